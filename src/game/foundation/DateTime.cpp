@@ -168,7 +168,7 @@ std::int64_t DateTime::ToUnixSeconds() const {
 std::string DateTime::ToString() const {
     int year, month, day;
     CivilDate(year, month, day);
-    char text[32];
+    char text[80];  // room for any int in every field, so nothing is ever cut
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, Hour(),
                   Minute(), Second());
     return text;

@@ -97,7 +97,7 @@ TEST(BigIntegerTest, AppendsDecimalTextAfterWhatIsThere) {
     for (unsigned digits = 1; digits <= 40; ++digits) {
         const BigInteger number = BigInteger::Pow10(digits) - 1;  // all nines
         EXPECT_EQ(number.ToString(), std::string(digits, '9'));
-        EXPECT_EQ((-number).ToString(), "-" + std::string(digits, '9'));
+        EXPECT_EQ((-number).ToString(), std::string(digits, '9').insert(0, 1, '-'));
         EXPECT_EQ(BigInteger::Parse(number.ToString()), number);
     }
 }
