@@ -251,8 +251,8 @@ def main():
     default = Path(__file__).resolve().parent.parent / "resources" / "Database.json"
     parser.add_argument("database", nargs="?", default=str(default))
     parser.add_argument("--hours", type=float, default=24)
-    parser.add_argument("--strategy", choices=["best", "highest"], default="best",
-                        help="buy the creature with the most income per coin, or the highest affordable one")
+    parser.add_argument("--strategy", choices=["highest", "best"], default="highest",
+                        help="buy the highest affordable creature, or the one with the most income per coin")
     args = parser.parse_args()
     database = json.loads(Path(args.database).read_text(encoding="utf-8"))
     for t, name, income in simulate(database, args.hours, args.strategy):

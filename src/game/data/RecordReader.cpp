@@ -57,6 +57,12 @@ const RecordReader::Json& RecordReader::Field(std::string_view field) {
     return *found;
 }
 
+std::vector<std::string> RecordReader::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : node->items()) keys.push_back(key);
+    return keys;
+}
+
 const RecordReader::Json& RecordReader::Value(std::string_view field) { return Field(field); }
 
 int RecordReader::Int(std::string_view field) {
