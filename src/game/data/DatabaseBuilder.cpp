@@ -226,7 +226,7 @@ TUpgrade DatabaseBuilder::BuildUpgrade(RecordReader record, const BigInteger& so
     std::vector<typename TUpgrade::Level> levels;
     for (RecordReader& level : record.Children("Levels")) {
         CurrencyValue price = ReadCurrencyValue(level, "Currency", "Value");
-        if (price.Key == SoftKey) price.Amount *= softPriceModificator;
+        if (price.Currency == SoftKey) price.Value *= softPriceModificator;
         levels.push_back(readLevelValue(level, std::move(price)));
         level.Finish();
     }

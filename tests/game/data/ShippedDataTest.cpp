@@ -181,7 +181,7 @@ TEST_F(ShippedDataTest, CreatureIndicesStayWithinTheFloatLimits) {
         EXPECT_GT(planet.UnitPriceModificator(), BigInteger(0)) << planet.Id();
         EXPECT_GT(planet.UnitIncomeModificator(), BigInteger(0)) << planet.Id();
     }
-    EXPECT_EQ(database->PlanetsData().PlanetDatas()[0].Price().Amount, BigInteger(0))
+    EXPECT_EQ(database->PlanetsData().PlanetDatas()[0].Price().Value, BigInteger(0))
         << "the first planet is free";
 }
 
@@ -242,7 +242,7 @@ TEST_F(ShippedDataTest, RewardTablesFitWhereTheyAreUsed) {
                                 ? nullptr
                                 : dynamic_cast<const CurrencyPossibleReward*>(
                                       slot.RouletteSlotRewardDatas()[0].PossibleReward.get());
-        if (first != nullptr && first->Value().Key == "Spin") ++spinSymbols;
+        if (first != nullptr && first->Value().Currency == "Spin") ++spinSymbols;
     }
     EXPECT_GE(roulette.RouletteSlotDatas().size(), 2u);
     EXPECT_LE(spinSymbols, 1);
@@ -252,7 +252,7 @@ TEST_F(ShippedDataTest, RewardTablesFitWhereTheyAreUsed) {
         for (const PossibleRewardPtr& reward : *mission->PossibleRewards()) {
             const auto* currency = dynamic_cast<const CurrencyPossibleReward*>(reward.get());
             EXPECT_TRUE((currency &&
-                         (currency->Value().Key == "Soft" || currency->Value().Key == "Hard")) ||
+                         (currency->Value().Currency == "Soft" || currency->Value().Currency == "Hard")) ||
                         dynamic_cast<const CreaturePossibleReward*>(reward.get()) ||
                         dynamic_cast<const RandomCreaturePossibleReward*>(reward.get()))
                 << mission->Id() << " pays a " << reward->KindName()
