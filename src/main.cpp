@@ -85,6 +85,10 @@ int main(int argc, char** argv) {
         return app.Run();
     } catch (const std::exception& error) {
         spdlog::critical("{}", error.what());
+        // A player who started the game from a launcher never sees the console.
+        if (!headless) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hatchverse cannot start", error.what(), nullptr);
+        }
         return 1;
     }
 }

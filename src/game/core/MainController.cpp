@@ -9,8 +9,11 @@
 #include "engine/routines/WaitSeconds.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/core/LoaderView.h"
+#include "game/data/Database.h"
+#include "game/data/DatabaseFactory.h"
 #include "game/level/InputController.h"
 
 namespace game {
@@ -21,6 +24,8 @@ constexpr int TargetFrameRate = 60;
 
 MainController::MainController(LaunchOptions launchOptions) : launchOptions(std::move(launchOptions)) {}
 
+MainController::~MainController() = default;
+
 void MainController::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("defaultBackground", defaultBackground);
     binder.TemplateRef("loaderWindow", loaderWindowTemplate, true);
@@ -29,7 +34,10 @@ void MainController::BindProperties(engine::PropertyBinder& binder) {
 void MainController::Awake() {
     GetApp().SetTargetFrameRate(TargetFrameRate);
     spdlog::info("Hatchverse {} starting; saves in {}", Version(), launchOptions.dataDirectory.string());
-    // The database, settings, localization, formatter, audio, aspect adaptation and the window
+    // A broken data file throws here, naming the file, the field and what is wrong, and nothing
+    // else of the game starts.
+    database = DatabaseFactory(GetApp().GetResources().Root()).Construct();
+    // The settings, localization, formatter, audio, aspect adaptation and the window
     // facade are created here, in this order, once they exist; then the loader is shown.
     loader = &GetScene().Instantiate<LoaderView>(*loaderWindowTemplate, nullptr);
     loader->Show(*this);

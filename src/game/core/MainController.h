@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class Template;
 
 namespace game {
 
+class Database;
 class InputController;
 class LoaderView;
 
@@ -34,6 +36,7 @@ class MainController final : public engine::Component,
                              public IVersionProvider {
 public:
     explicit MainController(LaunchOptions launchOptions);
+    ~MainController() override;
 
     engine::RoutineHandle StartRoutine(engine::Routine routine) override;
     engine::RoutineHandle StartRoutine(std::string_view methodName) override;
@@ -54,6 +57,8 @@ public:
     // The loader while it is shown, else null.
     LoaderView* Loader() const { return loader; }
     const LaunchOptions& Options() const { return launchOptions; }
+    // The read-only game data, built first of all when the component is created.
+    const Database& GetDatabase() const { return *database; }
 
     void BindProperties(engine::PropertyBinder& binder) override;
 
@@ -69,6 +74,7 @@ private:
     LaunchOptions launchOptions;
     engine::Node* defaultBackground = nullptr;          // set in the scene
     const engine::Template* loaderWindowTemplate = nullptr;  // set in the scene
+    std::unique_ptr<Database> database;
     LoaderView* loader = nullptr;
     InputController* inputController = nullptr;
     bool loading = true;
