@@ -99,6 +99,10 @@ void JsonWriter::Float(float value) {
         out += '0';
         return;
     }
+    if (value == 0 && std::signbit(value)) {
+        out += "-0.0";  // "-0" would read back as the integer 0
+        return;
+    }
     char digits[32];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     out.append(digits, result.ptr);
