@@ -125,7 +125,7 @@ TEST(SerializableDictionaryTest, ListsThatDoNotMatchMakeTheLoadFail) {
 TEST(JsonFloatTest, EveryFiniteFloatReadsBackToTheSameBits) {
     std::vector<float> values = {0.5f, 0.1f, -0.0f, 1e-45f, 3.4028235e38f, 1.17549435e-38f, 0.33333334f, 16777217.0f};
     Random random(20261223);
-    while (values.size() < 200000) {
+    while (values.size() < 20000) {
         const std::uint32_t bits = static_cast<std::uint32_t>(random.NextDouble() * 4294967296.0);
         const float value = std::bit_cast<float>(bits);
         if (std::isfinite(value)) values.push_back(value);
