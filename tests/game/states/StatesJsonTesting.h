@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "game/states/JsonNode.h"
@@ -23,6 +24,15 @@ T FromJson(const std::string& text) {
     T state;
     state.Read(JsonNode(document, ""));
     return state;
+}
+
+// The same for a root that cannot be copied.
+template <typename T>
+std::unique_ptr<T> ReadRoot(const std::string& text) {
+    const nlohmann::json document = JsonNode::Parse(text);
+    auto root = std::make_unique<T>();
+    root->Read(JsonNode(document, ""));
+    return root;
 }
 
 }  // namespace game::testing
