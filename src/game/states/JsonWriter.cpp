@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace game {
 
@@ -63,21 +64,33 @@ void JsonWriter::EndArray() {
 }
 
 void JsonWriter::Key(std::string_view key) {
-    if (needsComma) out += ',';
-    out += '"';
-    out += key;
-    out += "\":";
+    // One reservation and plain copies: keys are most of what a save writes.
+    const std::size_t start = out.size();
+    const std::size_t prefix = needsComma ? 2 : 1;
+    out.resize(start + prefix + key.size() + 2);
+    char* at = out.data() + start;
+    if (needsComma) *at++ = ',';
+    *at++ = '"';
+    std::memcpy(at, key.data(), key.size());
+    at += key.size();
+    at[0] = '"';
+    at[1] = ':';
     needsComma = false;
 }
 
 void JsonWriter::String(std::string_view value) {
     BeforeValue();
-    out += '"';
     if (IsPlain(value)) {
-        out += value;
-    } else {
-        AppendEscaped(value);
+        const std::size_t start = out.size();
+        out.resize(start + value.size() + 2);
+        char* at = out.data() + start;
+        *at++ = '"';
+        std::memcpy(at, value.data(), value.size());
+        at[value.size()] = '"';
+        return;
     }
+    out += '"';
+    AppendEscaped(value);
     out += '"';
 }
 
@@ -90,7 +103,11 @@ void JsonWriter::Int(std::int64_t value) {
 
 void JsonWriter::Bool(bool value) {
     BeforeValue();
-    out += value ? "true" : "false";
+    if (value) {
+        out.append("true", 4);
+    } else {
+        out.append("false", 5);
+    }
 }
 
 void JsonWriter::Float(float value) {

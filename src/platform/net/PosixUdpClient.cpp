@@ -38,20 +38,19 @@ private:
 
 std::string Describe(const sockaddr* address) {
     char text[INET6_ADDRSTRLEN] = "?";
-    std::uint16_t port = 0;
+    std::string described;
     if (address->sa_family == AF_INET) {
         const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(address);
         inet_ntop(AF_INET, &ipv4->sin_addr, text, sizeof text);
-        port = ntohs(ipv4->sin_port);
-        return std::string(text) + ":" + std::to_string(port);
-    }
-    if (address->sa_family == AF_INET6) {
+        described.append(text).append(":").append(std::to_string(ntohs(ipv4->sin_port)));
+    } else if (address->sa_family == AF_INET6) {
         const auto* ipv6 = reinterpret_cast<const sockaddr_in6*>(address);
         inet_ntop(AF_INET6, &ipv6->sin6_addr, text, sizeof text);
-        port = ntohs(ipv6->sin6_port);
-        return "[" + std::string(text) + "]:" + std::to_string(port);
+        described.append("[").append(text).append("]:").append(std::to_string(ntohs(ipv6->sin6_port)));
+    } else {
+        described.append("an address of family ").append(std::to_string(address->sa_family));
     }
-    return "an address of family " + std::to_string(address->sa_family);
+    return described;
 }
 
 bool SameEndpoint(const sockaddr* a, const sockaddr* b) {
