@@ -61,6 +61,7 @@ std::unique_ptr<Database> DatabaseBuilder::Build() {
     game::MissionsData missions = BuildMissions(root.Child("MissionsData"));
     game::TutorialData tutorial = BuildTutorial(root.Child("TutorialData"));
     game::AudioData audio = BuildAudio(root.Child("AudioData"));
+    standAlone.CheckUnreferenced(missions.Missions());
     root.Finish();
 
     auto database = std::make_unique<Database>(

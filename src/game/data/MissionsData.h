@@ -26,6 +26,8 @@ public:
     TimeSpan AdsReduceDuration() const override { return adsReduceDuration; }
     const IMissionData* TryGetData(std::string_view id) const override;
     const std::string& TutorialMissionId() const { return tutorialMissionId; }
+    // The same missions as MissionDatas, as their records.
+    const std::vector<MissionData>& Missions() const { return missionDatas; }
 
 private:
     std::string tutorialMissionId;

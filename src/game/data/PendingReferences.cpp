@@ -20,10 +20,15 @@ bool Holds(const Database& database, PendingReferences::Kind kind, const std::st
         case PendingReferences::Kind::Mission:
             return database.MissionsData().TryGetData(id) != nullptr;
         case PendingReferences::Kind::TutorialBranch: {
+            // Branches are known by their GUID, whatever the case of its hex digits.
+            Guid wanted;
+            if (!Guid::TryParse(id, wanted)) return false;
             const auto& branches = database.TutorialData().TutorialBranchDatas();
-            return std::any_of(
-                branches.begin(), branches.end(),
-                [&id](const TutorialBranchData& branch) { return branch.Id() == id; });
+            return std::any_of(branches.begin(), branches.end(),
+                               [&wanted](const TutorialBranchData& branch) {
+                                   Guid guid;
+                                   return Guid::TryParse(branch.Id(), guid) && guid == wanted;
+                               });
         }
     }
     return false;

@@ -28,7 +28,6 @@ std::string PointerToken(std::string_view key) {
 
 std::string Found(const RecordReader::Json& value) {
     if (value.is_string()) return "found the text \"" + value.get<std::string>() + "\"";
-    if (value.is_number_float()) return "found " + value.dump();
     if (value.is_number()) return "found " + value.dump();
     return std::string("found ") + value.type_name();
 }
@@ -55,6 +54,12 @@ const RecordReader::Json& RecordReader::Field(std::string_view field) {
         readFields.emplace_back(field);
     }
     return *found;
+}
+
+std::vector<std::string> RecordReader::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : node->items()) keys.push_back(key);
+    return keys;
 }
 
 const RecordReader::Json& RecordReader::Value(std::string_view field) { return Field(field); }

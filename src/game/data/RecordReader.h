@@ -29,6 +29,8 @@ public:
     const std::string& Record() const { return record; }
 
     bool Has(std::string_view field) const;
+    // The record's field names in file order.
+    std::vector<std::string> Keys() const;
     // The field's JSON value as it stands.
     const Json& Value(std::string_view field);
     int Int(std::string_view field);

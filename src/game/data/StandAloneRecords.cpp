@@ -1,5 +1,7 @@
 #include "game/data/StandAloneRecords.h"
 
+#include <algorithm>
+
 #include "game/data/BoosterPossibleReward.h"
 #include "game/data/BoosterTypes.h"
 #include "game/data/CreaturePossibleReward.h"
@@ -44,8 +46,12 @@ std::string StandAloneRecords::ReferenceName(const RecordReader::Json& value,
 
 std::shared_ptr<const game::UnitAiData> StandAloneRecords::UnitAiData(RecordReader& owner,
                                                                       std::string_view field) {
-    const std::string name =
-        ReferenceName(owner.Value(field), owner, owner.FieldPointer(field), unitAiTable);
+    return UnitAiDataByName(
+        ReferenceName(owner.Value(field), owner, owner.FieldPointer(field), unitAiTable));
+}
+
+std::shared_ptr<const game::UnitAiData> StandAloneRecords::UnitAiDataByName(
+    const std::string& name) {
     const auto found = unitAiDatas.find(name);
     if (found != unitAiDatas.end()) return found->second;
 
@@ -118,7 +124,10 @@ PossibleRewardPtr StandAloneRecords::ConvertPossibleReward(RecordReader record) 
 
 MissionData StandAloneRecords::Mission(const RecordReader::Json& reference,
                                        const RecordReader& owner, const std::string& at) {
-    const std::string name = ReferenceName(reference, owner, at, missionTable);
+    return ConvertMission(ReferenceName(reference, owner, at, missionTable));
+}
+
+MissionData StandAloneRecords::ConvertMission(const std::string& name) {
     RecordReader record = missionTable.Child(name);
     record.SetRecord("mission \"" + name + "\"");
     std::string title = record.NonEmptyText("Name");
@@ -130,6 +139,17 @@ MissionData StandAloneRecords::Mission(const RecordReader::Json& reference,
     const TimeSpan duration = record.Seconds("Duration");
     record.Finish();
     return MissionData(name, std::move(title), std::move(rewards), duration);
+}
+
+void StandAloneRecords::CheckUnreferenced(const std::vector<MissionData>& listedMissions) {
+    for (const std::string& name : unitAiTable.Keys()) UnitAiDataByName(name);
+    for (const std::string& name : possibleRewardTable.Keys()) PossibleRewardByName(name);
+    for (const std::string& name : missionTable.Keys()) {
+        const bool listed =
+            std::any_of(listedMissions.begin(), listedMissions.end(),
+                        [&name](const MissionData& mission) { return mission.Id() == name; });
+        if (!listed) ConvertMission(name);
+    }
 }
 
 }  // namespace game

@@ -33,12 +33,16 @@ public:
     // becomes the mission's id.
     MissionData Mission(const RecordReader::Json& reference, const RecordReader& owner,
                         const std::string& at);
+    // Converts the records no other record names, so that a mistake in one is found at start too.
+    void CheckUnreferenced(const std::vector<MissionData>& listedMissions);
 
 private:
     std::string ReferenceName(const RecordReader::Json& value, const RecordReader& owner,
                               const std::string& at, RecordReader& table) const;
+    std::shared_ptr<const game::UnitAiData> UnitAiDataByName(const std::string& name);
     PossibleRewardPtr PossibleRewardByName(const std::string& name);
     PossibleRewardPtr ConvertPossibleReward(RecordReader record);
+    MissionData ConvertMission(const std::string& name);
 
     RecordReader unitAiTable;
     RecordReader possibleRewardTable;

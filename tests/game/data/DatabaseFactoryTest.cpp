@@ -230,6 +230,13 @@ TEST(DatabaseFactoryTest, BuildsShopCurrencyAndServiceRecords) {
     EXPECT_EQ(database->AudioData().CreaturesMerge(), "Sounds/Merge");
 }
 
+TEST(DatabaseFactoryTest, TutorialBranchesAreKnownByGuidWhateverTheCase) {
+    Json document = SmallDatabaseJson();
+    document["TutorialData"]["TutorialBranchDatas"][1]["RequiredBranchIds"][0] =
+        "{90436E92-80CE-4914-81A3-D757144E6D9A}";
+    EXPECT_EQ(BuildDatabase(document)->TutorialData().TutorialBranchDatas().size(), 2u);
+}
+
 TEST(DatabaseFactoryTest, ALaterOfferWithTheSameIdReplacesTheEarlier) {
     Json document = SmallDatabaseJson();
     Json again = document["OffersData"]["Offers"][1];
