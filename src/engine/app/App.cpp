@@ -135,8 +135,10 @@ void App::RefreshScreenSize() {
 
 void App::RenderFrame() {
     RefreshScreenSize();
+    BeforeRender.Raise();
     const Camera* camera = scene->MainCamera();
     graphics->Clear(camera != nullptr ? camera->BackgroundColor() : Color::Black());
+    painter->BeginFrame();
     FrameContext frame{*scene, *painter, *textCache, *resources};
     pipeline->Render(frame);
     if (!firstFrameReported) {

@@ -61,7 +61,10 @@ SurfacePtr ShapePainter::Gradient(int width, int height,
                 break;
             }
         }
-        for (int x = 0; x < width; ++x) Put(*surface, x, y, color.r, color.g, color.b, color.a);
+        // One colour per row: paint the first pixel, copy it along the row.
+        Put(*surface, 0, y, color.r, color.g, color.b, color.a);
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        std::fill(row + 1, row + width, row[0]);
     }
     return surface;
 }
