@@ -16,15 +16,18 @@ namespace {
 
 // Straight-alpha "over" of a row on an opaque target, red and blue in one word and green in
 // another; branch-free so that the compiler can vectorise it.
-void BlendRow(const std::uint32_t* __restrict source, std::uint32_t* __restrict destination, int count) {
+void BlendRow(const std::uint32_t* __restrict source, std::uint32_t* __restrict destination,
+              int count) {
     for (int i = 0; i < count; ++i) {
         const std::uint32_t texel = source[i];
         const std::uint32_t alpha = texel >> 24;
         const std::uint32_t keep = 255 - alpha;
         const std::uint32_t under = destination[i];
-        std::uint32_t rb = (texel & 0x00FF00FFu) * alpha + (under & 0x00FF00FFu) * keep + 0x00800080u;
+        std::uint32_t rb =
+            (texel & 0x00FF00FFu) * alpha + (under & 0x00FF00FFu) * keep + 0x00800080u;
         rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-        std::uint32_t g = (texel & 0x0000FF00u) * alpha + (under & 0x0000FF00u) * keep + 0x00008000u;
+        std::uint32_t g =
+            (texel & 0x0000FF00u) * alpha + (under & 0x0000FF00u) * keep + 0x00008000u;
         g = ((g + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
         destination[i] = 0xFF000000u | rb | g;
     }
@@ -42,7 +45,8 @@ void BlendRowTinted(const std::uint32_t* __restrict source, std::uint32_t* __res
         const std::uint32_t blue = ((texel & 0xFF) * tintB + 128) * 257 >> 16;
         const std::uint32_t keep = 255 - alpha;
         const std::uint32_t under = destination[i];
-        std::uint32_t rb = ((red << 16) | blue) * alpha + (under & 0x00FF00FFu) * keep + 0x00800080u;
+        std::uint32_t rb =
+            ((red << 16) | blue) * alpha + (under & 0x00FF00FFu) * keep + 0x00800080u;
         rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
         std::uint32_t g = (green << 8) * alpha + (under & 0x0000FF00u) * keep + 0x00008000u;
         g = ((g + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
@@ -79,8 +83,8 @@ void Painter::DrawQuad(const Texture& texture, const Sprite::PixelRect& source,
     SDL_Texture* handle = texture.Get();
     SDL_SetTextureColorMod(handle, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(handle, color.A8());
-    SDL_SetTextureBlendMode(handle, texture.IsOpaque() && color.A8() == 255 ? SDL_BLENDMODE_NONE
-                                                                            : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(
+        handle, texture.IsOpaque() && color.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect from{source.x, source.y, source.width, source.height};
     if (!mirrored && std::fabs(angle) < 0.01f) {
         // Edges rounded to whole pixels, so that touching quads (nine-slice parts) meet exactly.
@@ -108,9 +112,10 @@ void Painter::DrawQuad(const Texture& texture, const Sprite::PixelRect& source,
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine2& toPixels, Color color, bool flipX,
                          bool flipY) {
-    const Affine2 matrix = (flipX || flipY)
-                               ? toPixels * Affine2::FromTRS({0, 0}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f})
-                               : toPixels;
+    const Affine2 matrix =
+        (flipX || flipY)
+            ? toPixels * Affine2::FromTRS({0, 0}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f})
+            : toPixels;
     DrawQuad(sprite.GetTexture(), sprite.Region(), matrix, sprite.LocalBounds(), color);
 }
 
@@ -149,10 +154,11 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine2& toPixels, const Re
             const float pieceHeight = ys[row] - ys[row + 1];
             const int sourceWidth = sx[column + 1] - sx[column];
             const int sourceHeight = sy[row + 1] - sy[row];
-            if (pieceWidth <= 0 || pieceHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0) continue;
+            if (pieceWidth <= 0 || pieceHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
+                continue;
             DrawQuad(sprite.GetTexture(),
-                     {region.x + sx[column], region.y + sy[row], sourceWidth, sourceHeight}, toPixels,
-                     {xs[column], ys[row + 1], pieceWidth, pieceHeight}, color);
+                     {region.x + sx[column], region.y + sy[row], sourceWidth, sourceHeight},
+                     toPixels, {xs[column], ys[row + 1], pieceWidth, pieceHeight}, color);
         }
     }
 }
@@ -165,7 +171,8 @@ void Painter::FillRect(const Rect& pixels, Color color) {
     rendererPending = true;
 }
 
-void Painter::BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to, Color color) {
+void Painter::BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to,
+                         Color color) {
     if (rendererPending) {
         SDL_RenderFlush(device.Renderer());
         rendererPending = false;
@@ -188,8 +195,9 @@ void Painter::BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL
         const int lastX = std::min(visible.x + visible.w, to.x + (span.end - from.x));
         if (firstX >= lastX) continue;
         const std::uint32_t* source = texture.Row(sourceY) + from.x + (firstX - to.x);
-        auto* destination = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
-                                                            y * target.pitch) + firstX;
+        auto* destination = reinterpret_cast<std::uint32_t*>(
+                                static_cast<std::uint8_t*>(target.pixels) + y * target.pitch) +
+                            firstX;
         const int count = lastX - firstX;
         if (copy) {
             std::copy(source, source + count, destination);

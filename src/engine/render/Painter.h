@@ -1,9 +1,9 @@
 #pragma once
 
+#include <SDL2/SDL_rect.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <SDL2/SDL_rect.h>
 
 #include "engine/core/Affine2.h"
 #include "engine/core/Color.h"

@@ -29,7 +29,9 @@ public:
     int Height() const { return height; }
     bool IsOpaque() const { return opaque; }
     bool HasPixels() const { return !pixels.empty(); }
-    const std::uint32_t* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    const std::uint32_t* Row(int y) const {
+        return pixels.data() + static_cast<std::size_t>(y) * width;
+    }
     Span VisibleSpan(int y) const { return spans[y]; }
 
 private:

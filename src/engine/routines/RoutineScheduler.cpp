@@ -85,9 +85,9 @@ void RoutineScheduler::Step() {
 }
 
 std::size_t RoutineScheduler::RunningCount(const void* host) const {
-    return static_cast<std::size_t>(std::count_if(routines.begin(), routines.end(), [&](const auto& e) {
-        return e->host == host && !e->stopped;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(routines.begin(), routines.end(),
+                      [&](const auto& e) { return e->host == host && !e->stopped; }));
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
