@@ -115,6 +115,7 @@ void RoutineScheduler::Resume(detail::ScheduledRoutine& entry) {
 
 void RoutineScheduler::SetDeadline(detail::ScheduledRoutine& entry) const {
     detail::RoutineWait& wait = entry.state->wait;
+    wait.frame = time.FrameCount();
     if (wait.kind == detail::RoutineWait::Kind::Seconds) {
         wait.deadline = time.TimeSinceStart() + wait.seconds;
         wait.deadlineSet = true;
@@ -126,6 +127,7 @@ void RoutineScheduler::SetDeadline(detail::ScheduledRoutine& entry) const {
 
 bool RoutineScheduler::WaitIsOver(detail::ScheduledRoutine& entry) const {
     detail::RoutineWait& wait = entry.state->wait;
+    if (time.FrameCount() <= wait.frame) return false;
     switch (wait.kind) {
         case detail::RoutineWait::Kind::None:
         case detail::RoutineWait::Kind::NextFrame:

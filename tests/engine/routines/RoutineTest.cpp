@@ -86,6 +86,37 @@ TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWaitAndResumesEachKindOfWait) {
     EXPECT_EQ(scene.Routines().RunningCount(), 0u);
 }
 
+TEST_F(RoutineTest, AWaitBegunDuringAFrameEndsInALaterOne) {
+    // Started from a component's Update, before the frame's routine step.
+    class Starter : public engine::Component {
+    public:
+        explicit Starter(std::vector<std::string>& log) : log(log) {}
+
+    protected:
+        void Update() override {
+            if (done) return;
+            done = true;
+            StartRoutine([](std::vector<std::string>& steps) -> Routine {
+                co_await engine::NextFrame{};
+                steps.push_back("next frame");
+                co_await engine::WaitSeconds{0};
+                steps.push_back("zero seconds");
+            }(log));
+        }
+
+    private:
+        std::vector<std::string>& log;
+        bool done = false;
+    };
+    node.AddComponent<Starter>(steps);
+    clock.Step();
+    EXPECT_TRUE(steps.empty()) << "not in the frame that started it";
+    clock.Step();
+    EXPECT_EQ(steps, (std::vector<std::string>{"next frame"}));
+    clock.Step();
+    EXPECT_EQ(steps, (std::vector<std::string>{"next frame", "zero seconds"}));
+}
+
 TEST_F(RoutineTest, AwaitsANestedRoutineToItsEnd) {
     auto inner = [](std::vector<std::string>& log) -> Routine {
         log.push_back("inner begins");
