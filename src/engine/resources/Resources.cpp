@@ -15,7 +15,13 @@ Resources::Resources(std::filesystem::path root, GraphicsDevice* graphics, Audio
     : root(std::move(root)),
       fonts(this->root),
       sprites(this->root, graphics, fonts),
-      sounds(std::make_unique<SoundLibrary>(this->root, audio)) {}
+      sounds(std::make_unique<SoundLibrary>(this->root, audio)) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(this->root, error)) {
+        throw ResourceError("", "Resources folder not found: " + this->root.string() +
+                                    " (give the folder with --resources)");
+    }
+}
 
 Resources::~Resources() = default;
 
