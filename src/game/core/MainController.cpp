@@ -35,7 +35,8 @@ namespace {
 constexpr int TargetFrameRate = 60;
 }
 
-MainController::MainController(LaunchOptions launchOptions) : launchOptions(std::move(launchOptions)) {}
+MainController::MainController(LaunchOptions launchOptions)
+    : launchOptions(std::move(launchOptions)) {}
 
 MainController::~MainController() = default;
 
