@@ -15,9 +15,12 @@ public:
 
     int Radius() const { return radius; }
     int Softness() const { return softness; }
-    // The mask is Size() x Size() pixels; the corner slices are Border() wide and the one pixel
-    // in the middle is what stretches.
-    int Size() const { return 2 * Border() + 1; }
+    // The mask is Size() x Size() pixels; the corner slices are Border() wide, and the three
+    // pixels between them are alike along the edge, so the middle one can be stretched with
+    // smooth filtering and no seam.
+    int Size() const { return 2 * Border() + 3; }
+    // The pixel that stretches.
+    int Middle() const { return Border() + 1; }
     int Border() const { return radius + 2 * softness; }
     // How far the mask reaches beyond the shape's edge on each side.
     int Spread() const { return softness; }
