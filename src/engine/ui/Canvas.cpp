@@ -1,0 +1,172 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/scene/PropertyBinder.h"
+
+namespace engine {
+
+void Canvas::BindProperties(PropertyBinder& binder) {
+    binder.Value("sortingOrder", sortingOrder);
+    binder.Value("overrideSorting", overrideSorting);
+}
+
+Canvas* Canvas::ParentCanvas() const {
+    const Node* parent = GetNode().Parent();
+    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+}
+
+Canvas& Canvas::RootCanvas() {
+    Canvas* canvas = this;
+    while (Canvas* parent = canvas->ParentCanvas()) canvas = parent;
+    return *canvas;
+}
+
+int Canvas::EffectiveSortingOrder() const {
+    const Canvas* canvas = this;
+    while (!canvas->SortsOnItsOwn()) canvas = canvas->ParentCanvas();
+    return canvas->sortingOrder;
+}
+
+float Canvas::ScaleFactor() const {
+    const Canvas* canvas = this;
+    while (const Canvas* parent = canvas->ParentCanvas()) canvas = parent;
+    return canvas->scaleFactor;
+}
+
+Vector2 Canvas::ScreenToWorld(Vector2 screenPosition) const {
+    const Canvas* root = this;
+    while (const Canvas* parent = root->ParentCanvas()) root = parent;
+    return root->screenToWorld.TransformPoint(
+        {screenPosition.x, root->screenPixels.y - screenPosition.y});
+}
+
+Vector2 Canvas::PointerWorldPosition(const Node& widget, const PointerEventData& data) {
+    if (const Canvas* canvas = widget.GetComponentInParent<Canvas>()) {
+        return canvas->ScreenToWorld(data.position);
+    }
+    return data.worldPosition.XY();
+}
+
+void Canvas::FitScreen(Vector2 pixels, const Affine2& toWorld) {
+    screenPixels = pixels;
+    screenToWorld = toWorld;
+    const CanvasScaler* scaler = GetNode().GetComponent<CanvasScaler>();
+    scaleFactor = scaler ? scaler->ScaleFactorFor(pixels) : 1.0f;
+    Node& node = GetNode();
+    // Canvas units: origin at the screen's centre, y up, `scaleFactor` pixels per unit.
+    const Affine2 canvasToScreen{scaleFactor, 0, 0, -scaleFactor, pixels.x * 0.5f,
+                                 pixels.y * 0.5f};
+    const Affine2 canvasToWorld = toWorld * canvasToScreen;
+    const Affine2 parentToWorld =
+        node.Parent() ? node.Parent()->LocalToWorld() : Affine2::Identity();
+    const Affine2 local = parentToWorld.Inverse() * canvasToWorld;
+    node.SetLocalPosition({local.Translation(), node.LocalPosition().z});
+    node.SetLocalRotation(local.RotationDegrees());
+    node.SetLocalScale(local.LossyScale());
+
+    RectTransform* rect = RectTransform::Of(node);
+    if (!rect) return;
+    const Vector2 size = pixels / scaleFactor;
+    const Rect screenRect{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+    if (rect->AnchorMin() != Vector2{0, 0} || rect->AnchorMax() != Vector2{1, 1} ||
+        rect->SizeDelta() != Vector2{0, 0} || rect->Pivot() != Vector2{0.5f, 0.5f}) {
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetPreset(RectTransform::Preset::StretchAll);
+        rect->SetSizeDelta({0, 0});
+    }
+    rect->SetRootParentRect(screenRect);
+    LayoutRebuilder::RebuildMarked(*rect);
+}
+
+Rect Canvas::ScreenRectToCanvas(const Rect& pixels) const {
+    const float unit = 1 / scaleFactor;
+    const float left = (pixels.x - screenPixels.x * 0.5f) * unit;
+    const float top = (screenPixels.y * 0.5f - pixels.y) * unit;
+    return {left, top - pixels.height * unit, pixels.width * unit, pixels.height * unit};
+}
+
+std::vector<Canvas*> Canvas::InDrawOrder(const Node& root) {
+    std::vector<Canvas*> order;
+    for (Canvas* canvas : root.GetComponentsInChildren<Canvas>()) {
+        if (canvas->Enabled() && canvas->SortsOnItsOwn()) order.push_back(canvas);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
+        return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
+    });
+    return order;
+}
+
+void Canvas::Draw(UiPainter& painter, const Affine2& worldToScreen) const {
+    float alpha = 1;
+    for (const Node* node = GetNode().Parent(); node; node = node->Parent()) {
+        if (const CanvasGroup* group = node->GetComponent<CanvasGroup>()) {
+            if (group->Enabled()) alpha *= group->Alpha();
+        }
+        if (const Canvas* canvas = node->GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+            break;
+        }
+    }
+    DrawNode(GetNode(), painter, worldToScreen, alpha);
+}
+
+void Canvas::DrawNode(const Node& node, UiPainter& painter, const Affine2& worldToScreen,
+                      float alpha) const {
+    if (!node.ActiveInHierarchy()) return;
+    if (&node != &GetNode()) {
+        const Canvas* canvas = node.GetComponent<Canvas>();
+        if (canvas && canvas->Enabled() && canvas->SortsOnItsOwn()) return;
+    }
+    if (const CanvasGroup* group = node.GetComponent<CanvasGroup>(); group && group->Enabled()) {
+        alpha *= group->Alpha();
+        if (alpha <= 0) return;
+    }
+    const Affine2 toScreen = worldToScreen * node.LocalToWorld();
+    for (const Graphic* graphic : node.GetComponents<Graphic>()) {
+        if (graphic->Enabled()) graphic->Draw(painter, toScreen, alpha);
+    }
+    const RectMask* mask = node.GetComponent<RectMask>();
+    const bool clips = mask && mask->Enabled();
+    if (clips) painter.PushClip(mask->ScreenRect(worldToScreen));
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        DrawNode(node.Child(i), painter, worldToScreen, alpha);
+    }
+    if (clips) painter.PopClip();
+}
+
+void Canvas::Raycast(Vector2 worldPoint, std::vector<Graphic*>& hits) const {
+    RaycastNode(GetNode(), worldPoint, hits);
+}
+
+void Canvas::RaycastNode(const Node& node, Vector2 worldPoint, std::vector<Graphic*>& hits) const {
+    if (!node.ActiveInHierarchy()) return;
+    if (&node != &GetNode()) {
+        const Canvas* canvas = node.GetComponent<Canvas>();
+        if (canvas && canvas->Enabled() && canvas->SortsOnItsOwn()) return;
+    }
+    if (const CanvasGroup* group = node.GetComponent<CanvasGroup>();
+        group && group->Enabled() && !group->BlocksRaycasts()) {
+        return;
+    }
+    for (Graphic* graphic : node.GetComponents<Graphic>()) {
+        if (graphic->Enabled() && graphic->RaycastTarget() && graphic->Contains(worldPoint)) {
+            hits.push_back(graphic);
+        }
+    }
+    if (const RectMask* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
+        const RectTransform* rect = RectTransform::Of(node);
+        if (rect && !rect->ContainsWorldPoint(worldPoint)) return;
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        RaycastNode(node.Child(i), worldPoint, hits);
+    }
+}
+
+}  // namespace engine
