@@ -86,7 +86,10 @@ void ScrollRect::OnBeginDrag(const PointerEventData& event) {
             if (pressed->GetNode().IsChildOf(GetNode())) pressed->CancelPress();
         }
     }
-    pointerStart = PointerInViewport(Canvas::PointerWorldPosition(GetNode(), event));
+    // From where the finger went down, so the content stays under it.
+    PointerEventData press = event;
+    press.position = event.pressPosition;
+    pointerStart = PointerInViewport(Canvas::PointerWorldPosition(GetNode(), press));
     contentStart = content->AnchoredPosition();
 }
 
