@@ -117,7 +117,8 @@ void Image::BindProperties(PropertyBinder& binder) {
         sprite = picture;
         if (style.empty()) type = Type::Simple;
     }
-    binder.Enum("type", type, {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Panel", Type::Panel}});
+    binder.Enum("imageType", type,
+                {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Panel", Type::Panel}});
     binder.Value("preserveAspect", preserveAspect);
     Color color = GetColor();
     UiBinding::BindColor(binder, "color", color);

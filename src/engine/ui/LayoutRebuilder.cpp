@@ -53,15 +53,13 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
         CalculateInputs(layoutRoot, axis);
         Control(layoutRoot, axis);
     }
-    ClearMarks(layoutRoot);
+    layoutRoot.layoutMarked = false;
     layoutRoot.ApplyTree();
 }
 
 void LayoutRebuilder::RebuildMarked(RectTransform& root) {
-    if (root.layoutMarked) {
-        ForceRebuildLayoutImmediate(root);
-        return;
-    }
+    // Parents first; layout roots nested inside (a scroll view's content in a window) after.
+    if (root.layoutMarked) ForceRebuildLayoutImmediate(root);
     if (!root.layoutBelowMarked) return;
     root.layoutBelowMarked = false;
     for (std::size_t i = 0; i < root.GetNode().ChildCount(); ++i) {
@@ -107,17 +105,6 @@ void LayoutRebuilder::Control(RectTransform& rect, int axis) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         Node* child = &node.Child(i);
         if (RectTransform* childRect = RectTransform::Of(*child)) Control(*childRect, axis);
-    }
-}
-
-void LayoutRebuilder::ClearMarks(RectTransform& rect) {
-    rect.layoutMarked = false;
-    rect.layoutBelowMarked = false;
-    for (std::size_t i = 0; i < rect.GetNode().ChildCount(); ++i) {
-        Node* child = &rect.GetNode().Child(i);
-        if (RectTransform* childRect = RectTransform::Of(*child)) {
-            if (childRect->layoutMarked || childRect->layoutBelowMarked) ClearMarks(*childRect);
-        }
     }
 }
 

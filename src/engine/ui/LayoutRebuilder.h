@@ -20,7 +20,6 @@ public:
 private:
     static void CalculateInputs(RectTransform& rect, int axis);
     static void Control(RectTransform& rect, int axis);
-    static void ClearMarks(RectTransform& rect);
 };
 
 }  // namespace engine

@@ -1,0 +1,84 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/app/App.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/SurfacePtr.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine {
+namespace {
+
+AppOptions Headless() {
+    AppOptions options;
+    options.headless = true;
+    options.audio = false;
+    options.resources = HATCHVERSE_RESOURCES_DIR;
+    return options;
+}
+
+// Every UI template binds without problems (unknown styles, sprites or references fail).
+TEST(UiGalleryTest, EveryWindowTemplateBinds) {
+    App app(Headless());
+    for (const std::string& path : app.GetResources().JsonPaths("GUI")) {
+        EXPECT_NO_THROW(app.GetScene().Instantiate(app.GetResources().LoadTemplate(path))) << path;
+    }
+}
+
+// Renders the gallery of every widget and layout to a PNG for people to look at, and checks
+// that its sections are laid out inside the window one below the other without overlapping.
+TEST(UiGalleryTest, RendersTheGalleryWithSectionsInsideTheWindow) {
+    App app(Headless());
+    Node& gallery = app.GetScene().Instantiate(app.GetResources().LoadTemplate("GUI/UiGallery"));
+    app.StepFrames(2);
+    app.RenderFrame();
+
+    Node* window = gallery.Find("Safe/Window");
+    ASSERT_NE(window, nullptr);
+    const Rect outer = RectTransform::Of(*window)->WorldRect();
+    float previousBottom = outer.YMax();
+    for (std::size_t i = 0; i < window->ChildCount(); ++i) {
+        Node& section = window->Child(i);
+        const Rect rect = RectTransform::Of(section)->WorldRect();
+        EXPECT_GE(rect.x, outer.x + 19.9f) << section.Name();
+        EXPECT_LE(rect.XMax(), outer.XMax() - 19.9f) << section.Name();
+        EXPECT_LE(rect.YMax(), previousBottom + 0.01f) << section.Name() << " overlaps the one above";
+        EXPECT_GT(rect.height, 30) << section.Name();
+        previousBottom = rect.y;
+    }
+    EXPECT_GE(previousBottom, outer.y + 19.9f) << "the last section ends inside the window";
+
+    ScrollRect* shop = gallery.Find("Safe/Window/Shop")->GetComponent<ScrollRect>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_GT(RectTransform::Of(*gallery.Find("Safe/Window/Shop/Content"))->Size().y,
+              RectTransform::Of(*gallery.Find("Safe/Window/Shop"))->Size().y)
+        << "the shop list is longer than its viewport";
+
+    const std::filesystem::path file =
+        std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "UiGallery.png";
+    std::filesystem::create_directories(file.parent_path());
+    app.SaveScreenshot(file);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    SurfacePtr pixels = app.Graphics().ReadPixels();
+    const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels);
+    int distinct = 0;
+    std::uint32_t last = 0;
+    for (int y = 0; y < pixels->h; y += 37) {
+        for (int x = 0; x < pixels->w; x += 23) {
+            std::uint32_t value;
+            std::memcpy(&value, bytes + y * pixels->pitch + x * 4, 4);
+            if (value != last) ++distinct;
+            last = value;
+        }
+    }
+    EXPECT_GT(distinct, 100) << "the screenshot shows a drawn UI, not a blank screen";
+}
+
+}  // namespace
+}  // namespace engine
