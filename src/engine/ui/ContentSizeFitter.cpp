@@ -49,4 +49,8 @@ void ContentSizeFitter::MarkDirty() {
     }
 }
 
+void ContentSizeFitter::AttachToSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }
+
+void ContentSizeFitter::DetachFromSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }
+
 }  // namespace engine

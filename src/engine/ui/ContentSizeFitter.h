@@ -23,6 +23,9 @@ public:
     void BindProperties(PropertyBinder& binder) override;
 
 protected:
+    // Layout keeps a list of the node's layout components; it is told when this one comes or goes.
+    void AttachToSystems() override;
+    void DetachFromSystems() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +20,15 @@ RectTransform& Graphic::GetRectTransform() const {
     return *rect;
 }
 
-Canvas* Graphic::GetCanvas() const { return GetNode().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::GetCanvas() const {
+    // Looked up at most once a frame: layout and drawing ask for it many times.
+    const std::int64_t frame = GetScene().GetTime().FrameCount();
+    if (frame != canvasFrame || !canvas) {
+        canvas = GetNode().GetComponentInParent<Canvas>();
+        canvasFrame = frame;
+    }
+    return canvas.Get();
+}
 
 float Graphic::PixelsPerUnit() const {
     const Canvas* canvas = GetCanvas();
@@ -34,5 +44,9 @@ Color Graphic::DrawColor(float alpha) const {
 }
 
 void Graphic::MarkLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform()); }
+
+void Graphic::AttachToSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }
+
+void Graphic::DetachFromSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }
 
 }  // namespace engine

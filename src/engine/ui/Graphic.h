@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Affine2.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ILayoutElement.h"
@@ -37,6 +40,9 @@ public:
     virtual void Draw(UiPainter& painter, const Affine2& toScreen, float alpha) const = 0;
 
 protected:
+    // Layout keeps a list of the node's layout components; it is told when this one comes or goes.
+    void AttachToSystems() override;
+    void DetachFromSystems() override;
     Color DrawColor(float alpha) const;
     void MarkLayoutDirty();
     virtual void ColorChanged() {}
@@ -44,6 +50,8 @@ protected:
 private:
     Color color = Color::White();
     Color tint = Color::White();
+    mutable Ref<Canvas> canvas;
+    mutable std::int64_t canvasFrame = -1;
     bool raycastTarget = true;
 };
 

@@ -43,4 +43,8 @@ void LayoutElement::MarkDirty() {
     if (RectTransform* rect = RectTransform::Of(GetNode())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
+void LayoutElement::AttachToSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }
+
+void LayoutElement::DetachFromSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }
+
 }  // namespace engine

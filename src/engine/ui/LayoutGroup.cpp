@@ -107,4 +107,8 @@ void LayoutGroup::MarkDirty() {
     }
 }
 
+void LayoutGroup::AttachToSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }
+
+void LayoutGroup::DetachFromSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }
+
 }  // namespace engine

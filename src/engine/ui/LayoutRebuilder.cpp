@@ -1,6 +1,5 @@
 #include "engine/ui/LayoutRebuilder.h"
 
-#include <vector>
 
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
@@ -11,34 +10,34 @@ namespace engine {
 
 namespace {
 
-bool HasLayoutGroup(const Node& node) {
-    const std::vector<ILayoutController*> controllers = node.GetComponents<ILayoutController>();
-    for (ILayoutController* controller : controllers) {
-        if (controller->ControlsChildren() &&
-            LayoutUtility::Takes(dynamic_cast<const Component&>(*controller))) {
-            return true;
-        }
+// Layout runs on the main thread only; while a rebuild runs, rectangles it changes are placed
+// once at its end instead of at every change.
+int rebuildsRunning = 0;
+
+bool HasLayoutGroup(const RectTransform& rect) {
+    for (const ILayoutController* controller : rect.LayoutControllers()) {
+        if (controller->ControlsChildren()) return true;
     }
     return false;
 }
 
-bool HasController(const Node& node) {
-    const std::vector<ILayoutController*> controllers = node.GetComponents<ILayoutController>();
-    for (ILayoutController* controller : controllers) {
-        if (LayoutUtility::Takes(dynamic_cast<const Component&>(*controller))) return true;
-    }
-    return false;
+bool HasController(const RectTransform& rect) { return !rect.LayoutControllers().empty(); }
+
+bool HasElementOrGroup(const RectTransform& rect) {
+    return !rect.LayoutElements().empty() || HasLayoutGroup(rect);
 }
 
 }  // namespace
 
+bool LayoutRebuilder::IsRebuilding() { return rebuildsRunning > 0; }
+
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     RectTransform* root = &rect;
     while (RectTransform* parent = root->ParentRect()) {
-        if (!HasLayoutGroup(parent->GetNode())) break;
+        if (!HasLayoutGroup(*parent)) break;
         root = parent;
     }
-    if (root == &rect && !HasController(rect.GetNode())) return;
+    if (root == &rect && !HasController(rect)) return;
     if (root->layoutMarked) return;
     root->layoutMarked = true;
     for (RectTransform* above = root->ParentRect(); above && !above->layoutBelowMarked;
@@ -49,10 +48,12 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
     layoutRoot.layoutMarked = true;  // what the rebuild itself changes needs no second one
+    ++rebuildsRunning;
     for (int axis = 0; axis < 2; ++axis) {
         CalculateInputs(layoutRoot, axis);
         Control(layoutRoot, axis);
     }
+    --rebuildsRunning;
     layoutRoot.layoutMarked = false;
     layoutRoot.ApplyTree();
 }
@@ -70,16 +71,14 @@ void LayoutRebuilder::RebuildMarked(RectTransform& root) {
 
 void LayoutRebuilder::CalculateInputs(RectTransform& rect, int axis) {
     Node& node = rect.GetNode();
-    if (!node.ActiveInHierarchy()) return;
-    const std::vector<ILayoutElement*> elements = node.GetComponents<ILayoutElement>();
-    if (elements.empty() && !HasLayoutGroup(node)) return;
+    if (!node.ActiveInHierarchy() || !HasElementOrGroup(rect)) return;
     // Children first: a parent's sizes are made of its children's.
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        Node* child = &node.Child(i);
-        if (RectTransform* childRect = RectTransform::Of(*child)) CalculateInputs(*childRect, axis);
+        if (RectTransform* childRect = RectTransform::Of(node.Child(i))) {
+            CalculateInputs(*childRect, axis);
+        }
     }
-    for (ILayoutElement* element : elements) {
-        if (!LayoutUtility::Takes(dynamic_cast<const Component&>(*element))) continue;
+    for (ILayoutElement* element : rect.LayoutElements()) {
         if (axis == 0) element->CalculateLayoutInputHorizontal();
         else element->CalculateLayoutInputVertical();
     }
@@ -87,16 +86,11 @@ void LayoutRebuilder::CalculateInputs(RectTransform& rect, int axis) {
 
 void LayoutRebuilder::Control(RectTransform& rect, int axis) {
     Node& node = rect.GetNode();
-    if (!node.ActiveInHierarchy()) return;
-    std::vector<ILayoutController*> controllers = node.GetComponents<ILayoutController>();
-    std::erase_if(controllers, [](ILayoutController* c) {
-        return !LayoutUtility::Takes(dynamic_cast<const Component&>(*c));
-    });
-    if (controllers.empty()) return;
+    if (!node.ActiveInHierarchy() || !HasController(rect)) return;
     // Parents first: children are placed inside the size their parent was just given. A node
     // that sizes itself does so before its groups place its children.
     for (bool ownRect : {true, false}) {
-        for (ILayoutController* controller : controllers) {
+        for (ILayoutController* controller : rect.LayoutControllers()) {
             if (controller->ControlsOwnRect() != ownRect) continue;
             if (axis == 0) controller->SetLayoutHorizontal();
             else controller->SetLayoutVertical();

@@ -16,6 +16,8 @@ public:
     static void ForceRebuildLayoutImmediate(RectTransform& layoutRoot);
     // Rebuilds every marked root under `root`; the canvas calls it once per frame.
     static void RebuildMarked(RectTransform& root);
+    // True while a rebuild runs (rectangles are then placed once at its end).
+    static bool IsRebuilding();
 
 private:
     static void CalculateInputs(RectTransform& rect, int axis);

@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutUtility.h"
 
 #include <climits>
-#include <vector>
 
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElement.h"
@@ -12,11 +11,9 @@ namespace {
 
 template <typename Property>
 float LayoutProperty(const RectTransform& rect, Property property, float defaultValue) {
-    const std::vector<ILayoutElement*> elements = rect.GetNode().GetComponents<ILayoutElement>();
     int bestPriority = INT_MIN;
     float value = defaultValue;
-    for (ILayoutElement* element : elements) {
-        if (!LayoutUtility::Takes(dynamic_cast<const Component&>(*element))) continue;
+    for (ILayoutElement* element : rect.LayoutElements()) {
         const int priority = element->LayoutPriority();
         if (priority < bestPriority) continue;
         const float candidate = property(*element);
@@ -56,11 +53,8 @@ float LayoutUtility::FlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    const std::vector<LayoutElement*> elements = rect.GetNode().GetComponents<LayoutElement>();
-    for (const LayoutElement* element : elements) {
-        if (Takes(*element) && element->IgnoreLayout()) return true;
-    }
-    return false;
+    const LayoutElement* element = rect.ElementOverride();
+    return element && element->IgnoreLayout();
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/ui/ILayoutController.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/scene/PropertyBinder.h"
 
@@ -97,6 +100,49 @@ void RectTransform::BindProperties(PropertyBinder& binder) {
 
 void RectTransform::Awake() { Apply(); }
 
+void RectTransform::AttachToSystems() {
+    GetNode().rectTransform = this;
+    layoutComponentsKnown = false;
+}
+
+void RectTransform::DetachFromSystems() {
+    if (GetNode().rectTransform == this) GetNode().rectTransform = nullptr;
+}
+
+void RectTransform::ScanLayoutComponents() const {
+    layoutElements.clear();
+    layoutControllers.clear();
+    elementOverride = nullptr;
+    const Node& node = GetNode();
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component& component = node.ComponentAt(i);
+        if (!component.Enabled() || component.IsDestroyed()) continue;
+        if (auto* element = dynamic_cast<ILayoutElement*>(&component)) {
+            layoutElements.push_back(element);
+            if (!elementOverride) elementOverride = dynamic_cast<const LayoutElement*>(element);
+        }
+        if (auto* controller = dynamic_cast<ILayoutController*>(&component)) {
+            layoutControllers.push_back(controller);
+        }
+    }
+    layoutComponentsKnown = true;
+}
+
+const std::vector<ILayoutElement*>& RectTransform::LayoutElements() const {
+    if (!layoutComponentsKnown) ScanLayoutComponents();
+    return layoutElements;
+}
+
+const std::vector<ILayoutController*>& RectTransform::LayoutControllers() const {
+    if (!layoutComponentsKnown) ScanLayoutComponents();
+    return layoutControllers;
+}
+
+const LayoutElement* RectTransform::ElementOverride() const {
+    if (!layoutComponentsKnown) ScanLayoutComponents();
+    return elementOverride;
+}
+
 void RectTransform::OnEnable() {
     ApplyTree();
     LayoutRebuilder::MarkLayoutForRebuild(*this);
@@ -111,30 +157,35 @@ Vector2 RectTransform::OffsetMax() const {
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
+    if (value == AnchorMin()) return;
     x.anchorMin = value.x;
     y.anchorMin = value.y;
     Changed();
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
+    if (value == AnchorMax()) return;
     x.anchorMax = value.x;
     y.anchorMax = value.y;
     Changed();
 }
 
 void RectTransform::SetPivot(Vector2 value) {
+    if (value == Pivot()) return;
     x.pivot = value.x;
     y.pivot = value.y;
     Changed();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
+    if (value == AnchoredPosition()) return;
     x.anchoredPosition = value.x;
     y.anchoredPosition = value.y;
-    Apply();
+    if (!LayoutRebuilder::IsRebuilding()) Apply();
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
+    if (value == SizeDelta()) return;
     x.sizeDelta = value.x;
     y.sizeDelta = value.y;
     Changed();
@@ -153,12 +204,16 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 }
 
 void RectTransform::SetAnchoredPosition(int axis, float value) {
-    (axis == 0 ? x : y).anchoredPosition = value;
-    Apply();
+    float& field = (axis == 0 ? x : y).anchoredPosition;
+    if (field == value) return;
+    field = value;
+    if (!LayoutRebuilder::IsRebuilding()) Apply();
 }
 
 void RectTransform::SetSizeDelta(int axis, float value) {
-    (axis == 0 ? x : y).sizeDelta = value;
+    float& field = (axis == 0 ? x : y).sizeDelta;
+    if (field == value) return;
+    field = value;
     Changed();
 }
 
@@ -229,6 +284,7 @@ bool RectTransform::ContainsWorldPoint(Vector2 world) const {
 }
 
 void RectTransform::SetRootParentRect(Rect rect) {
+    if (rect == rootParentRect) return;
     rootParentRect = rect;
     Changed();
 }
@@ -250,8 +306,9 @@ void RectTransform::Apply() {
     const Rect parent = parentRect->LocalRect();
     Node& node = GetNode();
     const Vector3 position = node.LocalPosition();
-    node.SetLocalPosition({RectAxisMath::PivotPosition(x, parent.x, parent.width),
-                           RectAxisMath::PivotPosition(y, parent.y, parent.height), position.z});
+    const Vector3 placed{RectAxisMath::PivotPosition(x, parent.x, parent.width),
+                         RectAxisMath::PivotPosition(y, parent.y, parent.height), position.z};
+    if (!(placed == position)) node.SetLocalPosition(placed);
 }
 
 void RectTransform::ApplyTree() {
@@ -263,6 +320,8 @@ void RectTransform::ApplyTree() {
 }
 
 void RectTransform::Changed() {
+    // A rebuild places everything it changed once when it ends.
+    if (LayoutRebuilder::IsRebuilding()) return;
     ApplyTree();
     LayoutRebuilder::MarkLayoutForRebuild(*this);
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Rect.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectAxisMath.h"
 
 namespace engine {
+
+class ILayoutController;
+class ILayoutElement;
+class LayoutElement;
 
 // The rectangle of a UI node inside its parent's rectangle: anchors (fractions of the parent),
 // a pivot (a fraction of its own size), the anchored position of the pivot and the size delta,
@@ -63,7 +69,21 @@ public:
     void Apply();
     void ApplyTree();
 
-    static RectTransform* Of(const Node& node) { return node.GetComponent<RectTransform>(); }
+    static RectTransform* Of(const Node& node) {
+        if (RectTransform* attached = node.AttachedRectTransform()) return attached;
+        return node.GetComponent<RectTransform>();
+    }
+
+    // The enabled layout elements and controllers on this node, kept until one of them is
+    // enabled, disabled, added or removed (they say so through LayoutComponentsChanged).
+    const std::vector<ILayoutElement*>& LayoutElements() const;
+    const std::vector<ILayoutController*>& LayoutControllers() const;
+    // The enabled LayoutElement of the node, or null.
+    const LayoutElement* ElementOverride() const;
+    void LayoutComponentsChanged() { layoutComponentsKnown = false; }
+    static void LayoutComponentsChanged(const Node& node) {
+        if (RectTransform* rect = Of(node)) rect->LayoutComponentsChanged();
+    }
 
     // "preset" (a Preset name, which also sets the pivot unless "pivot" is given), "anchorMin",
     // "anchorMax", "pivot", "anchoredPosition", "sizeDelta", then "offsetMin" and "offsetMax".
@@ -72,6 +92,8 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void AttachToSystems() override;
+    void DetachFromSystems() override;
 
 private:
     friend class LayoutRebuilder;
@@ -82,6 +104,12 @@ private:
     RectAxisMath::Axis x;
     RectAxisMath::Axis y;
     Rect rootParentRect;
+    void ScanLayoutComponents() const;
+
+    mutable std::vector<ILayoutElement*> layoutElements;
+    mutable std::vector<ILayoutController*> layoutControllers;
+    mutable const LayoutElement* elementOverride = nullptr;
+    mutable bool layoutComponentsKnown = false;
     bool layoutMarked = false;       // a layout root waiting for its rebuild
     bool layoutBelowMarked = false;  // some root below waits
 };
