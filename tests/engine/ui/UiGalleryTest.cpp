@@ -23,12 +23,17 @@ AppOptions Headless() {
     return options;
 }
 
-// Every UI template binds without problems (unknown styles, sprites or references fail).
-TEST(UiGalleryTest, EveryWindowTemplateBinds) {
+// The toolkit's own templates ("GUI/Ui...") bind with the engine's components alone; an
+// unknown style, sprite or reference fails. Game windows are checked with the game's registry.
+TEST(UiGalleryTest, EveryToolkitTemplateBinds) {
     App app(Headless());
+    int checked = 0;
     for (const std::string& path : app.GetResources().JsonPaths("GUI")) {
+        if (path.rfind("GUI/Ui", 0) != 0) continue;
         EXPECT_NO_THROW(app.GetScene().Instantiate(app.GetResources().LoadTemplate(path))) << path;
+        ++checked;
     }
+    EXPECT_GE(checked, 1);
 }
 
 // Renders the gallery of every widget and layout to a PNG for people to look at, and checks
