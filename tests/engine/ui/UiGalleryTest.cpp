@@ -9,6 +9,9 @@
 #include "engine/render/SurfacePtr.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -83,6 +86,54 @@ TEST(UiGalleryTest, RendersTheGalleryWithSectionsInsideTheWindow) {
         }
     }
     EXPECT_GT(distinct, 100) << "the screenshot shows a drawn UI, not a blank screen";
+}
+
+// The dialog of the gallery over the gallery, seen through the main camera: its canvas sorts
+// above, its shadow dims everything and takes the touches meant for what is under it.
+TEST(UiGalleryTest, ADialogOnTopDimsAndBlocksTheGallery) {
+    App app(Headless());
+    Scene& scene = app.GetScene();
+    scene.CreateNode("Camera").AddComponent<Camera>();
+    Node& gallery = scene.Instantiate(app.GetResources().LoadTemplate("GUI/UiGallery"));
+    int plays = 0;
+    gallery.Find("Safe/Window/Buttons/Play")->GetComponent<Button>()->Clicked.Subscribe([&] {
+        ++plays;
+    }).Release();
+    app.StepFrames(1);
+    app.RenderFrame();
+    const Rect play = RectTransform::Of(*gallery.Find("Safe/Window/Buttons/Play"))->WorldRect();
+    const Camera& camera = *scene.MainCamera();
+    const Vector3 onPlay = camera.WorldToScreenPoint({play.Center().x, play.Center().y, 0});
+    auto tap = [&](Vector2 at) {
+        app.GetInput().InjectPointerDown(at);
+        app.StepFrames(1);
+        app.GetInput().InjectPointerUp(at);
+        app.StepFrames(1);
+    };
+    tap(onPlay.XY());
+    EXPECT_EQ(plays, 1) << "the gallery's button works through the camera";
+
+    Node& dialog = scene.Instantiate(app.GetResources().LoadTemplate("GUI/UiGalleryDialog"), &gallery);
+    int yes = 0;
+    dialog.Find("Panel/Buttons/Yes")->GetComponent<Button>()->Clicked.Subscribe([&] {
+        ++yes;
+    }).Release();
+    app.StepFrames(2);
+    const std::filesystem::path file =
+        std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "UiGalleryDialog.png";
+    std::filesystem::create_directories(file.parent_path());
+    app.SaveScreenshot(file);
+
+    tap(onPlay.XY());
+    EXPECT_EQ(plays, 1) << "the shadow takes the touch";
+    const Vector2 panel = RectTransform::Of(*dialog.Find("Panel"))->Size();
+    const Vector2 message = RectTransform::Of(*dialog.Find("Panel/Message"))->Size();
+    EXPECT_GT(message.y, 50) << "the message wraps onto several lines";
+    EXPECT_NEAR(panel.y, message.y + 62 + 18 + 56 + 28, 0.5f)
+        << "the panel grew to its text and buttons";
+    const Rect yesRect = RectTransform::Of(*dialog.Find("Panel/Buttons/Yes"))->WorldRect();
+    tap(camera.WorldToScreenPoint({yesRect.Center().x, yesRect.Center().y, 0}).XY());
+    EXPECT_EQ(yes, 1);
 }
 
 }  // namespace
