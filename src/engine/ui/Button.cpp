@@ -9,8 +9,6 @@ void Button::Press() {
     Clicked.Raise();
 }
 
-void Button::BindProperties(PropertyBinder& binder) {
-    Selectable::BindProperties(binder);
-}
+void Button::BindProperties(PropertyBinder& binder) { Selectable::BindProperties(binder); }
 
 }  // namespace engine

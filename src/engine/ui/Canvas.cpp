@@ -1,7 +1,9 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/scene/PropertyBinder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -9,7 +11,6 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
-#include "engine/scene/PropertyBinder.h"
 
 namespace engine {
 
@@ -62,15 +63,18 @@ void Canvas::FitScreen(Vector2 pixels, const Affine2& toWorld) {
     scaleFactor = scaler ? scaler->ScaleFactorFor(pixels) : 1.0f;
     Node& node = GetNode();
     // Canvas units: origin at the screen's centre, y up, `scaleFactor` pixels per unit.
-    const Affine2 canvasToScreen{scaleFactor, 0, 0, -scaleFactor, pixels.x * 0.5f,
-                                 pixels.y * 0.5f};
+    const Affine2 canvasToScreen{scaleFactor, 0, 0, -scaleFactor, pixels.x * 0.5f, pixels.y * 0.5f};
     const Affine2 canvasToWorld = toWorld * canvasToScreen;
     const Affine2 parentToWorld =
         node.Parent() ? node.Parent()->LocalToWorld() : Affine2::Identity();
     const Affine2 local = parentToWorld.Inverse() * canvasToWorld;
-    node.SetLocalPosition({local.Translation(), node.LocalPosition().z});
-    node.SetLocalRotation(local.RotationDegrees());
-    node.SetLocalScale(local.LossyScale());
+    // Only what changed, so that the world transforms of the UI below stay cached.
+    const Vector3 position{local.Translation(), node.LocalPosition().z};
+    if (!(position == node.LocalPosition())) node.SetLocalPosition(position);
+    if (std::abs(local.RotationDegrees() - node.LocalRotation()) > 1e-4f) {
+        node.SetLocalRotation(local.RotationDegrees());
+    }
+    if (!(local.LossyScale() == node.LocalScale())) node.SetLocalScale(local.LossyScale());
 
     RectTransform* rect = RectTransform::Of(node);
     if (!rect) return;

@@ -1,8 +1,9 @@
 #include "engine/ui/CanvasScaler.h"
-#include "engine/scene/PropertyBinder.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/scene/PropertyBinder.h"
 
 namespace engine {
 

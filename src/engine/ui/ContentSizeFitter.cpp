@@ -1,9 +1,9 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/scene/PropertyBinder.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/PropertyBinder.h"
 
 namespace engine {
 

@@ -35,7 +35,9 @@ float Graphic::PixelsPerUnit() const {
     return canvas ? canvas->ScaleFactor() : 1.0f;
 }
 
-bool Graphic::Contains(Vector2 worldPoint) const { return GetRectTransform().ContainsWorldPoint(worldPoint); }
+bool Graphic::Contains(Vector2 worldPoint) const {
+    return GetRectTransform().ContainsWorldPoint(worldPoint);
+}
 
 Color Graphic::DrawColor(float alpha) const {
     Color result = color * tint;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/PropertyBinder.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -31,9 +31,12 @@ void GridLayoutGroup::BindProperties(PropertyBinder& binder) {
     binder.Value("cellSize", cellSize);
     binder.Value("spacing", spacing);
     binder.Enum("startCorner", startCorner,
-                {{"UpperLeft", Corner::UpperLeft}, {"UpperRight", Corner::UpperRight},
-                 {"LowerLeft", Corner::LowerLeft}, {"LowerRight", Corner::LowerRight}});
-    binder.Enum("startAxis", startAxis, {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
+                {{"UpperLeft", Corner::UpperLeft},
+                 {"UpperRight", Corner::UpperRight},
+                 {"LowerLeft", Corner::LowerLeft},
+                 {"LowerRight", Corner::LowerRight}});
+    binder.Enum("startAxis", startAxis,
+                {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
     binder.Enum("constraint", constraint,
                 {{"Flexible", Constraint::Flexible},
                  {"FixedColumnCount", Constraint::FixedColumnCount},

@@ -61,8 +61,8 @@ GridLayoutMath::Size GridLayoutMath::MeasureHeight(const Settings& s, int count,
             rows = CeilDivide(count, ColumnsThatFit(s, width));
             break;
     }
-    const float height = s.paddingTop + s.paddingBottom + (s.cellHeight + s.spacingY) * rows -
-                         s.spacingY;
+    const float height =
+        s.paddingTop + s.paddingBottom + (s.cellHeight + s.spacingY) * rows - s.spacingY;
     return {height, height};
 }
 
@@ -102,13 +102,13 @@ void GridLayoutMath::Place(const Settings& s, float width, float height, std::sp
     const float requiredWidth = usedColumns * s.cellWidth + (usedColumns - 1) * s.spacingX;
     const float requiredHeight = usedRows * s.cellHeight + (usedRows - 1) * s.spacingY;
     const float startX =
-        s.paddingLeft +
-        (width - requiredWidth - s.paddingLeft - s.paddingRight) * s.alignmentX;
+        s.paddingLeft + (width - requiredWidth - s.paddingLeft - s.paddingRight) * s.alignmentX;
     const float startY =
-        s.paddingTop +
-        (height - requiredHeight - s.paddingTop - s.paddingBottom) * s.alignmentY;
-    const bool fromRight = s.startCorner == Corner::UpperRight || s.startCorner == Corner::LowerRight;
-    const bool fromBottom = s.startCorner == Corner::LowerLeft || s.startCorner == Corner::LowerRight;
+        s.paddingTop + (height - requiredHeight - s.paddingTop - s.paddingBottom) * s.alignmentY;
+    const bool fromRight =
+        s.startCorner == Corner::UpperRight || s.startCorner == Corner::LowerRight;
+    const bool fromBottom =
+        s.startCorner == Corner::LowerLeft || s.startCorner == Corner::LowerRight;
 
     for (int i = 0; i < count; ++i) {
         int column = rowsFirst ? i % perLine : i / perLine;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/PropertyBinder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/LinearLayoutMath.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/PropertyBinder.h"
 
 namespace engine {
 

@@ -8,10 +8,10 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiPainter.h"
 #include "engine/scene/PropertyBinder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBinding.h"
+#include "engine/ui/UiPainter.h"
 
 namespace engine {
 
@@ -23,7 +23,8 @@ void Image::SetSprite(const Sprite* value) {
 
 Vector2 Image::SpriteSize() const {
     if (!sprite) return {0, 0};
-    return {static_cast<float>(sprite->Region().width), static_cast<float>(sprite->Region().height)};
+    return {static_cast<float>(sprite->Region().width),
+            static_cast<float>(sprite->Region().height)};
 }
 
 void Image::SetNativeSize() {
@@ -82,7 +83,8 @@ void Image::DrawPanel(UiPainter& painter, const Affine2& toScreen, const engine:
         Color outline = look.outlineColor * tint;
         outline.a *= alpha;
         const float w = look.outlineWidth;
-        painter.FillRounded(toScreen, {rect.x - w, rect.y - w, rect.width + 2 * w, rect.height + 2 * w},
+        painter.FillRounded(toScreen,
+                            {rect.x - w, rect.y - w, rect.width + 2 * w, rect.height + 2 * w},
                             look.radius + w, 0, outline);
     }
     engine::Rect face = rect;

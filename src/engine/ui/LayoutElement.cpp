@@ -1,8 +1,8 @@
 #include "engine/ui/LayoutElement.h"
 
+#include "engine/scene/PropertyBinder.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/PropertyBinder.h"
 
 namespace engine {
 
@@ -40,7 +40,8 @@ void LayoutElement::Set(float& field, float value) {
 }
 
 void LayoutElement::MarkDirty() {
-    if (RectTransform* rect = RectTransform::Of(GetNode())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    if (RectTransform* rect = RectTransform::Of(GetNode()))
+        LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 void LayoutElement::AttachToSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }

@@ -1,9 +1,9 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/scene/PropertyBinder.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/PropertyBinder.h"
 #include "engine/ui/UiBinding.h"
 
 namespace engine {
@@ -48,13 +48,21 @@ void LayoutGroup::OnDisable() { MarkDirty(); }
 
 void LayoutGroup::Update() {
     // Children added, removed, reordered, shown or hidden since the last layout.
-    std::vector<RectTransform*> now;
-    now.reserve(seenChildren.size());
-    CollectChildren(now);
-    if (now != seenChildren) {
-        seenChildren = std::move(now);
-        MarkDirty();
+    const Node& node = GetNode();
+    std::size_t seen = 0;
+    bool same = true;
+    for (std::size_t i = 0; i < node.ChildCount() && same; ++i) {
+        const Node& child = node.Child(i);
+        if (!child.ActiveInHierarchy()) continue;
+        RectTransform* rect = RectTransform::Of(child);
+        if (!rect || LayoutUtility::IgnoresLayout(*rect)) continue;
+        same = seen < seenChildren.size() && seenChildren[seen] == rect;
+        ++seen;
     }
+    if (same && seen == seenChildren.size()) return;
+    seenChildren.clear();
+    CollectChildren(seenChildren);
+    MarkDirty();
 }
 
 RectTransform& LayoutGroup::OwnRect() const { return *RectTransform::Of(GetNode()); }

@@ -52,8 +52,6 @@ protected:
     void OnDisable() override;
     void Update() override;
 
-
-protected:
     // The children laid out in the last CalculateLayoutInputHorizontal.
     const std::vector<RectTransform*>& RectChildren() const { return rectChildren; }
     RectTransform& OwnRect() const;

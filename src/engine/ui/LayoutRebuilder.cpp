@@ -1,6 +1,5 @@
 #include "engine/ui/LayoutRebuilder.h"
 
-
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutUtility.h"
@@ -79,8 +78,10 @@ void LayoutRebuilder::CalculateInputs(RectTransform& rect, int axis) {
         }
     }
     for (ILayoutElement* element : rect.LayoutElements()) {
-        if (axis == 0) element->CalculateLayoutInputHorizontal();
-        else element->CalculateLayoutInputVertical();
+        if (axis == 0)
+            element->CalculateLayoutInputHorizontal();
+        else
+            element->CalculateLayoutInputVertical();
     }
 }
 
@@ -92,8 +93,10 @@ void LayoutRebuilder::Control(RectTransform& rect, int axis) {
     for (bool ownRect : {true, false}) {
         for (ILayoutController* controller : rect.LayoutControllers()) {
             if (controller->ControlsOwnRect() != ownRect) continue;
-            if (axis == 0) controller->SetLayoutHorizontal();
-            else controller->SetLayoutVertical();
+            if (axis == 0)
+                controller->SetLayoutHorizontal();
+            else
+                controller->SetLayoutVertical();
         }
     }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {

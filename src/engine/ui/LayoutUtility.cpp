@@ -33,23 +33,30 @@ float LayoutProperty(const RectTransform& rect, Property property, float default
 bool LayoutUtility::Takes(const Component& component) { return component.Enabled(); }
 
 float LayoutUtility::MinSize(const RectTransform& rect, int axis) {
-    if (axis == 0) return LayoutProperty(rect, [](ILayoutElement& e) { return e.MinWidth(); }, 0);
-    return LayoutProperty(rect, [](ILayoutElement& e) { return e.MinHeight(); }, 0);
+    if (axis == 0)
+        return LayoutProperty(
+            rect, [](ILayoutElement& e) { return e.MinWidth(); }, 0);
+    return LayoutProperty(
+        rect, [](ILayoutElement& e) { return e.MinHeight(); }, 0);
 }
 
 float LayoutUtility::PreferredSize(const RectTransform& rect, int axis) {
     const float min = MinSize(rect, axis);
     const float preferred =
-        axis == 0 ? LayoutProperty(rect, [](ILayoutElement& e) { return e.PreferredWidth(); }, 0)
-                  : LayoutProperty(rect, [](ILayoutElement& e) { return e.PreferredHeight(); }, 0);
+        axis == 0 ? LayoutProperty(
+                        rect, [](ILayoutElement& e) { return e.PreferredWidth(); }, 0)
+                  : LayoutProperty(
+                        rect, [](ILayoutElement& e) { return e.PreferredHeight(); }, 0);
     return preferred > min ? preferred : min;
 }
 
 float LayoutUtility::FlexibleSize(const RectTransform& rect, int axis) {
     if (axis == 0) {
-        return LayoutProperty(rect, [](ILayoutElement& e) { return e.FlexibleWidth(); }, 0);
+        return LayoutProperty(
+            rect, [](ILayoutElement& e) { return e.FlexibleWidth(); }, 0);
     }
-    return LayoutProperty(rect, [](ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
+    return LayoutProperty(
+        rect, [](ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {

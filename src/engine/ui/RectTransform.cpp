@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/scene/PropertyBinder.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/scene/PropertyBinder.h"
 
 namespace engine {
 
@@ -19,22 +19,38 @@ struct PresetAnchors {
 PresetAnchors AnchorsOf(RectTransform::Preset preset) {
     using P = RectTransform::Preset;
     switch (preset) {
-        case P::TopLeft: return {0, 1, 0, 1};
-        case P::TopCenter: return {0.5f, 1, 0.5f, 1};
-        case P::TopRight: return {1, 1, 1, 1};
-        case P::MiddleLeft: return {0, 0.5f, 0, 0.5f};
-        case P::MiddleCenter: return {0.5f, 0.5f, 0.5f, 0.5f};
-        case P::MiddleRight: return {1, 0.5f, 1, 0.5f};
-        case P::BottomLeft: return {0, 0, 0, 0};
-        case P::BottomCenter: return {0.5f, 0, 0.5f, 0};
-        case P::BottomRight: return {1, 0, 1, 0};
-        case P::TopStretch: return {0, 1, 1, 1};
-        case P::MiddleStretch: return {0, 0.5f, 1, 0.5f};
-        case P::BottomStretch: return {0, 0, 1, 0};
-        case P::StretchLeft: return {0, 0, 0, 1};
-        case P::StretchCenter: return {0.5f, 0, 0.5f, 1};
-        case P::StretchRight: return {1, 0, 1, 1};
-        case P::StretchAll: return {0, 0, 1, 1};
+        case P::TopLeft:
+            return {0, 1, 0, 1};
+        case P::TopCenter:
+            return {0.5f, 1, 0.5f, 1};
+        case P::TopRight:
+            return {1, 1, 1, 1};
+        case P::MiddleLeft:
+            return {0, 0.5f, 0, 0.5f};
+        case P::MiddleCenter:
+            return {0.5f, 0.5f, 0.5f, 0.5f};
+        case P::MiddleRight:
+            return {1, 0.5f, 1, 0.5f};
+        case P::BottomLeft:
+            return {0, 0, 0, 0};
+        case P::BottomCenter:
+            return {0.5f, 0, 0.5f, 0};
+        case P::BottomRight:
+            return {1, 0, 1, 0};
+        case P::TopStretch:
+            return {0, 1, 1, 1};
+        case P::MiddleStretch:
+            return {0, 0.5f, 1, 0.5f};
+        case P::BottomStretch:
+            return {0, 0, 1, 0};
+        case P::StretchLeft:
+            return {0, 0, 0, 1};
+        case P::StretchCenter:
+            return {0.5f, 0, 0.5f, 1};
+        case P::StretchRight:
+            return {1, 0, 1, 1};
+        case P::StretchAll:
+            return {0, 0, 1, 1};
     }
     return {0.5f, 0.5f, 0.5f, 0.5f};
 }
@@ -45,14 +61,22 @@ void RectTransform::BindProperties(PropertyBinder& binder) {
     Preset preset = Preset::MiddleCenter;
     const bool hasPreset = binder.Has("preset");
     binder.Enum("preset", preset,
-                {{"TopLeft", Preset::TopLeft}, {"TopCenter", Preset::TopCenter},
-                 {"TopRight", Preset::TopRight}, {"MiddleLeft", Preset::MiddleLeft},
-                 {"MiddleCenter", Preset::MiddleCenter}, {"MiddleRight", Preset::MiddleRight},
-                 {"BottomLeft", Preset::BottomLeft}, {"BottomCenter", Preset::BottomCenter},
-                 {"BottomRight", Preset::BottomRight}, {"TopStretch", Preset::TopStretch},
-                 {"MiddleStretch", Preset::MiddleStretch}, {"BottomStretch", Preset::BottomStretch},
-                 {"StretchLeft", Preset::StretchLeft}, {"StretchCenter", Preset::StretchCenter},
-                 {"StretchRight", Preset::StretchRight}, {"StretchAll", Preset::StretchAll}});
+                {{"TopLeft", Preset::TopLeft},
+                 {"TopCenter", Preset::TopCenter},
+                 {"TopRight", Preset::TopRight},
+                 {"MiddleLeft", Preset::MiddleLeft},
+                 {"MiddleCenter", Preset::MiddleCenter},
+                 {"MiddleRight", Preset::MiddleRight},
+                 {"BottomLeft", Preset::BottomLeft},
+                 {"BottomCenter", Preset::BottomCenter},
+                 {"BottomRight", Preset::BottomRight},
+                 {"TopStretch", Preset::TopStretch},
+                 {"MiddleStretch", Preset::MiddleStretch},
+                 {"BottomStretch", Preset::BottomStretch},
+                 {"StretchLeft", Preset::StretchLeft},
+                 {"StretchCenter", Preset::StretchCenter},
+                 {"StretchRight", Preset::StretchRight},
+                 {"StretchAll", Preset::StretchAll}});
     if (hasPreset) {
         const PresetAnchors anchors = AnchorsOf(preset);
         x.anchorMin = anchors.minX;

@@ -23,11 +23,21 @@ public:
     enum class Edge { Left, Right, Bottom, Top };
     // The standard presets: where the anchors go (and, when asked, the pivot).
     enum class Preset {
-        TopLeft, TopCenter, TopRight,
-        MiddleLeft, MiddleCenter, MiddleRight,
-        BottomLeft, BottomCenter, BottomRight,
-        TopStretch, MiddleStretch, BottomStretch,
-        StretchLeft, StretchCenter, StretchRight,
+        TopLeft,
+        TopCenter,
+        TopRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        BottomLeft,
+        BottomCenter,
+        BottomRight,
+        TopStretch,
+        MiddleStretch,
+        BottomStretch,
+        StretchLeft,
+        StretchCenter,
+        StretchRight,
         StretchAll,
     };
 

@@ -22,8 +22,7 @@ float ScrollMath::OutOfBounds(Bounds view, Bounds content, float delta) {
 
 float ScrollMath::RubberDelta(float overStretch, float viewSize) {
     if (viewSize <= 0) return 0;
-    const float magnitude =
-        (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize;
+    const float magnitude = (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize;
     return overStretch < 0 ? -magnitude : magnitude;
 }
 

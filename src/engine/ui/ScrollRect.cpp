@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/scene/PropertyBinder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/PropertyBinder.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -188,7 +188,8 @@ void ScrollRect::BindProperties(PropertyBinder& binder) {
     binder.Value("horizontal", horizontal);
     binder.Value("vertical", vertical);
     binder.Enum("movementType", movementType,
-                {{"Unrestricted", MovementType::Unrestricted}, {"Elastic", MovementType::Elastic},
+                {{"Unrestricted", MovementType::Unrestricted},
+                 {"Elastic", MovementType::Elastic},
                  {"Clamped", MovementType::Clamped}});
     binder.Value("elasticity", elasticity);
     binder.Value("inertia", inertia);

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/scene/PropertyBinder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBinding.h"
-#include "engine/scene/PropertyBinder.h"
 
 namespace engine {
 
@@ -104,10 +104,18 @@ void Selectable::CancelPress() {
 void Selectable::ApplyState(bool instant) {
     Color target = colors.normal;
     switch (CurrentState()) {
-        case State::Normal: target = colors.normal; break;
-        case State::Highlighted: target = colors.highlighted; break;
-        case State::Pressed: target = colors.pressed; break;
-        case State::Disabled: target = colors.disabled; break;
+        case State::Normal:
+            target = colors.normal;
+            break;
+        case State::Highlighted:
+            target = colors.highlighted;
+            break;
+        case State::Pressed:
+            target = colors.pressed;
+            break;
+        case State::Disabled:
+            target = colors.disabled;
+            break;
     }
     Graphic* graphic = targetGraphic.Get();
     tintFrom = graphic ? graphic->Tint() : target;
@@ -132,7 +140,8 @@ void Selectable::BindProperties(PropertyBinder& binder) {
                 const UiTheme::ButtonStyle look = theme->Button(style);
                 colors = look.colors;
                 pressedScale = look.pressedScale;
-                Graphic* graphic = targetGraphic ? targetGraphic.Get() : GetNode().GetComponent<Graphic>();
+                Graphic* graphic =
+                    targetGraphic ? targetGraphic.Get() : GetNode().GetComponent<Graphic>();
                 if (auto* image = dynamic_cast<Image*>(graphic)) {
                     image->SetType(Image::Type::Panel);
                     image->SetColor(look.panel.color);

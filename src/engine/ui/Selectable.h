@@ -4,9 +4,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/input/IPointerDownHandler.h"
-#include "engine/input/IPointerUpHandler.h"
 #include "engine/input/IPointerEnterHandler.h"
 #include "engine/input/IPointerExitHandler.h"
+#include "engine/input/IPointerUpHandler.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/PropertyBinder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/PropertyBinder.h"
 
 namespace engine {
 
@@ -79,8 +79,10 @@ void Slider::OnEnable() {
 
 void Slider::UpdateVisuals() {
     const float t = NormalizedValue();
-    const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
-    const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    const bool vertical =
+        direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+    const bool reversed =
+        direction == Direction::RightToLeft || direction == Direction::TopToBottom;
     const int axis = vertical ? 1 : 0;
     if (RectTransform* fill = fillRect.Get()) {
         Vector2 anchorMin = fill->AnchorMin();
@@ -116,8 +118,10 @@ void Slider::SetFromPointer(Vector2 worldPosition) {
     if (!area) return;
     const Vector2 local = area->GetNode().WorldToLocal().TransformPoint(worldPosition);
     const Rect rect = area->LocalRect();
-    const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
-    const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    const bool vertical =
+        direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+    const bool reversed =
+        direction == Direction::RightToLeft || direction == Direction::TopToBottom;
     float t = vertical ? (rect.height > 0 ? (local.y - rect.y) / rect.height : 0)
                        : (rect.width > 0 ? (local.x - rect.x) / rect.width : 0);
     t = std::clamp(t, 0.0f, 1.0f);
@@ -144,8 +148,10 @@ void Slider::BindProperties(PropertyBinder& binder) {
     binder.Value("wholeNumbers", wholeNumbers);
     binder.Value("value", value);
     binder.Enum("direction", direction,
-                {{"LeftToRight", Direction::LeftToRight}, {"RightToLeft", Direction::RightToLeft},
-                 {"BottomToTop", Direction::BottomToTop}, {"TopToBottom", Direction::TopToBottom}});
+                {{"LeftToRight", Direction::LeftToRight},
+                 {"RightToLeft", Direction::RightToLeft},
+                 {"BottomToTop", Direction::BottomToTop},
+                 {"TopToBottom", Direction::TopToBottom}});
     RectTransform* fill = nullptr;
     binder.OptionalReference("fillRect", fill);
     fillRect = fill;

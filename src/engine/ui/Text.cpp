@@ -4,9 +4,9 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
-#include <cmath>
 
 #include "engine/app/App.h"
 #include "engine/render/Painter.h"
@@ -15,11 +15,11 @@
 #include "engine/resources/Font.h"
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/PropertyBinder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiPainter.h"
-#include "engine/scene/PropertyBinder.h"
 #include "engine/ui/UiBinding.h"
+#include "engine/ui/UiPainter.h"
 
 namespace engine {
 
@@ -67,9 +67,9 @@ struct Text::Measured {
     int pixelSize = 0;
     int wrapWidth = -1;  // pixels, -1 when not wrapped
     std::vector<TextLayout::Line> lines;
-    float widest = 0;     // pixels
-    int lineSkip = 0;     // pixels, spacing applied
-    int fontHeight = 0;   // pixels
+    float widest = 0;    // pixels
+    int lineSkip = 0;    // pixels, spacing applied
+    int fontHeight = 0;  // pixels
     float emojiScale = 1;
     float Height() const {
         return lines.empty() ? 0.0f
@@ -179,8 +179,7 @@ int Text::PixelSize(float pixelsPerUnit, float wrapWidthUnits, float heightUnits
         return lastFit.pixelSize;
     }
     lastFit = {wrapWidthUnits, heightUnits, pixelsPerUnit, full};
-    const int smallest =
-        std::max(1, static_cast<int>(std::lround(bestFitMinSize * pixelsPerUnit)));
+    const int smallest = std::max(1, static_cast<int>(std::lround(bestFitMinSize * pixelsPerUnit)));
     const float outline = 2 * outlineWidth * pixelsPerUnit;
     for (int size = full; size > smallest; --size) {
         const Measured& m = Measure(size, wrapWidthUnits * pixelsPerUnit - outline);
@@ -232,8 +231,7 @@ void Text::Draw(UiPainter& painter, const Affine2& toScreen, float alpha) const 
     const Measured& m = Measure(pixelSize, (rect.width - 2 * outlineWidth) * ppu);
     if (m.lines.empty() || !m.textFont) return;
 
-    const int outline =
-        outlineColor.a > 0 ? static_cast<int>(std::lround(outlineWidth * ppu)) : 0;
+    const int outline = outlineColor.a > 0 ? static_cast<int>(std::lround(outlineWidth * ppu)) : 0;
     TextTextureCache::Style style;
     if (outline > 0) {
         style.outlineWidth = outline;
@@ -265,9 +263,9 @@ void Text::Draw(UiPainter& painter, const Affine2& toScreen, float alpha) const 
     TextTextureCache& cache = painter.Texts();
     for (std::size_t i = 0; i < m.lines.size(); ++i) {
         const TextLayout::Line& line = m.lines[i];
-        const float lineLeft = blockLeft + snapX +
-                               std::round((std::ceil(m.widest) - line.width) *
-                                          HorizontalFraction(alignment)) * unit;
+        const float lineLeft =
+            blockLeft + snapX +
+            std::round((std::ceil(m.widest) - line.width) * HorizontalFraction(alignment)) * unit;
         const float lineTop = blockTop - static_cast<float>(i * m.lineSkip) * unit;
         for (const TextLayout::Run& run : line.runs) {
             const float runLeft = lineLeft + std::round(run.x) * unit;
@@ -279,8 +277,7 @@ void Text::Draw(UiPainter& painter, const Affine2& toScreen, float alpha) const 
                 const float height = texture->Height() * m.emojiScale * unit;
                 const float top = lineTop - (m.fontHeight * unit - height) * 0.5f;
                 base.DrawQuad(*texture, {0, 0, texture->Width(), texture->Height()}, toScreen,
-                              {runLeft, top - height, width, height},
-                              Color(1, 1, 1, opacity));
+                              {runLeft, top - height, width, height}, Color(1, 1, 1, opacity));
                 continue;
             }
             const Texture* texture = cache.Get(*m.textFont, run.text, style);
@@ -290,10 +287,10 @@ void Text::Draw(UiPainter& painter, const Affine2& toScreen, float alpha) const 
                                      texture->Width() * unit, texture->Height() * unit};
             const Sprite::PixelRect source{0, 0, texture->Width(), texture->Height()};
             if (shade.a > 0) {
-                base.DrawQuad(*texture, source, toScreen,
-                              {place.x + shadowOffset.x, place.y + shadowOffset.y, place.width,
-                               place.height},
-                              shade);
+                base.DrawQuad(
+                    *texture, source, toScreen,
+                    {place.x + shadowOffset.x, place.y + shadowOffset.y, place.width, place.height},
+                    shade);
             }
             base.DrawQuad(*texture, source, toScreen, place, fill);
         }

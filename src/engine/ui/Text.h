@@ -17,8 +17,8 @@ class Resources;
 // kept on one line, with line spacing and an optional outline or drop shadow. Letters it cannot
 // draw (emoji) come from the colour-emoji font in the same line. It is drawn at the screen's
 // pixel size, so it stays crisp at any canvas scale, and is rendered again only when what it
-// shows changes (the engine's text cache keeps its runs). Its preferred size (the whole text on one line; the wrapped height at its
-// width) lets layout groups and size fitters size it.
+// shows changes (the engine's text cache keeps its runs). Its preferred size (the whole text on one
+// line; the wrapped height at its width) lets layout groups and size fitters size it.
 class Text final : public Graphic {
 public:
     Text();

@@ -25,7 +25,8 @@ std::vector<Cluster> Clusters(std::string_view text, TextLayout::Measurer& measu
     while (offset < text.size()) {
         const std::size_t begin = offset;
         const char32_t c = TextLayout::NextCodepoint(text, offset);
-        const bool attaches = !clusters.empty() && clusters.back().face == TextLayout::Face::Emoji &&
+        const bool attaches = !clusters.empty() &&
+                              clusters.back().face == TextLayout::Face::Emoji &&
                               (joinNext || JoinsPrevious(c));
         joinNext = c == 0x200D;
         if (attaches) {
@@ -84,8 +85,8 @@ TextLayout::Line BuildLine(std::string_view text, const std::vector<Cluster>& cl
     return line;
 }
 
-void LayParagraph(std::string_view text, TextLayout::Measurer& measurer, float maxWidth,
-                  bool wrap, std::vector<TextLayout::Line>& lines) {
+void LayParagraph(std::string_view text, TextLayout::Measurer& measurer, float maxWidth, bool wrap,
+                  std::vector<TextLayout::Line>& lines) {
     const std::vector<Cluster> clusters = Clusters(text, measurer);
     if (!wrap || maxWidth <= 0) {
         lines.push_back(BuildLine(text, clusters, 0, clusters.size(), measurer));
@@ -173,9 +174,8 @@ std::vector<TextLayout::Line> TextLayout::Lay(std::string_view text, Measurer& m
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
-        std::string_view paragraph = text.substr(start, end == std::string_view::npos
-                                                            ? std::string_view::npos
-                                                            : end - start);
+        std::string_view paragraph = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
         LayParagraph(paragraph, measurer, maxWidth, wrap, lines);
         if (end == std::string_view::npos) break;

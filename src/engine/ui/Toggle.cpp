@@ -1,7 +1,7 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/ui/ToggleGroup.h"
 #include "engine/scene/PropertyBinder.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine {
 

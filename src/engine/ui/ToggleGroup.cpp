@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/Toggle.h"
 #include "engine/scene/PropertyBinder.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 

@@ -32,7 +32,8 @@ void UiBinding::BindColor(PropertyBinder& binder, std::string_view key, Color& c
         } else if (const std::optional<UiTheme> theme = Theme(binder)) {
             color = theme->ColorOf(text);
         } else {
-            binder.Problem(binder.Describe(key) + ": no theme to look up the colour '" + text + "'");
+            binder.Problem(binder.Describe(key) + ": no theme to look up the colour '" + text +
+                           "'");
         }
     } catch (const std::invalid_argument& error) {
         binder.Problem(binder.Describe(key) + ": " + error.what());
@@ -41,10 +42,14 @@ void UiBinding::BindColor(PropertyBinder& binder, std::string_view key, Color& c
 
 void UiBinding::BindAlignment(PropertyBinder& binder, std::string_view key, Alignment& alignment) {
     binder.Enum(key, alignment,
-                {{"UpperLeft", Alignment::UpperLeft}, {"UpperCenter", Alignment::UpperCenter},
-                 {"UpperRight", Alignment::UpperRight}, {"MiddleLeft", Alignment::MiddleLeft},
-                 {"MiddleCenter", Alignment::MiddleCenter}, {"MiddleRight", Alignment::MiddleRight},
-                 {"LowerLeft", Alignment::LowerLeft}, {"LowerCenter", Alignment::LowerCenter},
+                {{"UpperLeft", Alignment::UpperLeft},
+                 {"UpperCenter", Alignment::UpperCenter},
+                 {"UpperRight", Alignment::UpperRight},
+                 {"MiddleLeft", Alignment::MiddleLeft},
+                 {"MiddleCenter", Alignment::MiddleCenter},
+                 {"MiddleRight", Alignment::MiddleRight},
+                 {"LowerLeft", Alignment::LowerLeft},
+                 {"LowerCenter", Alignment::LowerCenter},
                  {"LowerRight", Alignment::LowerRight}});
 }
 

@@ -22,7 +22,8 @@ float UniformScale(const Affine2& m) {
 }
 
 Rect ScreenBounds(const Affine2& toScreen, const Rect& rect) {
-    const Vector2 corners[4] = {toScreen.TransformPoint(rect.Min()), toScreen.TransformPoint(rect.Max()),
+    const Vector2 corners[4] = {toScreen.TransformPoint(rect.Min()),
+                                toScreen.TransformPoint(rect.Max()),
                                 toScreen.TransformPoint({rect.x, rect.YMax()}),
                                 toScreen.TransformPoint({rect.XMax(), rect.y})};
     Vector2 min = corners[0];
@@ -64,8 +65,8 @@ const UiPainter::Mask* UiPainter::MaskFor(int radiusPixels, int softnessPixels) 
     return &masks.emplace(key, std::move(mask)).first->second;
 }
 
-void UiPainter::FillRounded(const Affine2& toScreen, const Rect& rect, float radius,
-                            float softness, Color color) {
+void UiPainter::FillRounded(const Affine2& toScreen, const Rect& rect, float radius, float softness,
+                            Color color) {
     if (color.a <= 0.002f || rect.width <= 0 || rect.height <= 0 || !painter) return;
     const float scale = UniformScale(toScreen);
     const float maxRadius = std::min(rect.width, rect.height) * 0.5f;
@@ -88,9 +89,10 @@ void UiPainter::FillRounded(const Affine2& toScreen, const Rect& rect, float rad
             const float width = xs[column + 1] - xs[column];
             const float height = ys[row] - ys[row + 1];
             if (width <= 0.0001f || height <= 0.0001f) continue;
-            painter->DrawQuad(*mask->texture,
-                              {sx[column], sx[row], sx[column + 1] - sx[column], sx[row + 1] - sx[row]},
-                              toScreen, {xs[column], ys[row + 1], width, height}, color);
+            painter->DrawQuad(
+                *mask->texture,
+                {sx[column], sx[row], sx[column + 1] - sx[column], sx[row + 1] - sx[row]}, toScreen,
+                {xs[column], ys[row + 1], width, height}, color);
         }
     }
 }
@@ -110,7 +112,8 @@ void UiPainter::PushClip(const Rect& screenRect) {
     const int top = static_cast<int>(std::lround(screenRect.y));
     const int right = static_cast<int>(std::lround(screenRect.XMax()));
     const int bottom = static_cast<int>(std::lround(screenRect.YMax()));
-    if (painter) painter->PushClip({left, top, std::max(0, right - left), std::max(0, bottom - top)});
+    if (painter)
+        painter->PushClip({left, top, std::max(0, right - left), std::max(0, bottom - top)});
 }
 
 void UiPainter::PopClip() {

@@ -57,7 +57,8 @@ float UiTheme::RadiusOf(const nlohmann::json& value) const {
     const nlohmann::json& radii = Section("radii");
     const auto found = radii.find(value.get<std::string>());
     if (found == radii.end() || !found->is_number()) {
-        throw std::invalid_argument("The UI theme has no radius '" + value.get<std::string>() + "'");
+        throw std::invalid_argument("The UI theme has no radius '" + value.get<std::string>() +
+                                    "'");
     }
     return found->get<float>();
 }

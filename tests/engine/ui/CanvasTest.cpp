@@ -1,5 +1,3 @@
-#include "engine/ui/Canvas.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "engine/input/IPointerDownHandler.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -127,10 +126,10 @@ TEST(CanvasTest, ScalerFitsTheReferenceLayoutToEveryScreen) {
         float scale;
     };
     const Case cases[] = {
-        {{1080, 1920}, 0.5f, 2},             // 9:16, exactly twice the reference
-        {{1080, 2340}, 0, 2},                // 9:19.5 by width
-        {{1080, 2340}, 1, 2340.0f / 960},    // 9:19.5 by height
-        {{1536, 2048}, 0.5f, 2.4634f},       // 3:4 tablet: between width 2.844 and height 2.133
+        {{1080, 1920}, 0.5f, 2},           // 9:16, exactly twice the reference
+        {{1080, 2340}, 0, 2},              // 9:19.5 by width
+        {{1080, 2340}, 1, 2340.0f / 960},  // 9:19.5 by height
+        {{1536, 2048}, 0.5f, 2.4634f},     // 3:4 tablet: between width 2.844 and height 2.133
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(CanvasScaler::ScaleFactor(c.screen, {540, 960}, c.match), c.scale, 1e-3f)

@@ -1,8 +1,8 @@
-#include "engine/ui/GridLayoutMath.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/ui/GridLayoutMath.h"
 
 namespace engine {
 namespace {
@@ -44,11 +44,20 @@ TEST(GridLayoutMathTest, PlacesCellsAgainstHandComputedPositions) {
         std::vector<Cell> expected;
     };
     const Case cases[] = {
-        {"two fixed columns", twoColumns, 230, 180,
+        {"two fixed columns",
+         twoColumns,
+         230,
+         180,
          {{10, 10}, {120, 10}, {10, 65}, {120, 65}, {10, 120}}},
-        {"as many columns as fit, centred", flexibleCentred, 350, 125,
+        {"as many columns as fit, centred",
+         flexibleCentred,
+         350,
+         125,
          {{15, 10}, {125, 10}, {235, 10}, {15, 65}, {125, 65}}},
-        {"fixed rows, column by column from the lower right", columnsFromLowerRight, 200, 100,
+        {"fixed rows, column by column from the lower right",
+         columnsFromLowerRight,
+         200,
+         100,
          {{100, 50}, {100, 0}, {0, 50}}},
     };
     for (const Case& c : cases) {

@@ -8,8 +8,8 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/UiTestScene.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/ui/LinearLayoutMath.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/ui/LinearLayoutMath.h"
 
 namespace engine {
 namespace {
@@ -30,21 +30,42 @@ TEST(LinearLayoutMathTest, PlacesChildrenAlongTheDirection) {
         std::vector<Placement> expected;
     };
     const Case cases[] = {
-        {"preferred sizes, leading", three, {10, 10, 5, 0, true, false}, 300,
+        {"preferred sizes, leading",
+         three,
+         {10, 10, 5, 0, true, false},
+         300,
          {{10, 50}, {65, 60}, {130, 70}}},
-        {"preferred sizes, centred", three, {10, 10, 5, 0.5f, true, false}, 300,
+        {"preferred sizes, centred",
+         three,
+         {10, 10, 5, 0.5f, true, false},
+         300,
          {{55, 50}, {110, 60}, {175, 70}}},
-        {"force expand shares the surplus", three, {10, 10, 5, 0, true, true}, 300,
+        {"force expand shares the surplus",
+         three,
+         {10, 10, 5, 0, true, true},
+         300,
          {{10, 80}, {95, 90}, {190, 100}}},
-        {"too small: between min and preferred", shrinkable, {10, 10, 5, 0, true, false}, 120,
+        {"too small: between min and preferred",
+         shrinkable,
+         {10, 10, 5, 0, true, false},
+         120,
          {{10, 27.5f}, {42.5f, 30}, {77.5f, 32.5f}}},
-        {"below min keeps min", shrinkable, {10, 10, 5, 0, true, false}, 50,
+        {"below min keeps min",
+         shrinkable,
+         {10, 10, 5, 0, true, false},
+         50,
          {{10, 20}, {35, 20}, {60, 20}}},
         {"own sizes, trailing", fixed, {0, 0, 10, 1, false, false}, 200, {{110, 40}, {160, 40}}},
-        {"own sizes in expanded cells, centred", fixed, {0, 0, 10, 0.5f, false, true}, 200,
+        {"own sizes in expanded cells, centred",
+         fixed,
+         {0, 0, 10, 0.5f, false, true},
+         200,
          {{27.5f, 40}, {132.5f, 40}}},
-        {"flexible child takes the rest", {{0, 50, 0, 0}, {0, 50, 2, 0}, {0, 50, 1, 0}},
-         {0, 0, 0, 0, true, false}, 300, {{0, 50}, {50, 150}, {200, 100}}},
+        {"flexible child takes the rest",
+         {{0, 50, 0, 0}, {0, 50, 2, 0}, {0, 50, 1, 0}},
+         {0, 0, 0, 0, true, false},
+         300,
+         {{0, 50}, {50, 150}, {200, 100}}},
     };
     for (const Case& c : cases) {
         const std::vector<Placement> placed = PlaceAll(c.items, c.axis, false, c.groupSize);
@@ -67,7 +88,9 @@ TEST(LinearLayoutMathTest, PlacesChildrenAcrossTheDirection) {
         {"controlled, top", {10, 30, 0, 0}, {5, 15, 0, 0, true, false}, {5, 30}},
         {"controlled, middle", {10, 30, 0, 0}, {5, 15, 0, 0.5f, true, false}, {30, 30}},
         {"controlled, bottom", {10, 30, 0, 0}, {5, 15, 0, 1, true, false}, {55, 30}},
-        {"controlled, expanded to the inner size", {10, 30, 0, 0}, {5, 15, 0, 0.5f, true, true},
+        {"controlled, expanded to the inner size",
+         {10, 30, 0, 0},
+         {5, 15, 0, 0.5f, true, true},
          {5, 80}},
         {"own size, middle", {0, 0, 0, 20}, {5, 15, 0, 0.5f, false, false}, {35, 20}},
         {"own size, expanded cell, bottom", {0, 0, 0, 20}, {5, 15, 0, 1, false, true}, {65, 20}},

@@ -1,6 +1,6 @@
-#include "engine/ui/RectAxisMath.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/ui/RectAxisMath.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,6 @@
-#include "engine/ui/RectTransform.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
 
 namespace engine {
@@ -37,7 +36,10 @@ TEST(RectTransformTest, ChildrenFollowTheirAnchorsWhenTheScreenResizes) {
     };
     const Case cases[] = {
         {{540, 960}, {10, 870, 520, 80}, {475, 5, 60, 40}, {525, 35, 20, 20}, {245, 430, 50, 100}},
-        {{1080, 1920}, {10, 1830, 1060, 80}, {1015, 5, 60, 40}, {1065, 35, 20, 20},
+        {{1080, 1920},
+         {10, 1830, 1060, 80},
+         {1015, 5, 60, 40},
+         {1065, 35, 20, 20},
          {515, 910, 50, 100}},
         {{768, 1024}, {10, 934, 748, 80}, {703, 5, 60, 40}, {753, 35, 20, 20}, {359, 462, 50, 100}},
     };

@@ -1,6 +1,6 @@
-#include "engine/ui/RoundedMask.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/ui/RoundedMask.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/ui/ScrollMath.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/ui/ScrollMath.h"
 
 namespace engine {
 namespace {

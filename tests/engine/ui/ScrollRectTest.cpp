@@ -1,5 +1,3 @@
-#include "engine/ui/ScrollRect.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
@@ -7,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTestScene.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 

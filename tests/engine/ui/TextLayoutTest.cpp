@@ -1,9 +1,9 @@
-#include "engine/ui/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -19,8 +19,10 @@ public:
         std::size_t offset = 0;
         while (offset < utf8.size()) {
             const char32_t c = TextLayout::NextCodepoint(utf8, offset);
-            if (face == TextLayout::Face::Text) width += 10;
-            else if (c >= 0x1F000 && !(c >= 0x1F3FB && c <= 0x1F3FF)) width += 20;
+            if (face == TextLayout::Face::Text)
+                width += 10;
+            else if (c >= 0x1F000 && !(c >= 0x1F3FB && c <= 0x1F3FF))
+                width += 20;
         }
         return width;
     }

@@ -1,11 +1,10 @@
-#include "engine/ui/Text.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/TextTextureCache.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
 
 namespace engine {

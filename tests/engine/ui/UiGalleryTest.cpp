@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "engine/app/App.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/SurfacePtr.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -56,7 +56,8 @@ TEST(UiGalleryTest, RendersTheGalleryWithSectionsInsideTheWindow) {
         const Rect rect = RectTransform::Of(section)->WorldRect();
         EXPECT_GE(rect.x, outer.x + 19.9f) << section.Name();
         EXPECT_LE(rect.XMax(), outer.XMax() - 19.9f) << section.Name();
-        EXPECT_LE(rect.YMax(), previousBottom + 0.01f) << section.Name() << " overlaps the one above";
+        EXPECT_LE(rect.YMax(), previousBottom + 0.01f)
+            << section.Name() << " overlaps the one above";
         EXPECT_GT(rect.height, 30) << section.Name();
         previousBottom = rect.y;
     }
@@ -96,9 +97,10 @@ TEST(UiGalleryTest, ADialogOnTopDimsAndBlocksTheGallery) {
     scene.CreateNode("Camera").AddComponent<Camera>();
     Node& gallery = scene.Instantiate(app.GetResources().LoadTemplate("GUI/UiGallery"));
     int plays = 0;
-    gallery.Find("Safe/Window/Buttons/Play")->GetComponent<Button>()->Clicked.Subscribe([&] {
-        ++plays;
-    }).Release();
+    gallery.Find("Safe/Window/Buttons/Play")
+        ->GetComponent<Button>()
+        ->Clicked.Subscribe([&] { ++plays; })
+        .Release();
     app.StepFrames(1);
     app.RenderFrame();
     const Rect play = RectTransform::Of(*gallery.Find("Safe/Window/Buttons/Play"))->WorldRect();
@@ -113,11 +115,13 @@ TEST(UiGalleryTest, ADialogOnTopDimsAndBlocksTheGallery) {
     tap(onPlay.XY());
     EXPECT_EQ(plays, 1) << "the gallery's button works through the camera";
 
-    Node& dialog = scene.Instantiate(app.GetResources().LoadTemplate("GUI/UiGalleryDialog"), &gallery);
+    Node& dialog =
+        scene.Instantiate(app.GetResources().LoadTemplate("GUI/UiGalleryDialog"), &gallery);
     int yes = 0;
-    dialog.Find("Panel/Buttons/Yes")->GetComponent<Button>()->Clicked.Subscribe([&] {
-        ++yes;
-    }).Release();
+    dialog.Find("Panel/Buttons/Yes")
+        ->GetComponent<Button>()
+        ->Clicked.Subscribe([&] { ++yes; })
+        .Release();
     app.StepFrames(2);
     const std::filesystem::path file =
         std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "UiGalleryDialog.png";

@@ -42,7 +42,9 @@ public:
         node.AddComponent<engine::RectTransform>().SetSizeDelta(size);
         return node;
     }
-    static engine::RectTransform& Rect(engine::Node& node) { return *engine::RectTransform::Of(node); }
+    static engine::RectTransform& Rect(engine::Node& node) {
+        return *engine::RectTransform::Of(node);
+    }
 
     // Fits the canvases to the screen and runs the layout that is due, as drawing does.
     void LayOut() { engine::UiRenderPass::LayOut(GetScene()); }
