@@ -48,8 +48,14 @@ void Image::Draw(UiPainter& painter, const Affine2& toScreen, float alpha) const
     const Color color = DrawColor(alpha);
     Painter& base = painter.Base();
     if (type == Type::Sliced && !sprite->GetBorder().IsEmpty()) {
-        // Borders keep their pixel size on screen.
-        base.DrawSliced(*sprite, toScreen, rect, color);
+        // One UI unit is one reference pixel: a sprite of 100 pixels per unit keeps its
+        // border pixels as they are, a denser one shrinks them.
+        const Affine2 scaled =
+            toScreen * Affine2::FromTRS({0, 0}, 0, {UnitsPerWorldUnit, UnitsPerWorldUnit});
+        const float unit = 1.0f / UnitsPerWorldUnit;
+        base.DrawSliced(*sprite, scaled,
+                        {rect.x * unit, rect.y * unit, rect.width * unit, rect.height * unit},
+                        color);
         return;
     }
     const Sprite::PixelRect& region = sprite->Region();

@@ -17,6 +17,9 @@ class Sprite;
 class Image final : public Graphic {
 public:
     enum class Type { Simple = 0, Sliced = 1, Panel = 2 };
+    // UI units per world unit of a sprite: at the usual 100 pixels per unit, one UI unit is one
+    // pixel of the sprite.
+    static constexpr float UnitsPerWorldUnit = 100;
 
     const Sprite* GetSprite() const { return sprite; }
     void SetSprite(const Sprite* value);

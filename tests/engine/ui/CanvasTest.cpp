@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiTestScene.h"
 
@@ -143,6 +144,24 @@ TEST(CanvasTest, ScalerFitsTheReferenceLayoutToEveryScreen) {
     const Vector2 size = UiTestScene::Rect(ui.Root()).Size();
     EXPECT_NEAR(size.y, 960, 1e-3f) << "matching height keeps the reference height";
     EXPECT_NEAR(size.x, 1080 / (2340.0f / 960), 1e-2f);
+}
+
+TEST(CanvasTest, SafeAreaKeepsContentClearOfTheNotch) {
+    UiTestScene ui;
+    Node& safe = ui.Add(ui.Root(), "Safe");
+    safe.AddComponent<SafeArea>();
+    Node& topBar = ui.Add(safe, "TopBar", {0, 60});
+    UiTestScene::Rect(topBar).SetPreset(RectTransform::Preset::TopStretch, true);
+    UiTestScene::Rect(topBar).SetSizeDelta({0, 60});
+    ui.Frame();
+    EXPECT_FLOAT_EQ(UiTestScene::Rect(topBar).WorldRect().YMax(), 960) << "no notch: the top";
+
+    ui.GetScene().SetSafeArea({0, 44, 540, 882});  // from the top-left: notch and home bar
+    ui.Frame();
+    const Rect bar = UiTestScene::Rect(topBar).WorldRect();
+    EXPECT_FLOAT_EQ(bar.YMax(), 960 - 44) << "below the notch";
+    EXPECT_FLOAT_EQ(UiTestScene::Rect(safe).WorldRect().y, 960 - 44 - 882) << "above the home bar";
+    EXPECT_FLOAT_EQ(bar.width, 540);
 }
 
 }  // namespace
