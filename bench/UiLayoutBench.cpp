@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRenderPass.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
@@ -132,6 +133,14 @@ void BM_RebuildAfterOneNameChanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RebuildAfterOneNameChanged)->Unit(benchmark::kMicrosecond);
+
+// The UI pass's layout step on a frame where nothing changed: the canvases are fitted and
+// nothing is laid out again.
+void BM_IdleLayoutPass(benchmark::State& state) {
+    ShopList list;
+    for (auto _ : state) UiRenderPass::LayOut(list.app.GetScene());
+}
+BENCHMARK(BM_IdleLayoutPass)->Unit(benchmark::kMicrosecond);
 
 // A whole frame of the list: the scene's step, the UI pass's layout check and drawing at
 // 540 x 960 (rows outside the viewport are clipped). No label is rendered again.

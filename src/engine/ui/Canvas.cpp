@@ -97,11 +97,25 @@ Rect Canvas::ScreenRectToCanvas(const Rect& pixels) const {
     return {left, top - pixels.height * unit, pixels.width * unit, pixels.height * unit};
 }
 
+namespace {
+
+// The rectangle of a node in the UI, or null for world nodes (and inactive ones).
+const RectTransform* UiRect(const Node& node) { return node.AttachedRectTransform(); }
+
+void CollectSortingCanvases(const Node& node, std::vector<Canvas*>& into) {
+    if (!node.ActiveInHierarchy()) return;
+    if (const RectTransform* rect = UiRect(node)) {
+        Canvas* canvas = rect->CanvasOnNode();
+        if (canvas && canvas->SortsOnItsOwn()) into.push_back(canvas);
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectSortingCanvases(node.Child(i), into);
+}
+
+}  // namespace
+
 std::vector<Canvas*> Canvas::InDrawOrder(const Node& root) {
     std::vector<Canvas*> order;
-    for (Canvas* canvas : root.GetComponentsInChildren<Canvas>()) {
-        if (canvas->Enabled() && canvas->SortsOnItsOwn()) order.push_back(canvas);
-    }
+    CollectSortingCanvases(root, order);
     std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
         return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
     });
@@ -111,12 +125,10 @@ std::vector<Canvas*> Canvas::InDrawOrder(const Node& root) {
 void Canvas::Draw(UiPainter& painter, const Affine2& worldToScreen) const {
     float alpha = 1;
     for (const Node* node = GetNode().Parent(); node; node = node->Parent()) {
-        if (const CanvasGroup* group = node->GetComponent<CanvasGroup>()) {
-            if (group->Enabled()) alpha *= group->Alpha();
-        }
-        if (const Canvas* canvas = node->GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
-            break;
-        }
+        const RectTransform* rect = UiRect(*node);
+        if (!rect) break;
+        if (const CanvasGroup* group = rect->GroupOnNode()) alpha *= group->Alpha();
+        if (const Canvas* canvas = rect->CanvasOnNode(); canvas && canvas->IsRootCanvas()) break;
     }
     DrawNode(GetNode(), painter, worldToScreen, alpha);
 }
@@ -124,25 +136,24 @@ void Canvas::Draw(UiPainter& painter, const Affine2& worldToScreen) const {
 void Canvas::DrawNode(const Node& node, UiPainter& painter, const Affine2& worldToScreen,
                       float alpha) const {
     if (!node.ActiveInHierarchy()) return;
+    const RectTransform* rect = UiRect(node);
+    if (!rect) return;
     if (&node != &GetNode()) {
-        const Canvas* canvas = node.GetComponent<Canvas>();
-        if (canvas && canvas->Enabled() && canvas->SortsOnItsOwn()) return;
+        const Canvas* canvas = rect->CanvasOnNode();
+        if (canvas && canvas->SortsOnItsOwn()) return;  // a layer of its own
     }
-    if (const CanvasGroup* group = node.GetComponent<CanvasGroup>(); group && group->Enabled()) {
+    if (const CanvasGroup* group = rect->GroupOnNode()) {
         alpha *= group->Alpha();
         if (alpha <= 0) return;
     }
     const Affine2 toScreen = worldToScreen * node.LocalToWorld();
-    for (const Graphic* graphic : node.GetComponents<Graphic>()) {
-        if (graphic->Enabled()) graphic->Draw(painter, toScreen, alpha);
-    }
-    const RectMask* mask = node.GetComponent<RectMask>();
-    const bool clips = mask && mask->Enabled();
-    if (clips) painter.PushClip(mask->ScreenRect(worldToScreen));
+    for (const Graphic* graphic : rect->Graphics()) graphic->Draw(painter, toScreen, alpha);
+    const RectMask* mask = rect->MaskOnNode();
+    if (mask) painter.PushClip(mask->ScreenRect(worldToScreen));
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         DrawNode(node.Child(i), painter, worldToScreen, alpha);
     }
-    if (clips) painter.PopClip();
+    if (mask) painter.PopClip();
 }
 
 void Canvas::Raycast(Vector2 worldPoint, std::vector<Graphic*>& hits) const {
@@ -151,26 +162,24 @@ void Canvas::Raycast(Vector2 worldPoint, std::vector<Graphic*>& hits) const {
 
 void Canvas::RaycastNode(const Node& node, Vector2 worldPoint, std::vector<Graphic*>& hits) const {
     if (!node.ActiveInHierarchy()) return;
+    const RectTransform* rect = UiRect(node);
+    if (!rect) return;
     if (&node != &GetNode()) {
-        const Canvas* canvas = node.GetComponent<Canvas>();
-        if (canvas && canvas->Enabled() && canvas->SortsOnItsOwn()) return;
+        const Canvas* canvas = rect->CanvasOnNode();
+        if (canvas && canvas->SortsOnItsOwn()) return;
     }
-    if (const CanvasGroup* group = node.GetComponent<CanvasGroup>();
-        group && group->Enabled() && !group->BlocksRaycasts()) {
-        return;
+    if (const CanvasGroup* group = rect->GroupOnNode(); group && !group->BlocksRaycasts()) return;
+    for (Graphic* graphic : rect->Graphics()) {
+        if (graphic->RaycastTarget() && graphic->Contains(worldPoint)) hits.push_back(graphic);
     }
-    for (Graphic* graphic : node.GetComponents<Graphic>()) {
-        if (graphic->Enabled() && graphic->RaycastTarget() && graphic->Contains(worldPoint)) {
-            hits.push_back(graphic);
-        }
-    }
-    if (const RectMask* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
-        const RectTransform* rect = RectTransform::Of(node);
-        if (rect && !rect->ContainsWorldPoint(worldPoint)) return;
-    }
+    if (rect->MaskOnNode() && !rect->ContainsWorldPoint(worldPoint)) return;
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         RaycastNode(node.Child(i), worldPoint, hits);
     }
 }
+
+void Canvas::AttachToSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }
+
+void Canvas::DetachFromSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }
 
 }  // namespace engine

@@ -62,6 +62,12 @@ public:
     // Graphics under the world point that take raycasts, topmost last.
     void Raycast(Vector2 worldPoint, std::vector<Graphic*>& hits) const;
 
+protected:
+    // The node's rectangle keeps a list of its UI components; it is told when this one comes
+    // or goes.
+    void AttachToSystems() override;
+    void DetachFromSystems() override;
+
 private:
     void DrawNode(const Node& node, UiPainter& painter, const Affine2& worldToScreen,
                   float alpha) const;

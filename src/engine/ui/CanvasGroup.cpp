@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/scene/PropertyBinder.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -10,5 +11,9 @@ void CanvasGroup::BindProperties(PropertyBinder& binder) {
     binder.Value("blocksRaycasts", blocksRaycasts);
     binder.Value("interactable", interactable);
 }
+
+void CanvasGroup::AttachToSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }
+
+void CanvasGroup::DetachFromSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }
 
 }  // namespace engine

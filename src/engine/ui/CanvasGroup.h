@@ -17,6 +17,12 @@ public:
 
     void BindProperties(PropertyBinder& binder) override;
 
+protected:
+    // The node's rectangle keeps a list of its UI components; it is told when this one comes
+    // or goes.
+    void AttachToSystems() override;
+    void DetachFromSystems() override;
+
 private:
     float alpha = 1;
     bool blocksRaycasts = true;

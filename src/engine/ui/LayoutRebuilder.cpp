@@ -53,8 +53,10 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
         Control(layoutRoot, axis);
     }
     --rebuildsRunning;
-    layoutRoot.layoutMarked = false;
+    // Placing marks the layout roots nested inside whose size changed; marks that reach this
+    // root stop at it.
     layoutRoot.ApplyTree();
+    layoutRoot.layoutMarked = false;
 }
 
 void LayoutRebuilder::RebuildMarked(RectTransform& root) {

@@ -21,4 +21,8 @@ Rect RectMask::ScreenRect(const Affine2& worldToScreen) const {
     return Rect::FromMinMax(min, max);
 }
 
+void RectMask::AttachToSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }
+
+void RectMask::DetachFromSystems() { RectTransform::LayoutComponentsChanged(GetNode()); }
+
 }  // namespace engine

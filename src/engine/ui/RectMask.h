@@ -12,6 +12,12 @@ class RectMask final : public Component {
 public:
     // The clip in screen pixels: the bounds of the rectangle's corners.
     Rect ScreenRect(const Affine2& worldToScreen) const;
+
+protected:
+    // The node's rectangle keeps a list of its UI components; it is told when this one comes
+    // or goes.
+    void AttachToSystems() override;
+    void DetachFromSystems() override;
 };
 
 }  // namespace engine

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/scene/PropertyBinder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 
@@ -137,6 +141,10 @@ void RectTransform::ScanLayoutComponents() const {
     layoutElements.clear();
     layoutControllers.clear();
     elementOverride = nullptr;
+    graphics.clear();
+    canvas = nullptr;
+    group = nullptr;
+    mask = nullptr;
     const Node& node = GetNode();
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         Component& component = node.ComponentAt(i);
@@ -148,6 +156,10 @@ void RectTransform::ScanLayoutComponents() const {
         if (auto* controller = dynamic_cast<ILayoutController*>(&component)) {
             layoutControllers.push_back(controller);
         }
+        if (auto* graphic = dynamic_cast<Graphic*>(&component)) graphics.push_back(graphic);
+        if (!canvas) canvas = dynamic_cast<Canvas*>(&component);
+        if (!group) group = dynamic_cast<CanvasGroup*>(&component);
+        if (!mask) mask = dynamic_cast<RectMask*>(&component);
     }
     layoutComponentsKnown = true;
 }
@@ -160,6 +172,26 @@ const std::vector<ILayoutElement*>& RectTransform::LayoutElements() const {
 const std::vector<ILayoutController*>& RectTransform::LayoutControllers() const {
     if (!layoutComponentsKnown) ScanLayoutComponents();
     return layoutControllers;
+}
+
+const std::vector<Graphic*>& RectTransform::Graphics() const {
+    if (!layoutComponentsKnown) ScanLayoutComponents();
+    return graphics;
+}
+
+Canvas* RectTransform::CanvasOnNode() const {
+    if (!layoutComponentsKnown) ScanLayoutComponents();
+    return canvas;
+}
+
+CanvasGroup* RectTransform::GroupOnNode() const {
+    if (!layoutComponentsKnown) ScanLayoutComponents();
+    return group;
+}
+
+RectMask* RectTransform::MaskOnNode() const {
+    if (!layoutComponentsKnown) ScanLayoutComponents();
+    return mask;
 }
 
 const LayoutElement* RectTransform::ElementOverride() const {
@@ -326,13 +358,19 @@ Rect RectTransform::ParentLocalRect() const {
 void RectTransform::Apply() {
     // A rectangle without a rectangle parent (a root canvas) is placed by its owner.
     const RectTransform* parentRect = ParentRect();
-    if (!parentRect) return;
-    const Rect parent = parentRect->LocalRect();
-    Node& node = GetNode();
-    const Vector3 position = node.LocalPosition();
-    const Vector3 placed{RectAxisMath::PivotPosition(x, parent.x, parent.width),
-                         RectAxisMath::PivotPosition(y, parent.y, parent.height), position.z};
-    if (!(placed == position)) node.SetLocalPosition(placed);
+    const Rect parent = parentRect ? parentRect->LocalRect() : rootParentRect;
+    if (parentRect) {
+        Node& node = GetNode();
+        const Vector3 position = node.LocalPosition();
+        const Vector3 placed{RectAxisMath::PivotPosition(x, parent.x, parent.width),
+                             RectAxisMath::PivotPosition(y, parent.y, parent.height), position.z};
+        if (!(placed == position)) node.SetLocalPosition(placed);
+    }
+    // A rectangle stretched with its parent changes size too; what it lays out follows.
+    const Vector2 size{RectAxisMath::Size(x, parent.width), RectAxisMath::Size(y, parent.height)};
+    if (size == appliedSize) return;
+    appliedSize = size;
+    if (!LayoutRebuilder::IsRebuilding()) LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 void RectTransform::ApplyTree() {

@@ -9,9 +9,13 @@
 
 namespace engine {
 
+class Canvas;
+class CanvasGroup;
+class Graphic;
 class ILayoutController;
 class ILayoutElement;
 class LayoutElement;
+class RectMask;
 
 // The rectangle of a UI node inside its parent's rectangle: anchors (fractions of the parent),
 // a pivot (a fraction of its own size), the anchored position of the pivot and the size delta,
@@ -84,12 +88,18 @@ public:
         return node.GetComponent<RectTransform>();
     }
 
-    // The enabled layout elements and controllers on this node, kept until one of them is
-    // enabled, disabled, added or removed (they say so through LayoutComponentsChanged).
+    // The enabled layout elements and controllers on this node, kept until one of the UI
+    // components is enabled, disabled, added or removed (they say so through
+    // LayoutComponentsChanged).
     const std::vector<ILayoutElement*>& LayoutElements() const;
     const std::vector<ILayoutController*>& LayoutControllers() const;
     // The enabled LayoutElement of the node, or null.
     const LayoutElement* ElementOverride() const;
+    // The node's enabled graphics, canvas, canvas group and mask, for drawing and raycasts.
+    const std::vector<Graphic*>& Graphics() const;
+    Canvas* CanvasOnNode() const;
+    CanvasGroup* GroupOnNode() const;
+    RectMask* MaskOnNode() const;
     void LayoutComponentsChanged() { layoutComponentsKnown = false; }
     static void LayoutComponentsChanged(const Node& node) {
         if (RectTransform* rect = Of(node)) rect->LayoutComponentsChanged();
@@ -114,11 +124,16 @@ private:
     RectAxisMath::Axis x;
     RectAxisMath::Axis y;
     Rect rootParentRect;
+    Vector2 appliedSize{-1, -1};  // the size when last placed, to notice resizes
     void ScanLayoutComponents() const;
 
     mutable std::vector<ILayoutElement*> layoutElements;
     mutable std::vector<ILayoutController*> layoutControllers;
     mutable const LayoutElement* elementOverride = nullptr;
+    mutable std::vector<Graphic*> graphics;
+    mutable Canvas* canvas = nullptr;
+    mutable CanvasGroup* group = nullptr;
+    mutable RectMask* mask = nullptr;
     mutable bool layoutComponentsKnown = false;
     bool layoutMarked = false;       // a layout root waiting for its rebuild
     bool layoutBelowMarked = false;  // some root below waits

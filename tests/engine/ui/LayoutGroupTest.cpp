@@ -185,6 +185,31 @@ TEST(LayoutGroupTest, SwappingHorizontalForVerticalAtRunTimeRelaysTheChildren) {
     ExpectRects(f, {{0, 160, 100, 40}, {0, 112, 100, 40}}, "as a column after the frame's rebuild");
 }
 
+TEST(LayoutGroupTest, AGroupStretchedWithTheScreenRelaysItsChildrenOnResize) {
+    UiTestScene ui;
+    Node& window = ui.Add(ui.Root(), "Window");
+    UiTestScene::Rect(window).SetPreset(RectTransform::Preset::StretchAll);
+    auto& column = window.AddComponent<VerticalLayoutGroup>();
+    column.SetPadding({10, 10, 10, 10});
+    column.SetChildForceExpandHeight(false);
+    Node& row = ui.Add(window, "Row");
+    row.AddComponent<LayoutElement>().SetPreferredHeight(50);
+    Node& list = ui.Add(row, "List");  // a layout root of its own inside the window's
+    UiTestScene::Rect(list).SetPreset(RectTransform::Preset::StretchAll);
+    list.AddComponent<HorizontalLayoutGroup>();
+    Node& cell = ui.Add(list, "Cell");
+    ui.LayOut();
+    EXPECT_FLOAT_EQ(UiTestScene::Rect(row).Size().x, 520);
+    EXPECT_FLOAT_EQ(UiTestScene::Rect(cell).Size().x, 520);
+
+    ui.Resize({720, 960});
+    EXPECT_FLOAT_EQ(UiTestScene::Rect(row).Size().x, 700) << "the window's row follows the screen";
+    EXPECT_FLOAT_EQ(UiTestScene::Rect(cell).Size().x, 700) << "and so does the nested group";
+    ui.LayOut();
+    ui.LayOut();
+    EXPECT_FLOAT_EQ(UiTestScene::Rect(cell).Size().x, 700) << "and then nothing moves any more";
+}
+
 TEST(LayoutGroupTest, ChangesAreRebuiltOnceAtTheEndOfTheFrame) {
     GroupFixture f;
     auto& column = f.group.AddComponent<VerticalLayoutGroup>();
