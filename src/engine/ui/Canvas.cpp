@@ -137,7 +137,12 @@ void Canvas::DrawNode(const Node& node, UiPainter& painter, const Affine2& world
                       float alpha) const {
     if (!node.ActiveInHierarchy()) return;
     const RectTransform* rect = UiRect(node);
-    if (!rect) return;
+    if (!rect) {  // a plain grouping node: nothing of its own to draw
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+            DrawNode(node.Child(i), painter, worldToScreen, alpha);
+        }
+        return;
+    }
     if (&node != &GetNode()) {
         const Canvas* canvas = rect->CanvasOnNode();
         if (canvas && canvas->SortsOnItsOwn()) return;  // a layer of its own
@@ -163,7 +168,12 @@ void Canvas::Raycast(Vector2 worldPoint, std::vector<Graphic*>& hits) const {
 void Canvas::RaycastNode(const Node& node, Vector2 worldPoint, std::vector<Graphic*>& hits) const {
     if (!node.ActiveInHierarchy()) return;
     const RectTransform* rect = UiRect(node);
-    if (!rect) return;
+    if (!rect) {
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+            RaycastNode(node.Child(i), worldPoint, hits);
+        }
+        return;
+    }
     if (&node != &GetNode()) {
         const Canvas* canvas = rect->CanvasOnNode();
         if (canvas && canvas->SortsOnItsOwn()) return;
