@@ -8,11 +8,7 @@
 
 namespace engine {
 
-void Graphic::SetColor(Color value) {
-    if (color == value) return;
-    color = value;
-    ColorChanged();
-}
+void Graphic::SetColor(Color value) { color = value; }
 
 RectTransform& Graphic::GetRectTransform() const {
     RectTransform* rect = RectTransform::Of(GetNode());

@@ -45,7 +45,6 @@ protected:
     void DetachFromSystems() override;
     Color DrawColor(float alpha) const;
     void MarkLayoutDirty();
-    virtual void ColorChanged() {}
 
 private:
     Color color = Color::White();

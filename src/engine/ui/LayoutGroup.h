@@ -6,19 +6,11 @@
 #include "engine/ui/Alignment.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/RectOffset.h"
 
 namespace engine {
 
 class RectTransform;
-
-// Padding inside a layout group, in whole units as the layout settings store it.
-struct RectOffset {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-    bool operator==(const RectOffset&) const = default;
-};
 
 // What horizontal, vertical and grid groups share: padding, child alignment, the list of
 // children it lays out (active, with a rectangle, not ignoring layout), the sizes it asks of its

@@ -87,9 +87,9 @@ void Text::SetText(std::string value) {
     Changed();
 }
 
-void Text::SetFontFamily(std::string path) {
-    if (font == path) return;
-    font = std::move(path);
+void Text::SetFontFamily(std::string family) {
+    if (font == family) return;
+    font = std::move(family);
     Changed();
 }
 
@@ -127,8 +127,6 @@ void Text::SetBestFit(bool value, int minSize) {
     bestFit = value;
     bestFitMinSize = std::max(1, minSize);
 }
-
-void Text::ColorChanged() {}
 
 void Text::Changed() {
     lastFit = {};

@@ -62,9 +62,6 @@ public:
     static constexpr const char* DefaultFont = "Regular";
     static constexpr const char* EmojiFont = "Emoji";
 
-protected:
-    void ColorChanged() override;
-
 private:
     struct Measured;
 
