@@ -1,7 +1,6 @@
 // Start-up to the first drawn frame: in process (app, resources, scene template, loader,
 // first frame) and as a whole process run of the game's executable.
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,8 +34,10 @@ BENCHMARK(BM_BootToFirstFrameInProcess)->Unit(benchmark::kMillisecond);
 // The executable runs headless, draws its first frame and quits right after it.
 void BM_ProcessStartToFirstFrameAndExit(benchmark::State& state) {
     const std::string executable = HATCHVERSE_EXECUTABLE;
-    std::vector<std::string> arguments = {executable, "--headless", "--seconds", "0.001", "--data-dir",
-                                          (std::filesystem::temp_directory_path() / "hatchverse-bench-data").string()};
+    std::vector<std::string> arguments = {
+        executable,   "--headless",
+        "--seconds",  "0.001",
+        "--data-dir", (std::filesystem::temp_directory_path() / "hatchverse-bench-data").string()};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

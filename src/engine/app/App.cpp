@@ -42,10 +42,12 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     }
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    const Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options.headless ? 0 : SDL_INIT_VIDEO);
+    const Uint32 systems =
+        SDL_INIT_EVENTS | SDL_INIT_TIMER | (options.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(systems) != 0) {
-        throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError() +
-                                 (options.headless ? "" : " (run with --headless where there is no display)"));
+        throw std::runtime_error(
+            std::string("SDL could not start: ") + SDL_GetError() +
+            (options.headless ? "" : " (run with --headless where there is no display)"));
     }
     sdlStarted = true;
     clockStart = SDL_GetPerformanceCounter();
@@ -74,7 +76,8 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     uiPass = std::make_unique<UiRenderPass>(*graphics);
     pipeline->AddPass(*uiPass, UiRenderPass::Priority);
     scene = std::make_unique<Scene>(time, this);
-    scene->SetScreenSize({static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
+    scene->SetScreenSize(
+        {static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
 }
 
 App::~App() {
@@ -118,7 +121,8 @@ void App::Frame(float frameSeconds, double realNow) {
         scene.reset();  // destroys everything with its callbacks
         scene = std::make_unique<Scene>(time, this);
         RefreshScreenSize();
-        scene->SetScreenSize({static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
+        scene->SetScreenSize(
+            {static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
         if (!sceneTemplate.empty()) BuildScene();
     }
 }
@@ -137,15 +141,18 @@ void App::StepFrames(int count, float frameSeconds) {
 
 void App::RefreshScreenSize() {
     if (graphics->RefreshSize()) {
-        scene->SetScreenSize({static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
+        scene->SetScreenSize(
+            {static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
         ScreenResized.Raise(graphics->Width(), graphics->Height());
     }
 }
 
 void App::RenderFrame() {
     RefreshScreenSize();
+    BeforeRender.Raise();
     const Camera* camera = scene->MainCamera();
     graphics->Clear(camera != nullptr ? camera->BackgroundColor() : Color::Black());
+    painter->BeginFrame();
     FrameContext frame{*scene, *painter, *textCache, *resources};
     pipeline->Render(frame);
     if (!firstFrameReported) {
@@ -186,12 +193,21 @@ void App::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimised = true;
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: focusLost = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost = false; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        minimised = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        focusLost = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focusLost = false;
+                        break;
+                    default:
+                        break;
                 }
                 SetPaused(minimised || focusLost);
                 break;
@@ -224,7 +240,8 @@ int App::Run() {
         if (targetFrameRate > 0) {
             const double frameEnd = frameStart + 1.0 / targetFrameRate;
             double now = RealClock();
-            if (frameEnd - now > 0.002) SDL_Delay(static_cast<Uint32>((frameEnd - now - 0.001) * 1000.0));
+            if (frameEnd - now > 0.002)
+                SDL_Delay(static_cast<Uint32>((frameEnd - now - 0.001) * 1000.0));
             while (RealClock() < frameEnd) {
             }
         }

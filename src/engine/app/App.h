@@ -80,6 +80,8 @@ public:
 
     // After each scene build (the first and every reload).
     Event<> SceneLoaded;
+    // Each time a frame is about to be drawn, after the frame's step (UI layout runs here).
+    Event<> BeforeRender;
     // The output size changed (width, height in pixels).
     Event<int, int> ScreenResized;
 

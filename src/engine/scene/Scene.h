@@ -114,7 +114,8 @@ private:
     T& RootComponent(Node& node) {
         if (T* component = node.GetComponent<T>()) return *component;
         DestroyImmediate(node);
-        throw std::logic_error("A template instance has no component of the asked type on its root");
+        throw std::logic_error(
+            "A template instance has no component of the asked type on its root");
     }
 
     Node& CreateSuspendedNode(std::string name, Node* parent);

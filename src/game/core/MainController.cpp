@@ -19,7 +19,8 @@ namespace {
 constexpr int TargetFrameRate = 60;
 }
 
-MainController::MainController(LaunchOptions launchOptions) : launchOptions(std::move(launchOptions)) {}
+MainController::MainController(LaunchOptions launchOptions)
+    : launchOptions(std::move(launchOptions)) {}
 
 void MainController::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("defaultBackground", defaultBackground);
@@ -28,7 +29,8 @@ void MainController::BindProperties(engine::PropertyBinder& binder) {
 
 void MainController::Awake() {
     GetApp().SetTargetFrameRate(TargetFrameRate);
-    spdlog::info("Hatchverse {} starting; saves in {}", Version(), launchOptions.dataDirectory.string());
+    spdlog::info("Hatchverse {} starting; saves in {}", Version(),
+                 launchOptions.dataDirectory.string());
     // The database, settings, localization, formatter, audio, aspect adaptation and the window
     // facade are created here, in this order, once they exist; then the loader is shown.
     loader = &GetScene().Instantiate<LoaderView>(*loaderWindowTemplate, nullptr);

@@ -67,7 +67,7 @@ private:
     engine::Routine StartUp();
 
     LaunchOptions launchOptions;
-    engine::Node* defaultBackground = nullptr;          // set in the scene
+    engine::Node* defaultBackground = nullptr;               // set in the scene
     const engine::Template* loaderWindowTemplate = nullptr;  // set in the scene
     LoaderView* loader = nullptr;
     InputController* inputController = nullptr;
