@@ -22,6 +22,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRaycaster.h"
+#include "engine/ui/UiRenderPass.h"
 
 namespace engine {
 
@@ -58,15 +61,20 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     resources = std::make_unique<Resources>(options.resources, graphics.get(), audio.get());
     registry = std::make_unique<ComponentRegistry>();
     RegisterEngineComponents(*registry);
+    RegisterUiComponents(*registry);
     input = std::make_unique<Input>();
     pointer = std::make_unique<PointerDispatcher>();
     colliderRaycaster = std::make_unique<ColliderRaycaster>();
     pointer->AddRaycaster(*colliderRaycaster, ColliderRaycasterPriority);
+    uiRaycaster = std::make_unique<UiRaycaster>();
+    pointer->AddRaycaster(*uiRaycaster, UiRaycaster::Priority);
     painter = std::make_unique<Painter>(*graphics);
     textCache = std::make_unique<TextTextureCache>(*graphics);
     pipeline = std::make_unique<RenderPipeline>();
     worldPass = std::make_unique<WorldRenderPass>();
     pipeline->AddPass(*worldPass, WorldPassPriority);
+    uiPass = std::make_unique<UiRenderPass>(*graphics);
+    pipeline->AddPass(*uiPass, UiRenderPass::Priority);
     scene = std::make_unique<Scene>(time, this);
     scene->SetScreenSize(
         {static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
@@ -75,6 +83,7 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
 App::~App() {
     scene.reset();
     worldPass.reset();
+    uiPass.reset();
     pipeline.reset();
     textCache.reset();
     painter.reset();
