@@ -1,22 +1,11 @@
 #pragma once
 
+#include "engine/pool/IPoolCallbackHandler.h"
+
 namespace game {
 
-// Implemented by a pooled object that wants to know when it leaves or returns to its pool.
-// The pool calls the pre callback before its own handling and the post callback after it.
-class IPoolCallbackHandler {
-public:
-    virtual ~IPoolCallbackHandler() = default;
-
-    virtual void PrePopFromPoolCallback() = 0;
-    virtual void PostPopFromPoolCallback() = 0;
-    virtual void PrePushToPoolCallback() = 0;
-    virtual void PostPushToPoolCallback() = 0;
-
-protected:
-    IPoolCallbackHandler() = default;
-    IPoolCallbackHandler(const IPoolCallbackHandler&) = default;
-    IPoolCallbackHandler& operator=(const IPoolCallbackHandler&) = default;
-};
+// Plain pools and scene-object pools tell a pooled object about its pops and pushes through
+// the same interface, so one view or entry type can live in either kind of pool.
+using IPoolCallbackHandler = engine::IPoolCallbackHandler;
 
 }  // namespace game
