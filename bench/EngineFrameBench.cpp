@@ -62,7 +62,9 @@ public:
             engine::Node& node = scene.CreateNode("Label");
             node.SetLocalPosition({x(random), y(random), 0});
             auto& label = node.AddComponent<engine::TextRenderer>();
-            label.SetText("+" + std::to_string(100 + i * 37) + ".5K");
+            std::string amount = "+";
+            amount.append(std::to_string(100 + i * 37)).append(".5K");
+            label.SetText(amount);
             label.SetFontFamily("Bold");
             label.SetFontSize(28);
             label.SetSortingOrder(5000);
