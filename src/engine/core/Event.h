@@ -23,7 +23,8 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
-    Event(Event&& other) noexcept : registry(std::exchange(other.registry, std::make_shared<Registry>())) {}
+    Event(Event&& other) noexcept
+        : registry(std::exchange(other.registry, std::make_shared<Registry>())) {}
     Event& operator=(Event&& other) noexcept {
         if (this != &other) registry = std::exchange(other.registry, std::make_shared<Registry>());
         return *this;
@@ -61,8 +62,9 @@ private:
         std::uint64_t lastId = 0;
 
         void Remove(std::uint64_t registrationId) override {
-            auto found = std::find_if(entries.begin(), entries.end(),
-                                      [&](const auto& entry) { return entry->id == registrationId; });
+            auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) {
+                return entry->id == registrationId;
+            });
             if (found == entries.end()) return;
             (*found)->registered = false;
             entries.erase(found);

@@ -8,23 +8,32 @@ namespace game {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-void SetInt64(mpz_class& target, std::int64_t value) {
-    if constexpr (sizeof(long) >= sizeof(std::int64_t)) {
-        target = static_cast<long>(value);
-    } else {
-        const bool negative = value < 0;
-        const std::uint64_t magnitude =
-            negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
-        mpz_import(target.get_mpz_t(), 1, 1, sizeof(magnitude), 0, 0, &magnitude);
-        if (negative) target = -target;
-    }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
 }  // namespace
 
-BigInteger::BigInteger(std::int64_t number) { SetInt64(value, number); }
+BigInteger::BigInteger(std::int64_t number) { SetSigned(number); }
+
+void BigInteger::SetSigned(std::int64_t number) {
+    if constexpr (sizeof(long) >= sizeof(std::int64_t)) {
+        value = static_cast<long>(number);
+    } else {
+        const bool negative = number < 0;
+        SetUnsigned(negative ? ~static_cast<std::uint64_t>(number) + 1
+                             : static_cast<std::uint64_t>(number));
+        if (negative) value = -value;
+    }
+}
+
+void BigInteger::SetUnsigned(std::uint64_t number) {
+    if constexpr (sizeof(unsigned long) >= sizeof(std::uint64_t)) {
+        value = static_cast<unsigned long>(number);
+    } else {
+        mpz_import(value.get_mpz_t(), 1, 1, sizeof(number), 0, 0, &number);
+    }
+}
 
 BigInteger BigInteger::FromFloat(double number) {
     if (!std::isfinite(number)) throw std::overflow_error("BigInteger from a non-finite float");
@@ -97,7 +106,8 @@ std::int64_t BigInteger::ToInt64() const {
     } else {
         std::uint64_t magnitude = 0;
         mpz_export(&magnitude, nullptr, 1, sizeof(magnitude), 0, 0, value.get_mpz_t());
-        return Sign() < 0 ? static_cast<std::int64_t>(~magnitude + 1) : static_cast<std::int64_t>(magnitude);
+        return Sign() < 0 ? static_cast<std::int64_t>(~magnitude + 1)
+                          : static_cast<std::int64_t>(magnitude);
     }
 }
 
@@ -145,6 +155,8 @@ BigInteger& BigInteger::operator%=(const BigInteger& other) {
     return *this;
 }
 
-std::ostream& operator<<(std::ostream& out, const BigInteger& number) { return out << number.ToString(); }
+std::ostream& operator<<(std::ostream& out, const BigInteger& number) {
+    return out << number.ToString();
+}
 
 }  // namespace game

@@ -3,19 +3,17 @@
 #include <gmpxx.h>
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "game/foundation/FormatError.h"
 
 namespace game {
-
-// A text that was meant to be a decimal integer and is not one.
-class FormatError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // An arbitrary-precision signed integer: every soft-currency amount, price and income.
 // Division truncates toward zero, as the game's formulas expect.
@@ -24,6 +22,18 @@ public:
     BigInteger() = default;
     BigInteger(std::int64_t value);  // NOLINT: implicit, amounts are written as plain numbers
     BigInteger(int value) : BigInteger(static_cast<std::int64_t>(value)) {}  // NOLINT
+    // Every other integer type (long long, unsigned, std::size_t), so that none is ambiguous.
+    template <std::integral Integer>
+    requires(!std::same_as<Integer, bool>) BigInteger(Integer number) {  // NOLINT
+        if constexpr (std::is_signed_v<Integer>) {
+            SetSigned(static_cast<std::int64_t>(number));
+        } else {
+            SetUnsigned(static_cast<std::uint64_t>(number));
+        }
+    }
+    // Floats lose their fraction only on purpose, through FromFloat.
+    template <std::floating_point Float>
+    BigInteger(Float) = delete;
     explicit BigInteger(mpz_class value) : value(std::move(value)) {}
 
     // Drops the fraction (toward zero). Throws std::overflow_error for NaN or an infinity.
@@ -59,15 +69,21 @@ public:
     friend BigInteger operator*(BigInteger a, const BigInteger& b) { return a *= b; }
     friend BigInteger operator/(BigInteger a, const BigInteger& b) { return a /= b; }
     friend BigInteger operator%(BigInteger a, const BigInteger& b) { return a %= b; }
-    friend bool operator==(const BigInteger& a, const BigInteger& b) { return cmp(a.value, b.value) == 0; }
+    friend bool operator==(const BigInteger& a, const BigInteger& b) {
+        return cmp(a.value, b.value) == 0;
+    }
     friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
         const int order = cmp(a.value, b.value);
-        return order < 0 ? std::strong_ordering::less
-                         : order > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+        return order < 0   ? std::strong_ordering::less
+               : order > 0 ? std::strong_ordering::greater
+                           : std::strong_ordering::equal;
     }
     friend std::ostream& operator<<(std::ostream& out, const BigInteger& number);
 
 private:
+    void SetSigned(std::int64_t number);
+    void SetUnsigned(std::uint64_t number);
+
     mpz_class value;
 };
 

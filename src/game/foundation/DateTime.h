@@ -17,7 +17,8 @@ enum class DateTimeKind { Unspecified, Utc, Local };
 // Comparison looks at ticks only, never at the kind.
 class DateTime final {
 public:
-    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t MaxTicks =
+        3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01
 
     constexpr DateTime() = default;
@@ -45,10 +46,13 @@ public:
     DateTime Date() const { return DateTime(ticks - ticks % TimeSpan::TicksPerDay, kind); }
 
     // A Local instant becomes universal time through the device's time zone; Utc stays;
-    // Unspecified is taken as local, as a saved instant read back is.
+    // Unspecified is taken as local, as a saved instant read back is. Both conversions stop at
+    // the minimum and maximum instants rather than failing.
     DateTime ToUniversalTime() const;
+    // A Utc or Unspecified instant becomes the device's local time; Local stays.
     DateTime ToLocalTime() const;
-    // Seen as universal time unless the kind is Local.
+    // Seen as universal time unless the kind is Local. Throws std::out_of_range for instants the
+    // system clock cannot hold (before about 1678 or after about 2262 with nanosecond clocks).
     std::chrono::system_clock::time_point ToSystemClock() const;
     std::int64_t ToUnixSeconds() const;
     // "2026-12-23 11:29:42" (seconds truncated), for logs.

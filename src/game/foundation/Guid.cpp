@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "game/foundation/BigInteger.h"
 #include "game/foundation/Random.h"
 
 namespace game {
@@ -20,8 +19,10 @@ int HexValue(char c) {
 }
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -30,24 +31,28 @@ std::string_view Trim(std::string_view text) {
 Guid Guid::NewGuid(Random& random) {
     Bytes bytes;
     for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random.NextInt(0, 256));
-    bytes[7] = static_cast<std::uint8_t>((bytes[7] & 0x0F) | 0x40);  // version 4 (high byte of field 3)
+    bytes[7] =
+        static_cast<std::uint8_t>((bytes[7] & 0x0F) | 0x40);  // version 4 (high byte of field 3)
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
     return Guid(bytes);
 }
 
 bool Guid::TryParse(std::string_view text, Guid& result) {
     text = Trim(text);
-    if (text.size() == 38 && ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')'))) {
+    if (text.size() == 38 && ((text.front() == '{' && text.back() == '}') ||
+                              (text.front() == '(' && text.back() == ')'))) {
         text = text.substr(1, 36);
     }
     const bool dashed = text.size() == 36;
     if (!dashed && text.size() != 32) return false;
-    if (dashed && (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')) return false;
+    if (dashed && (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-'))
+        return false;
 
     Bytes bytes{};
     std::size_t position = 0;
     for (int index = 0; index < 16; ++index) {
-        if (dashed && (position == 8 || position == 13 || position == 18 || position == 23)) ++position;
+        if (dashed && (position == 8 || position == 13 || position == 18 || position == 23))
+            ++position;
         const int high = HexValue(text[position]);
         const int low = HexValue(text[position + 1]);
         if (high < 0 || low < 0) return false;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/foundation/FormatError.h"
+
 namespace game {
 
 class Random;

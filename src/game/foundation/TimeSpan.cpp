@@ -24,7 +24,8 @@ TimeSpan TimeSpan::FromSecondsF(double seconds) {
 }
 
 TimeSpan TimeSpan::FromSecondsRoundedToMilliseconds(double seconds) {
-    return FromRoundedTicks(std::round(seconds * 1000.0) * static_cast<double>(TicksPerMillisecond));
+    return FromRoundedTicks(std::round(seconds * 1000.0) *
+                            static_cast<double>(TicksPerMillisecond));
 }
 
 }  // namespace game

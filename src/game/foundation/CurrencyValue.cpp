@@ -1,0 +1,11 @@
+#include "game/foundation/CurrencyValue.h"
+
+#include <ostream>
+
+namespace game {
+
+std::ostream& operator<<(std::ostream& out, const CurrencyValue& value) {
+    return out << value.Key << ' ' << value.Amount;
+}
+
+}  // namespace game

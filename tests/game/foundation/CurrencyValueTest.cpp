@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "game/foundation/CurrencyValue.h"
+
+namespace game {
+namespace {
+
+TEST(CurrencyValueTest, EqualWhenKeyAndAmountAreEqual) {
+    const CurrencyValue price{CurrencyKeys::Soft, BigInteger::Parse("1500")};
+    EXPECT_EQ(price, (CurrencyValue{"Soft", 1500}));
+    EXPECT_NE(price, (CurrencyValue{CurrencyKeys::Hard, 1500}));
+    EXPECT_NE(price, (CurrencyValue{CurrencyKeys::Soft, -1500}));
+    EXPECT_EQ(CurrencyValue{}.Amount, BigInteger(0));
+    EXPECT_TRUE(CurrencyValue{}.Key.empty());
+    std::ostringstream text;
+    text << CurrencyValue{CurrencyKeys::Spin, -3};
+    EXPECT_EQ(text.str(), "Spin -3");
+}
+
+}  // namespace
+}  // namespace game
