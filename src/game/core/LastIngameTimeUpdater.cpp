@@ -1,0 +1,19 @@
+#include "game/core/LastIngameTimeUpdater.h"
+
+#include "game/core/LastIngameTimeProvider.h"
+#include "platform/time/RealtimeClock.h"
+
+namespace game {
+
+void LastIngameTimeUpdater::UpdateProcess() {
+    const double now = realtimeClock.SecondsSinceStart();
+    // A mark ahead of the clock (set by hand) never moves the in-game clock back.
+    if (now > lastRealtimeSinceStartup) {
+        timeProvider.SetTime(timeProvider.Time() + TimeSpan::FromSecondsF(now - lastRealtimeSinceStartup));
+    }
+    lastRealtimeSinceStartup = now;
+}
+
+void LastIngameTimeUpdater::Reset() { lastRealtimeSinceStartup = realtimeClock.SecondsSinceStart(); }
+
+}  // namespace game

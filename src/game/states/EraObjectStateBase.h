@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/states/RelativeScreenPosition.h"
+
+namespace game {
+
+// What every saved object on an era field has: where it lies, relative to the screen. Its
+// view updates the position whenever the object moves.
+class EraObjectStateBase {
+public:
+    virtual ~EraObjectStateBase() = default;
+
+    RelativeScreenPosition Position() const { return _position; }
+    void SetPosition(RelativeScreenPosition position) { _position = position; }
+
+protected:
+    void WriteBaseMembers(JsonWriter& writer);
+    void ReadBaseMembers(const JsonNode& node);
+
+private:
+    RelativeScreenPosition _position;
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/states/EraState.h"
+
+#include <algorithm>
+
+#include "game/states/StatesJson.h"
+
+namespace game {
+
+namespace {
+
+// Moves the entry out of the list, or gives none when it is not there.
+template <typename T>
+std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T& entry) {
+    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& held) { return held.get() == &entry; });
+    if (found == list.end()) return nullptr;
+    std::unique_ptr<T> taken = std::move(*found);
+    list.erase(found);
+    return taken;
+}
+
+}  // namespace
+
+EraState::EraState(std::string dataId) : _dataId(std::move(dataId)) {}
+
+EggState& EraState::AddEggState() {
+    _eggStateList.push_back(eggStatePool.PopItem());
+    return *_eggStateList.back();
+}
+
+void EraState::RemoveEggState(EggState& eggState) {
+    if (auto taken = TakeOut(_eggStateList, eggState)) eggStatePool.PushItem(std::move(taken));
+}
+
+UnitState& EraState::AddUnitState(const std::string& unitDataId) {
+    _unitStateList.push_back(unitStatePool.PopItem());
+    UnitState& unitState = *_unitStateList.back();
+    unitState.SetId(unitDataId);
+    return unitState;
+}
+
+void EraState::RemoveUnitState(UnitState& unitState) {
+    if (auto taken = TakeOut(_unitStateList, unitState)) unitStatePool.PushItem(std::move(taken));
+}
+
+void EraState::Write(JsonWriter& writer) {
+    writer.BeginObject();
+    WriteMember(writer, "_dataId", _dataId);
+    WriteMember(writer, "_eggStateList", _eggStateList);
+    WriteMember(writer, "_unitStateList", _unitStateList);
+    WriteMember(writer, "_lastSpawnEggDateTime", _lastSpawnEggDateTime);
+    writer.EndObject();
+}
+
+void EraState::Read(const JsonNode& node) {
+    ReadMember(node, "_dataId", _dataId);
+    ReadMember(node, "_eggStateList", _eggStateList);
+    ReadMember(node, "_unitStateList", _unitStateList);
+    ReadMember(node, "_lastSpawnEggDateTime", _lastSpawnEggDateTime);
+}
+
+}  // namespace game

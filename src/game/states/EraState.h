@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/states/DateTimeSerializable.h"
+#include "game/states/EggStatePool.h"
+#include "game/states/UnitStatePool.h"
+
+namespace game {
+
+// One opened era of a planet: the eggs and creatures lying on its field and when its last egg
+// appeared (the egg timer runs on from there). Entries that leave the field go back to the
+// era's pools and come back for the next egg or creature; a recycled entry keeps its other
+// members from its last use, so callers set what they need. Entries keep their address while
+// they are on the field.
+class EraState final {
+public:
+    EraState() = default;
+    explicit EraState(std::string dataId);
+    EraState(const EraState&) = delete;
+    EraState& operator=(const EraState&) = delete;
+
+    const std::string& DataId() const { return _dataId; }
+    DateTime LastSpawnEggDateTime() const { return _lastSpawnEggDateTime.Value(); }
+    void SetLastSpawnEggDateTime(DateTime time) { _lastSpawnEggDateTime.SetValue(time); }
+    const std::vector<std::unique_ptr<EggState>>& EggStates() const { return _eggStateList; }
+    const std::vector<std::unique_ptr<UnitState>>& UnitStates() const { return _unitStateList; }
+
+    EggState& AddEggState();
+    // An entry that is not on this field is left alone.
+    void RemoveEggState(EggState& eggState);
+    // The caller sets the position.
+    UnitState& AddUnitState(const std::string& unitDataId);
+    void RemoveUnitState(UnitState& unitState);
+
+    void Write(JsonWriter& writer);
+    void Read(const JsonNode& node);
+
+private:
+    std::string _dataId;
+    std::vector<std::unique_ptr<EggState>> _eggStateList;
+    std::vector<std::unique_ptr<UnitState>> _unitStateList;
+    DateTimeSerializable _lastSpawnEggDateTime;
+    UnitStatePool unitStatePool;
+    EggStatePool eggStatePool;
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/states/BoosterState.h"
+#include "game/states/CurrencyStates.h"
+#include "game/states/DateTimeSerializable.h"
+#include "game/states/IBoosterStatesProvider.h"
+#include "game/states/IFlyingChestStates.h"
+#include "game/states/IOfferStatesProvider.h"
+#include "game/states/IRateUsStateProvider.h"
+#include "game/states/ISelectedPlanetProvider.h"
+#include "game/states/OfferState.h"
+#include "game/states/PlanetState.h"
+#include "game/states/SerializableDictionary.h"
+
+namespace game {
+
+using SerializableBoosterTypeBoosterStateDictionary = SerializableDictionary<BoosterTypes, BoosterState>;
+
+// The root of the player's progress, saved under "GameStates": the bought planets with their
+// eras, creatures and eggs, balances, booster end times, started offers and a few single
+// values. Controllers hold references into the tree and change it in place; every state in it
+// keeps its address for the whole run. Each change that must survive is followed by a save of
+// the whole root.
+class GameStates final : public IBoosterStatesProvider,
+                         public IFlyingChestStates,
+                         public ISelectedPlanetProvider,
+                         public IOfferStatesProvider,
+                         public IRateUsStateProvider {
+public:
+    GameStates() = default;
+    GameStates(const GameStates&) = delete;
+    GameStates& operator=(const GameStates&) = delete;
+
+    CurrencyStates& GetCurrencyStates() { return _currencyStates; }
+    const CurrencyStates& GetCurrencyStates() const { return _currencyStates; }
+    std::vector<std::unique_ptr<OfferState>>& OfferStates() override { return _offerStates; }
+    OfferState* FindOfferState(const Guid& dataId) const override;
+    bool Rated() const override { return _rated; }
+    void SetRated(bool rated) override { _rated = rated; }
+    const std::string& SelectedPlanetDataId() const { return _selectedPlanetDataId; }
+    void SetSelectedPlanetDataId(const std::string& planetDataId) { _selectedPlanetDataId = planetDataId; }
+    PlanetState* SelectedPlanetState() const override { return GetPlanetState(_selectedPlanetDataId); }
+    const std::vector<std::unique_ptr<PlanetState>>& PlanetStates() const { return _planetStates; }
+    DateTime LastIngameTime() const { return _lastIngameTimeSerializable.Value(); }
+    void SetLastIngameTime(DateTime time) { _lastIngameTimeSerializable.SetValue(time); }
+    DateTime LastOpenChestTime() const override { return _lastOpenChestTimeSerializable.Value(); }
+    void SetLastOpenChestTime(DateTime time) override { _lastOpenChestTimeSerializable.SetValue(time); }
+
+    // A planet state for the planet with an era state for its start era, whose last egg time
+    // is `time`; appended to the planets.
+    PlanetState& AddPlanetState(const std::string& planetDataId, const std::string& startEraId, DateTime time);
+    PlanetState* GetPlanetState(const std::string& planetDataId) const;  // exact id, or none
+    BoosterState& GetBoosterState(BoosterTypes type) override;
+    const SerializableBoosterTypeBoosterStateDictionary& BoosterStates() const { return _boosterStatesDictionary; }
+
+    void Write(JsonWriter& writer);
+    void Read(const JsonNode& node);
+
+private:
+    SerializableBoosterTypeBoosterStateDictionary _boosterStatesDictionary;
+    std::vector<std::unique_ptr<PlanetState>> _planetStates;
+    std::string _selectedPlanetDataId;
+    DateTimeSerializable _lastIngameTimeSerializable;
+    DateTimeSerializable _lastOpenChestTimeSerializable;
+    CurrencyStates _currencyStates;
+    std::vector<std::unique_ptr<OfferState>> _offerStates;
+    bool _rated = false;
+};
+
+}  // namespace game

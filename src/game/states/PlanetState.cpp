@@ -1,0 +1,88 @@
+#include "game/states/PlanetState.h"
+
+#include <algorithm>
+
+#include "game/states/StatesJson.h"
+
+namespace game {
+
+namespace {
+
+int CountIn(const SerializableStringIntDictionary& counts, const std::string& dataId) {
+    const int* count = counts.TryGetValue(dataId);
+    return count ? *count : 0;
+}
+
+}  // namespace
+
+PlanetState::PlanetState(std::string dataId) : _dataId(std::move(dataId)) {}
+
+EraState& PlanetState::AddEraState(const std::string& dataId) {
+    _eraStates.push_back(std::make_unique<EraState>(dataId));
+    return *_eraStates.back();
+}
+
+EraState* PlanetState::GetEraState(const std::string& id) const {
+    const auto found = std::find_if(_eraStates.begin(), _eraStates.end(),
+                                    [&](const auto& era) { return era->DataId() == id; });
+    return found == _eraStates.end() ? nullptr : found->get();
+}
+
+int PlanetState::GetSoftCurrencyUnitBuyedCount(const std::string& dataId) const {
+    return CountIn(_softCurrencyUnitsBuyedDictionary, dataId);
+}
+
+int PlanetState::GetHardCurrencyUnitBuyedCount(const std::string& dataId) const {
+    return CountIn(_hardCurrencyUnitsBuyedDictionary, dataId);
+}
+
+int PlanetState::GetUnitTotalBuyedCount(const std::string& dataId) const {
+    return GetSoftCurrencyUnitBuyedCount(dataId) + GetHardCurrencyUnitBuyedCount(dataId);
+}
+
+void PlanetState::IncrementSoftCurrencyUnitBuyedCount(const std::string& dataId) {
+    _softCurrencyUnitsBuyedDictionary.Set(dataId, GetSoftCurrencyUnitBuyedCount(dataId) + 1);
+}
+
+void PlanetState::IncrementHardCurrencyUnitBuyedCount(const std::string& dataId) {
+    _hardCurrencyUnitsBuyedDictionary.Set(dataId, GetHardCurrencyUnitBuyedCount(dataId) + 1);
+}
+
+void PlanetState::AddUnitSpawned(const std::string& dataId) { _unitsWasSpawned.push_back(dataId); }
+
+bool PlanetState::IsUnitWasSpawned(const std::string& dataId) const {
+    return std::find(_unitsWasSpawned.begin(), _unitsWasSpawned.end(), dataId) != _unitsWasSpawned.end();
+}
+
+UpgradeState& PlanetState::GetUpgradeState(const std::string& upgradeDataId) {
+    if (UpgradeState* state = _upgradeStatesDictionary.TryGetValue(upgradeDataId)) return *state;
+    return _upgradeStatesDictionary.Add(upgradeDataId, UpgradeState());
+}
+
+void PlanetState::Write(JsonWriter& writer) {
+    writer.BeginObject();
+    WriteMember(writer, "_dataId", _dataId);
+    WriteMember(writer, "_eraStates", _eraStates);
+    WriteMember(writer, "_softCurrencyUnitsBuyedDictionary", _softCurrencyUnitsBuyedDictionary);
+    WriteMember(writer, "_hardCurrencyUnitsBuyedDictionary", _hardCurrencyUnitsBuyedDictionary);
+    WriteMember(writer, "_upgradeStatesDictionary", _upgradeStatesDictionary);
+    WriteMember(writer, "_unitsWasSpawned", _unitsWasSpawned);
+    WriteMember(writer, "_combineCreaturesRewardUpgradeCount", _combineCreaturesRewardUpgradeCount);
+    WriteMember(writer, "_wasOpened", _wasOpened);
+    WriteMember(writer, "_lastBonusEvolutionTime", _lastBonusEvolutionTime);
+    writer.EndObject();
+}
+
+void PlanetState::Read(const JsonNode& node) {
+    ReadMember(node, "_dataId", _dataId);
+    ReadMember(node, "_eraStates", _eraStates);
+    ReadMember(node, "_softCurrencyUnitsBuyedDictionary", _softCurrencyUnitsBuyedDictionary);
+    ReadMember(node, "_hardCurrencyUnitsBuyedDictionary", _hardCurrencyUnitsBuyedDictionary);
+    ReadMember(node, "_upgradeStatesDictionary", _upgradeStatesDictionary);
+    ReadMember(node, "_unitsWasSpawned", _unitsWasSpawned);
+    ReadMember(node, "_combineCreaturesRewardUpgradeCount", _combineCreaturesRewardUpgradeCount);
+    ReadMember(node, "_wasOpened", _wasOpened);
+    ReadMember(node, "_lastBonusEvolutionTime", _lastBonusEvolutionTime);
+}
+
+}  // namespace game

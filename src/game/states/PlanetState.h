@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/states/DateTimeSerializable.h"
+#include "game/states/EraState.h"
+#include "game/states/ICombineCreaturesRewardUpgradeCountProvider.h"
+#include "game/states/SerializableDictionary.h"
+#include "game/states/UpgradeState.h"
+
+namespace game {
+
+using SerializableStringIntDictionary = SerializableDictionary<std::string, int>;
+using SerializableStringUpgradeStateDictionary = SerializableDictionary<std::string, UpgradeState>;
+
+// A bought planet: its opened eras in the order they were opened, how many of each creature
+// were bought for which currency, its upgrade levels, which creatures merges have produced on
+// it, and a few single values. Era and upgrade states keep their address for the whole run.
+class PlanetState final : public ICombineCreaturesRewardUpgradeCountProvider {
+public:
+    PlanetState() = default;
+    explicit PlanetState(std::string dataId);
+    PlanetState(const PlanetState&) = delete;
+    PlanetState& operator=(const PlanetState&) = delete;
+
+    const std::string& DataId() const { return _dataId; }
+    const std::vector<std::unique_ptr<EraState>>& EraStates() const { return _eraStates; }
+    bool WasOpened() const { return _wasOpened; }
+    void SetWasOpened(bool wasOpened) { _wasOpened = wasOpened; }
+    DateTime LastBonusEvolutionTime() const { return _lastBonusEvolutionTime.Value(); }
+    void SetLastBonusEvolutionTime(DateTime time) { _lastBonusEvolutionTime.SetValue(time); }
+    int CombineCreaturesRewardUpgradeCount() const override { return _combineCreaturesRewardUpgradeCount; }
+    void SetCombineCreaturesRewardUpgradeCount(int count) override { _combineCreaturesRewardUpgradeCount = count; }
+
+    EraState& AddEraState(const std::string& dataId);
+    EraState* GetEraState(const std::string& id) const;  // the first with this id, or none
+
+    int GetSoftCurrencyUnitBuyedCount(const std::string& dataId) const;
+    int GetHardCurrencyUnitBuyedCount(const std::string& dataId) const;
+    int GetUnitTotalBuyedCount(const std::string& dataId) const;
+    void IncrementSoftCurrencyUnitBuyedCount(const std::string& dataId);
+    void IncrementHardCurrencyUnitBuyedCount(const std::string& dataId);
+
+    // Callers ask IsUnitWasSpawned first; the list keeps whatever it is given.
+    void AddUnitSpawned(const std::string& dataId);
+    bool IsUnitWasSpawned(const std::string& dataId) const;
+    const std::vector<std::string>& UnitsWasSpawned() const { return _unitsWasSpawned; }
+
+    // The upgrade's state; a new one at level -1 is added when absent.
+    UpgradeState& GetUpgradeState(const std::string& upgradeDataId);
+
+    void Write(JsonWriter& writer);
+    void Read(const JsonNode& node);
+
+private:
+    std::string _dataId;
+    std::vector<std::unique_ptr<EraState>> _eraStates;
+    SerializableStringIntDictionary _softCurrencyUnitsBuyedDictionary;
+    SerializableStringIntDictionary _hardCurrencyUnitsBuyedDictionary;
+    SerializableStringUpgradeStateDictionary _upgradeStatesDictionary;
+    std::vector<std::string> _unitsWasSpawned;
+    int _combineCreaturesRewardUpgradeCount = 0;
+    bool _wasOpened = false;
+    DateTimeSerializable _lastBonusEvolutionTime;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/states/IPrivacyPolicyStates.h"
+
+namespace game {
+
+class JsonNode;
+class JsonWriter;
+
+// The saved root "PrivacyPolicyStates"; while not accepted the policy is asked at every start.
+class PrivacyPolicyStates final : public IPrivacyPolicyStates {
+public:
+    bool Accepted() const override { return _accepted; }
+    void SetAccepted(bool accepted) override { _accepted = accepted; }
+
+    void Write(JsonWriter& writer);
+    void Read(const JsonNode& node);
+
+private:
+    bool _accepted = false;
+};
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "game/states/JsonNode.h"
+#include "game/states/JsonWriter.h"
+
+// How the members of saved states are read and written. A state class has
+// `void Write(JsonWriter&)` (its before-save step, then its members in stored order) and
+// `void Read(const JsonNode&)` (its members, then its after-load step); members that are plain
+// values, lists of states and lists of owned states are handled here.
+namespace game {
+
+template <typename T>
+concept WritableState = requires(T& state, JsonWriter& writer) { state.Write(writer); };
+template <typename T>
+concept ReadableState = requires(T& state, const JsonNode& node) { state.Read(node); };
+
+inline void WriteJson(JsonWriter& writer, const std::string& value) { writer.String(value); }
+inline void WriteJson(JsonWriter& writer, int value) { writer.Int(value); }
+inline void WriteJson(JsonWriter& writer, bool value) { writer.Bool(value); }
+inline void WriteJson(JsonWriter& writer, float value) { writer.Float(value); }
+
+template <typename T>
+    requires std::is_enum_v<T>
+void WriteJson(JsonWriter& writer, T value) {
+    writer.Int(static_cast<std::int64_t>(value));
+}
+
+template <WritableState T>
+void WriteJson(JsonWriter& writer, T& state) {
+    state.Write(writer);
+}
+
+template <typename T>
+void WriteJson(JsonWriter& writer, std::vector<T>& values) {
+    writer.BeginArray();
+    for (auto& value : values) WriteJson(writer, value);
+    writer.EndArray();
+}
+
+template <typename T>
+void WriteJson(JsonWriter& writer, std::vector<std::unique_ptr<T>>& values) {
+    writer.BeginArray();
+    for (auto& value : values) WriteJson(writer, *value);
+    writer.EndArray();
+}
+
+template <typename T>
+void WriteMember(JsonWriter& writer, std::string_view key, T& value) {
+    writer.Key(key);
+    WriteJson(writer, value);
+}
+
+inline void ReadJson(const JsonNode& node, std::string& value) { value = node.AsString(); }
+inline void ReadJson(const JsonNode& node, int& value) { value = node.AsInt(); }
+inline void ReadJson(const JsonNode& node, bool& value) { value = node.AsBool(); }
+inline void ReadJson(const JsonNode& node, float& value) { value = node.AsFloat(); }
+
+// An enumeration is saved as its integer value.
+template <typename T>
+    requires std::is_enum_v<T>
+void ReadJson(const JsonNode& node, T& value) {
+    value = static_cast<T>(node.AsInt());
+}
+
+template <ReadableState T>
+void ReadJson(const JsonNode& node, T& state) {
+    state.Read(node);
+}
+
+// A stored list replaces the list; each element starts as a freshly created one.
+template <typename T>
+void ReadJson(const JsonNode& node, std::vector<T>& values) {
+    const std::size_t size = node.ArraySize();
+    std::vector<T> read(size);
+    for (std::size_t i = 0; i < size; ++i) ReadJson(node.Element(i), read[i]);
+    values = std::move(read);
+}
+
+template <typename T>
+void ReadJson(const JsonNode& node, std::vector<std::unique_ptr<T>>& values) {
+    const std::size_t size = node.ArraySize();
+    std::vector<std::unique_ptr<T>> read;
+    read.reserve(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        auto element = std::make_unique<T>();
+        ReadJson(node.Element(i), *element);
+        read.push_back(std::move(element));
+    }
+    values = std::move(read);
+}
+
+// A member missing from the text keeps the value it has in a freshly created object.
+template <typename T>
+void ReadMember(const JsonNode& object, std::string_view key, T& value) {
+    if (const auto member = object.Member(key)) ReadJson(*member, value);
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/states/UnreadableStates.h"
+
+#include <spdlog/spdlog.h>
+
+namespace game {
+
+void UnreadableStates::Keep(platform::PreferenceStore& store, const std::string& key, const std::string& text,
+                            const std::string& reason) {
+    spdlog::warn(LoadFailedWarning);
+    const std::string copyKey = key + Suffix;
+    store.SetString(copyKey, text);
+    spdlog::warn("The unreadable \"{}\" text is kept under \"{}\" ({})", key, copyKey, reason);
+}
+
+}  // namespace game
