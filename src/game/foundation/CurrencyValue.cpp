@@ -5,7 +5,7 @@
 namespace game {
 
 std::ostream& operator<<(std::ostream& out, const CurrencyValue& value) {
-    return out << value.Key << ' ' << value.Amount;
+    return out << value.Currency << ' ' << value.Value;
 }
 
 }  // namespace game

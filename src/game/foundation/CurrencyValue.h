@@ -17,8 +17,8 @@ inline constexpr char Spin[] = "Spin";
 // An amount of one currency: a price, a reward or a change of a balance. A negative amount is
 // a payment. An empty key names no currency (a price that nobody can pay unless it is free).
 struct CurrencyValue {
-    std::string Key;
-    BigInteger Amount;
+    std::string Currency;  // the currency key
+    BigInteger Value;
 
     friend bool operator==(const CurrencyValue&, const CurrencyValue&) = default;
     // "Soft 1500", for logs and test messages.

@@ -7,13 +7,13 @@
 namespace game {
 namespace {
 
-TEST(CurrencyValueTest, EqualWhenKeyAndAmountAreEqual) {
+TEST(CurrencyValueTest, EqualWhenCurrencyAndValueAreEqual) {
     const CurrencyValue price{CurrencyKeys::Soft, BigInteger::Parse("1500")};
     EXPECT_EQ(price, (CurrencyValue{"Soft", 1500}));
     EXPECT_NE(price, (CurrencyValue{CurrencyKeys::Hard, 1500}));
     EXPECT_NE(price, (CurrencyValue{CurrencyKeys::Soft, -1500}));
-    EXPECT_EQ(CurrencyValue{}.Amount, BigInteger(0));
-    EXPECT_TRUE(CurrencyValue{}.Key.empty());
+    EXPECT_EQ(CurrencyValue{}.Value, BigInteger(0));
+    EXPECT_TRUE(CurrencyValue{}.Currency.empty());
     std::ostringstream text;
     text << CurrencyValue{CurrencyKeys::Spin, -3};
     EXPECT_EQ(text.str(), "Spin -3");
