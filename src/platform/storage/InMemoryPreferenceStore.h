@@ -8,7 +8,7 @@ namespace platform {
 
 // A preference store that lives in memory only, for tests and tools. It counts writes and saves
 // so that a test can tell whether something was stored.
-class InMemoryPreferenceStore final : public PreferenceStore {
+class InMemoryPreferenceStore : public PreferenceStore {
 public:
     bool HasKey(const std::string& key) const override;
     std::optional<std::string> GetString(const std::string& key) const override;

@@ -11,6 +11,7 @@
 #include "game/states/PrefsVipStatesProvider.h"
 #include "game/states/UnreadableStates.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
+#include "platform/storage/PreferenceStoreError.h"
 
 namespace game {
 namespace {
@@ -96,6 +97,24 @@ TEST(SmallRootsTest, AnUnreadableRootIsKeptAsideAndReplacedByTheDefault) {
             EXPECT_TRUE(log.Contains(spdlog::level::warn, UnreadableStates::LoadFailedWarning)) << root.key;
         }
     }
+}
+
+// A store on a full disk: every save fails.
+class FullDiskStore final : public platform::InMemoryPreferenceStore {
+public:
+    void Save() override { throw platform::PreferenceStoreError("The preference store prefs.db cannot write: disk full"); }
+};
+
+TEST(SmallRootsTest, ASaveThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
+    FullDiskStore store;
+    engine::ScopedLogCapture log;
+    PrefsVipStatesProvider provider(store);
+    provider.Load();
+    provider.States().SetLastDailyRewardClaimDate(DateTime(2020, 1, 1));
+    provider.Save();
+    EXPECT_TRUE(log.Contains(spdlog::level::err,
+                             "Could not save \"VipStates\": The preference store prefs.db cannot write: disk full"));
+    EXPECT_EQ(provider.States().LastDailyRewardClaimDate(), DateTime(2020, 1, 1)) << "the root stays in memory";
 }
 
 TEST(MissionsStatesProviderTest, TheEmptySavedMissionIsNoMission) {

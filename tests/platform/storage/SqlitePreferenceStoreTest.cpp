@@ -81,6 +81,31 @@ TEST_F(SqlitePreferenceStoreTest, ClosingSavesWhatIsPending) {
     EXPECT_EQ(ReadFromFile("SettingsStates"), "{}");
 }
 
+TEST_F(SqlitePreferenceStoreTest, AFailedSaveSaysWhyAndKeepsTheChangesForTheNextSave) {
+    SqlitePreferenceStore store(folder);
+    store.SetString("GameStates", "old");
+    store.Save();
+
+    // Another process holds the file locked for longer than a save waits.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / SqlitePreferenceStore::FileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetString("GameStates", "new");
+    try {
+        store.Save();
+        ADD_FAILURE() << "a save into a locked file cannot succeed";
+    } catch (const PreferenceStoreError& error) {
+        EXPECT_NE(std::string(error.what()).find("prefs.db"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("locked"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(store.GetString("GameStates"), "new");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    store.Save();
+    EXPECT_EQ(ReadFromFile("GameStates"), "new");
+}
+
 TEST_F(SqlitePreferenceStoreTest, FileIsOwnerOnlyAndUsesAWriteAheadJournal) {
     const auto file = folder / SqlitePreferenceStore::FileName;
     // A store file left readable by everybody is made private on open.
