@@ -22,7 +22,7 @@ BigInteger CurrencyIncomeCalculator::GetEraIncome(const EraState& eraState,
                                                   const IUnitIncomeProvider& unitIncomeProvider) {
     BigInteger income;
     for (const std::unique_ptr<UnitState>& unitState : eraState.UnitStates()) {
-        income += unitIncomeProvider.GetUnitMoneyIncome(unitState->DataId()).Amount;
+        income += unitIncomeProvider.GetUnitMoneyIncome(unitState->DataId()).Value;
     }
     return income;
 }

@@ -22,8 +22,8 @@ TEST(FormulaUtilsTest, SoftPriceTruncatesTheSinglePrecisionProductBeforeThePlane
     for (const Case& c : cases) {
         const CurrencyValue price =
             FormulaUtils::GetUnitSoftPrice(c.index, c.buyed, BigInteger(c.planet), c.increase);
-        EXPECT_EQ(price.Key, CurrencyKeys::Soft);
-        EXPECT_EQ(price.Amount.ToString(), c.price) << "index " << c.index << ", bought " << c.buyed;
+        EXPECT_EQ(price.Currency, CurrencyKeys::Soft);
+        EXPECT_EQ(price.Value.ToString(), c.price) << "index " << c.index << ", bought " << c.buyed;
     }
 }
 
@@ -38,8 +38,8 @@ TEST(FormulaUtilsTest, HardPriceRisesEveryOtherIndex) {
     const int expected[] = {1, 1, 2, 2, 3, 3, 4};
     for (int index = 0; index < 7; ++index) {
         const CurrencyValue price = FormulaUtils::GetUnitHardPrice(index);
-        EXPECT_EQ(price.Key, CurrencyKeys::Hard);
-        EXPECT_EQ(price.Amount, BigInteger(expected[index])) << "index " << index;
+        EXPECT_EQ(price.Currency, CurrencyKeys::Hard);
+        EXPECT_EQ(price.Value, BigInteger(expected[index])) << "index " << index;
     }
 }
 
@@ -56,9 +56,9 @@ TEST(FormulaUtilsTest, IncomeIsTwoToTheIndexTimesThePlanet) {
         EXPECT_EQ(FormulaUtils::GetIncomeValue(c.index, planet).ToString(), c.income) << c.index;
         const CurrencyValue perSecond = FormulaUtils::GetUnitMoneyIncome(c.index, planet);
         const CurrencyValue perTap = FormulaUtils::GetUnitTapMoneyIncome(c.index, planet);
-        EXPECT_EQ(perSecond.Key, CurrencyKeys::Soft);
+        EXPECT_EQ(perSecond.Currency, CurrencyKeys::Soft);
         EXPECT_EQ(perSecond, perTap) << c.index;
-        EXPECT_EQ(perSecond.Amount.ToString(), c.income) << c.index;
+        EXPECT_EQ(perSecond.Value.ToString(), c.income) << c.index;
     }
 }
 
