@@ -9,8 +9,8 @@ BigInteger CurrencyIncomeCalculator::GetMoneyIncome(const PlanetState& planetSta
     return GetPlanetIncome(planetState, unitIncomeProvider);
 }
 
-BigInteger CurrencyIncomeCalculator::GetPlanetIncome(const PlanetState& planetState,
-                                                     const IUnitIncomeProvider& unitIncomeProvider) {
+BigInteger CurrencyIncomeCalculator::GetPlanetIncome(
+    const PlanetState& planetState, const IUnitIncomeProvider& unitIncomeProvider) {
     BigInteger income;
     for (const std::unique_ptr<EraState>& eraState : planetState.EraStates()) {
         income += GetEraIncome(*eraState, unitIncomeProvider);

@@ -1,9 +1,9 @@
-#include "game/economy/CurrencyIncomeCalculator.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+
+#include "game/economy/CurrencyIncomeCalculator.h"
 
 namespace game {
 namespace {
@@ -34,7 +34,8 @@ TEST(CurrencyIncomeCalculatorTest, EverySavedCreatureCountsOnceAndEggsEarnNothin
     EXPECT_EQ(CurrencyIncomeCalculator::GetEraIncome(second, income), BigInteger(1000));
     EXPECT_EQ(CurrencyIncomeCalculator::GetPlanetIncome(planet, income), BigInteger(1012));
     EXPECT_EQ(CurrencyIncomeCalculator::GetMoneyIncome(planet, income), BigInteger(1012));
-    EXPECT_EQ(CurrencyIncomeCalculator::GetPlanetIncome(PlanetState("bare"), income), BigInteger(0));
+    EXPECT_EQ(CurrencyIncomeCalculator::GetPlanetIncome(PlanetState("bare"), income),
+              BigInteger(0));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "game/gui/ControllerBase.h"
-#include "game/gui/ControllerReferenceBase.h"
-#include "game/gui/ControllerValueBase.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "game/gui/ControllerBase.h"
+#include "game/gui/ControllerReferenceBase.h"
+#include "game/gui/ControllerValueBase.h"
 
 namespace game {
 namespace {
@@ -52,8 +52,8 @@ public:
 protected:
     void InternalLoadModel(const FakeRecord& model) override {
         ControllerValueBase::InternalLoadModel(model);
-        calls.push_back("load " + std::to_string(model.id) + " (stored: " +
-                        std::to_string(Model().id) + ")");
+        calls.push_back("load " + std::to_string(model.id) +
+                        " (stored: " + std::to_string(Model().id) + ")");
     }
     void InternalUnloadModel(const FakeRecord& model) override {
         ControllerValueBase::InternalUnloadModel(model);
@@ -104,7 +104,10 @@ TEST(ControllerBaseTest, ValueModelsLoadWithoutImplicitUnloadAndUnloadToTheEmpty
     controller.UnloadModel();
 
     const std::vector<std::string> expected = {
-        "unload 0 empty", "load 1 (stored: 0)", "load 2 (stored: 1)", "unload 2",
+        "unload 0 empty",
+        "load 1 (stored: 0)",
+        "load 2 (stored: 1)",
+        "unload 2",
     };
     EXPECT_EQ(controller.calls, expected);
     EXPECT_EQ(controller.Model().id, 0);
@@ -123,7 +126,9 @@ TEST(ControllerBaseTest, ReferenceModelsReplaceTheLoadedOneAndNullUnloads) {
     controller.LoadModel(nullptr);
 
     const std::vector<std::string> expected = {
-        "load first (has model: no)", "unload first", "load second (has model: no)",
+        "load first (has model: no)",
+        "unload first",
+        "load second (has model: no)",
         "unload second",
     };
     EXPECT_EQ(controller.calls, expected);

@@ -1,13 +1,12 @@
-#include "game/world/EggTimerController.h"
-#include "game/world/ScheduleEggTimerController.h"
-#include "game/world/TutorialEggTimerController.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "game/core/ITimeProvider.h"
 #include "game/foundation/BoolNotifyProperty.h"
+#include "game/world/EggTimerController.h"
+#include "game/world/ScheduleEggTimerController.h"
+#include "game/world/TutorialEggTimerController.h"
 
 namespace game {
 namespace {
@@ -54,10 +53,15 @@ struct TimerOnField {
 };
 
 TEST(EggTimerControllerTest, CatchesUpOneEggPerWholeIntervalWhileTheFieldHasRoom) {
-    struct Case { double away; int room; int eggs; bool full; };
+    struct Case {
+        double away;
+        int room;
+        int eggs;
+        bool full;
+    };
     const Case cases[] = {
-        {9.9, 16, 0, false},  {10, 16, 1, false},  {25, 16, 2, false},
-        {30, 2, 2, true},     {3600, 5, 5, true},  {10 * 365 * 86400.0, 16, 16, true},
+        {9.9, 16, 0, false}, {10, 16, 1, false}, {25, 16, 2, false},
+        {30, 2, 2, true},    {3600, 5, 5, true}, {10 * 365 * 86400.0, 16, 16, true},
     };
     for (const Case& c : cases) {
         ManualTime time;
@@ -138,9 +142,10 @@ TEST(EggTimerControllerTest, NoIntervalOrNoFieldNeverLaysMoreThanAFieldHolds) {
 
 // The opening schedule of a planet, as the planet queues it.
 void QueueOpeningSchedule(ScheduleEggTimerController& timer) {
-    const ScheduleSpawnInfo schedule[] = {{0, 2},    {0.5f, 2},  {1, 2},     {0.5f, 2},
-                                          {1, 1},    {0.33f, 1}, {0.66f, 1}, {1, 1}};
-    for (const ScheduleSpawnInfo& point : schedule) timer.ScheduleEggSpawn(point.Factor, point.Count);
+    const ScheduleSpawnInfo schedule[] = {{0, 2}, {0.5f, 2},  {1, 2},     {0.5f, 2},
+                                          {1, 1}, {0.33f, 1}, {0.66f, 1}, {1, 1}};
+    for (const ScheduleSpawnInfo& point : schedule)
+        timer.ScheduleEggSpawn(point.Factor, point.Count);
 }
 
 TEST(ScheduleEggTimerControllerTest, OpeningScheduleLaysTwelveEggsOverThreeIntervals) {
@@ -155,10 +160,13 @@ TEST(ScheduleEggTimerControllerTest, OpeningScheduleLaysTwelveEggsOverThreeInter
     QueueOpeningSchedule(timer);
     EXPECT_EQ(timer.LastSpawnTime(), start);
 
-    struct Step { double at; int eggs; };
-    const Step steps[] = {{0, 2},     {4.9, 2},  {5, 4},     {9.9, 4},  {10, 6},  {14.9, 6},
-                          {15, 8},    {19.9, 8}, {20, 9},    {23.2, 9}, {23.4, 10}, {26.5, 10},
-                          {26.7, 11}, {29.9, 11}, {30, 12},  {60, 12}};
+    struct Step {
+        double at;
+        int eggs;
+    };
+    const Step steps[] = {{0, 2},     {4.9, 2},   {5, 4},   {9.9, 4},  {10, 6},    {14.9, 6},
+                          {15, 8},    {19.9, 8},  {20, 9},  {23.2, 9}, {23.4, 10}, {26.5, 10},
+                          {26.7, 11}, {29.9, 11}, {30, 12}, {60, 12}};
     for (const Step& step : steps) {
         time.now = start + TimeSpan::FromSecondsF(step.at);
         timer.Update();

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "game/core/ITimeProvider.h"
+#include "game/data/BoosterTypes.h"
+#include "game/data/CurrencyDatas.h"
+#include "game/economy/IUnitIncomeProvider.h"
+#include "game/states/GameStates.h"
+#include "game/states/IGameStatesSaver.h"
+#include "game/world/BoosterController.h"
+#include "game/world/IBoosterControllersProvider.h"
+
+namespace game::testing {
+
+// An in-game clock that moves only when the test moves it.
+class ManualTimeProvider final : public ITimeProvider {
+public:
+    DateTime Time() const override { return now; }
+    void Advance(TimeSpan span) { now += span; }
+
+    DateTime now{2030, 5, 1, 12, 0, 0};
+};
+
+class CountingSaver final : public IGameStatesSaver {
+public:
+    void Save() override { ++saves; }
+
+    int saves = 0;
+};
+
+// The same income for every creature, changeable while a test runs.
+class FixedUnitIncome final : public IUnitIncomeProvider {
+public:
+    explicit FixedUnitIncome(int perCreature) : perCreature(perCreature) {}
+    CurrencyValue GetUnitMoneyIncome(const std::string&) const override {
+        return {CurrencyKeys::Soft, BigInteger(perCreature)};
+    }
+
+    int perCreature;
+};
+
+// The three currencies; spins refill one per `spinInterval` up to `spinCap`.
+inline CurrencyDatas MakeCurrencyDatas(int spinCap = 10,
+                                       TimeSpan spinInterval = TimeSpan::FromMinutes(10)) {
+    CurrencyDatas datas;
+    datas.AddCurrencyData(CurrencyData(CurrencyKeys::Soft, "coin", 0, std::nullopt));
+    datas.AddCurrencyData(CurrencyData(CurrencyKeys::Hard, "gem", 0, std::nullopt));
+    datas.AddCurrencyData(
+        CurrencyData(CurrencyKeys::Spin, "spin", spinCap, AutoRecoverableData(spinInterval, 1)));
+    return datas;
+}
+
+// The four boosters on the game states' booster states, as the universe holds them.
+class BoosterSet final : public IBoosterControllersProvider {
+public:
+    BoosterSet(GameStates& states, const ITimeProvider& time) {
+        for (BoosterTypes type : AllBoosterTypes) {
+            boosters.try_emplace(type, type, states.GetBoosterState(type), time);
+        }
+    }
+    BoosterController& GetBoosterController(BoosterTypes type) const override {
+        return boosters.at(type);
+    }
+    void UpdateProcess() {
+        for (auto& [type, booster] : boosters) booster.UpdateProcess();
+    }
+
+private:
+    mutable std::map<BoosterTypes, BoosterController> boosters;
+};
+
+}  // namespace game::testing
