@@ -1,0 +1,227 @@
+#include "engine/app/App.h"
+
+#include <SDL2/SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/app/EngineComponents.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/input/ColliderRaycaster.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerDispatcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/TextTextureCache.h"
+#include "engine/render/WorldRenderPass.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+
+namespace {
+// Longest frame time given to the scene after a stall (a debugger, a slow disk), so that
+// motion does not jump; real time still counts every second.
+constexpr float MaxFrameSeconds = 0.25f;
+constexpr int WorldPassPriority = 0;
+constexpr int ColliderRaycasterPriority = 0;
+}  // namespace
+
+App::App(AppOptions appOptions) : options(std::move(appOptions)) {
+    if (options.headless && std::getenv("SDL_AUDIODRIVER") == nullptr) {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options.headless ? 0 : SDL_INIT_VIDEO);
+    if (SDL_Init(systems) != 0) {
+        throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError() +
+                                 (options.headless ? "" : " (run with --headless where there is no display)"));
+    }
+    sdlStarted = true;
+    clockStart = SDL_GetPerformanceCounter();
+    GraphicsOptions graphicsOptions;
+    graphicsOptions.title = options.title;
+    graphicsOptions.width = options.width;
+    graphicsOptions.height = options.height;
+    graphicsOptions.headless = options.headless;
+    graphics = std::make_unique<GraphicsDevice>(graphicsOptions);
+    audio = std::make_unique<AudioDevice>(options.audio);
+    resources = std::make_unique<Resources>(options.resources, graphics.get(), audio.get());
+    registry = std::make_unique<ComponentRegistry>();
+    RegisterEngineComponents(*registry);
+    input = std::make_unique<Input>();
+    pointer = std::make_unique<PointerDispatcher>();
+    colliderRaycaster = std::make_unique<ColliderRaycaster>();
+    pointer->AddRaycaster(*colliderRaycaster, ColliderRaycasterPriority);
+    painter = std::make_unique<Painter>(*graphics);
+    textCache = std::make_unique<TextTextureCache>(*graphics);
+    pipeline = std::make_unique<RenderPipeline>();
+    worldPass = std::make_unique<WorldRenderPass>();
+    pipeline->AddPass(*worldPass, WorldPassPriority);
+    scene = std::make_unique<Scene>(time, this);
+    scene->SetScreenSize({static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
+}
+
+App::~App() {
+    scene.reset();
+    worldPass.reset();
+    pipeline.reset();
+    textCache.reset();
+    painter.reset();
+    resources.reset();
+    audio.reset();
+    graphics.reset();
+    if (sdlStarted) SDL_Quit();
+}
+
+void App::LoadScene(std::string sceneTemplatePath) {
+    sceneTemplate = std::move(sceneTemplatePath);
+    BuildScene();
+}
+
+void App::BuildScene() {
+    const Template& sceneDescription = resources->LoadTemplate(sceneTemplate);
+    scene->Instantiate(sceneDescription);
+    SceneLoaded.Raise();
+}
+
+double App::RealClock() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - clockStart) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void App::Frame(float frameSeconds, double realNow) {
+    time.BeginFrame(std::min(frameSeconds, MaxFrameSeconds), realNow);
+    input->BeginFrame();
+    pointer->Process(*scene, input->TakePointerSamples());
+    scene->Step();
+    textCache->EndFrame();
+    if (reloadRequested) {
+        reloadRequested = false;
+        pointer->Reset();
+        scene.reset();  // destroys everything with its callbacks
+        scene = std::make_unique<Scene>(time, this);
+        RefreshScreenSize();
+        scene->SetScreenSize({static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
+        if (!sceneTemplate.empty()) BuildScene();
+    }
+}
+
+void App::StepFrames(int count, float frameSeconds) {
+    for (int i = 0; i < count && !quitRequested; ++i) {
+        manualRealTime += frameSeconds;
+        PollEvents();
+        if (paused) {
+            time.SetRealTime(manualRealTime);
+            continue;
+        }
+        Frame(frameSeconds, manualRealTime);
+    }
+}
+
+void App::RefreshScreenSize() {
+    if (graphics->RefreshSize()) {
+        scene->SetScreenSize({static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
+        ScreenResized.Raise(graphics->Width(), graphics->Height());
+    }
+}
+
+void App::RenderFrame() {
+    RefreshScreenSize();
+    const Camera* camera = scene->MainCamera();
+    graphics->Clear(camera != nullptr ? camera->BackgroundColor() : Color::Black());
+    FrameContext frame{*scene, *painter, *textCache, *resources};
+    pipeline->Render(frame);
+    if (!firstFrameReported) {
+        firstFrameReported = true;
+        const auto elapsed = std::chrono::steady_clock::now() - options.startedAt;
+        spdlog::info("First frame drawn {:.1f} ms after start",
+                     std::chrono::duration<double, std::milli>(elapsed).count());
+    }
+}
+
+void App::SaveScreenshot(const std::filesystem::path& file) {
+    RenderFrame();
+    graphics->SavePng(file);
+    spdlog::info("Screenshot written to {}", file.string());
+}
+
+void App::SetPaused(bool pause) {
+    if (paused == pause) return;
+    paused = pause;
+    audio->SetPaused(pause);
+    scene->SendApplicationPause(pause);
+}
+
+void App::CollectGarbage() { resources->UnloadUnused(); }
+
+void App::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                Quit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(minimised || focusLost);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: focusLost = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost = false; break;
+                    default: break;
+                }
+                SetPaused(minimised || focusLost);
+                break;
+            default:
+                input->HandleEvent(event, *graphics);
+                break;
+        }
+    }
+}
+
+int App::Run() {
+    const double runStart = RealClock();
+    double previous = runStart;
+    while (!quitRequested) {
+        const double frameStart = RealClock();
+        PollEvents();
+        if (quitRequested) break;
+        if (options.quitAfterSeconds && frameStart - runStart >= *options.quitAfterSeconds) break;
+        if (paused) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            previous = RealClock();
+            time.SetRealTime(previous);
+            continue;
+        }
+        Frame(static_cast<float>(frameStart - previous), frameStart);
+        previous = frameStart;
+        if (quitRequested) break;
+        RenderFrame();
+        graphics->Present();
+        if (targetFrameRate > 0) {
+            const double frameEnd = frameStart + 1.0 / targetFrameRate;
+            double now = RealClock();
+            if (frameEnd - now > 0.002) SDL_Delay(static_cast<Uint32>((frameEnd - now - 0.001) * 1000.0));
+            while (RealClock() < frameEnd) {
+            }
+        }
+    }
+    if (options.screenshot) SaveScreenshot(*options.screenshot);
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/app/AppOptions.h"
+#include "engine/core/Event.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class AudioDevice;
+class ColliderRaycaster;
+class ComponentRegistry;
+class GraphicsDevice;
+class Input;
+class Painter;
+class PointerDispatcher;
+class RenderPipeline;
+class Resources;
+class Scene;
+class TextTextureCache;
+class WorldRenderPass;
+
+// The running game: SDL, the window (or the headless renderer), audio, resources, input, the
+// component registry and the one scene, built from a scene template. Run() drives frames on
+// the real clock at the target frame rate; tests drive them with StepFrames on a manual clock.
+// A frame: input to pointer handlers, the scene's step, then drawing. Pause and resume follow
+// window minimising, focus and the app going to the background; a paused app steps no frames.
+class App final {
+public:
+    explicit App(AppOptions options);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    // Destroys the scene (its callbacks run) before anything it uses.
+    ~App();
+
+    // Builds the scene from this template now and again on every reload.
+    void LoadScene(std::string sceneTemplatePath);
+    // The real-time loop; returns the process exit code once Quit was asked (or the window
+    // closed, or the asked seconds passed).
+    int Run();
+    // The manual clock: `count` frames of `frameSeconds` each, real time advancing as much.
+    // A paused app only lets real time pass.
+    void StepFrames(int count, float frameSeconds = 1.0f / 60.0f);
+    // Draws the current state of the scene (tests and screenshots; Run presents it too).
+    void RenderFrame();
+    // Draws the current state and writes it as PNG; throws std::runtime_error naming the file.
+    void SaveScreenshot(const std::filesystem::path& file);
+
+    void Quit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+    // Destroys everything in the scene at the end of this frame and builds it again.
+    void ReloadScene() { reloadRequested = true; }
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+    int TargetFrameRate() const { return targetFrameRate; }
+    // Tells every component (OnApplicationPause) and holds the sound; repeated calls with the
+    // same value do nothing.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused; }
+    bool IsDevelopmentRun() const { return options.development; }
+    bool IsHeadless() const { return options.headless; }
+    // Drops cached resources nobody holds; may free nothing.
+    void CollectGarbage();
+
+    Scene& GetScene() { return *scene; }
+    Time& GetTime() { return time; }
+    Resources& GetResources() { return *resources; }
+    ComponentRegistry& Components() { return *registry; }
+    GraphicsDevice& Graphics() { return *graphics; }
+    AudioDevice& Audio() const { return *audio; }
+    Input& GetInput() { return *input; }
+    PointerDispatcher& Pointer() { return *pointer; }
+    RenderPipeline& Pipeline() { return *pipeline; }
+    WorldRenderPass& WorldPass() { return *worldPass; }
+    TextTextureCache& TextCache() { return *textCache; }
+
+    // After each scene build (the first and every reload).
+    Event<> SceneLoaded;
+    // The output size changed (width, height in pixels).
+    Event<int, int> ScreenResized;
+
+private:
+    void Frame(float frameSeconds, double realNow);
+    void PollEvents();
+    void BuildScene();
+    void RefreshScreenSize();
+    double RealClock() const;
+
+    AppOptions options;
+    Time time;
+    bool sdlStarted = false;
+    std::unique_ptr<GraphicsDevice> graphics;
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<Resources> resources;
+    std::unique_ptr<ComponentRegistry> registry;
+    std::unique_ptr<Input> input;
+    std::unique_ptr<PointerDispatcher> pointer;
+    std::unique_ptr<ColliderRaycaster> colliderRaycaster;
+    std::unique_ptr<Painter> painter;
+    std::unique_ptr<TextTextureCache> textCache;
+    std::unique_ptr<RenderPipeline> pipeline;
+    std::unique_ptr<WorldRenderPass> worldPass;
+    std::unique_ptr<Scene> scene;
+    std::string sceneTemplate;
+    bool quitRequested = false;
+    bool reloadRequested = false;
+    bool paused = false;
+    bool minimised = false;
+    bool focusLost = false;
+    bool firstFrameReported = false;
+    int targetFrameRate = 60;
+    double manualRealTime = 0;
+    std::uint64_t clockStart = 0;
+};
+
+}  // namespace engine

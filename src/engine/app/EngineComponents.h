@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+// Registers the engine's own components under their template names ("SpriteRenderer",
+// "TextRenderer", "Camera", "SortingGroup", "CircleCollider", "BoxCollider", "PolygonCollider",
+// "RigidBody", "Animator", "ParticleEmitter", "ParticleEffect", "SoundSource").
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/audio/SoundLibrary.h"
+
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/resources/ResourceError.h"
+#include "engine/resources/ResourcePath.h"
+
+namespace engine {
+
+SoundLibrary::SoundLibrary(std::filesystem::path resourcesRoot, AudioDevice* device)
+    : root(std::move(resourcesRoot)), device(device) {}
+
+SoundLibrary::~SoundLibrary() = default;
+
+void SoundLibrary::LoadIndex() {
+    if (indexed) return;
+    const std::filesystem::path folder = root / "Sounds";
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        const std::string shortName = "Sounds/" + file.filename().string();
+        std::ifstream stream(file);
+        nlohmann::json document;
+        try {
+            document = nlohmann::json::parse(stream);
+        } catch (const nlohmann::json::exception& parseError) {
+            throw ResourceError(shortName, "Sound file " + file.string() + " is not JSON: " + parseError.what());
+        }
+        if (!document.is_object() || !document.contains("clips") || !document["clips"].is_object()) {
+            throw ResourceError(shortName, "Sound file " + file.string() + ": expected {\"clips\": {...}}");
+        }
+        for (const auto& [name, description] : document["clips"].items()) {
+            const auto existing = definitions.find(name);
+            if (existing != definitions.end()) {
+                throw ResourceError(shortName, "Sound clip \"" + name + "\" is defined in both " +
+                                                   existing->second.file + " and " + shortName);
+            }
+            definitions.emplace(name, Definition{shortName, description});
+        }
+    }
+    indexed = true;
+}
+
+bool SoundLibrary::Contains(const std::string& name) {
+    LoadIndex();
+    return definitions.contains(name);
+}
+
+std::vector<std::string> SoundLibrary::Names() {
+    LoadIndex();
+    std::vector<std::string> names;
+    for (const auto& entry : definitions) names.push_back(entry.first);
+    return names;
+}
+
+const AudioClip& SoundLibrary::Get(const std::string& name) {
+    const auto cached = clips.find(name);
+    if (cached != clips.end()) return *cached->second;
+    LoadIndex();
+    const auto found = definitions.find(name);
+    if (found == definitions.end()) {
+        throw ResourceError("Sounds/" + name, "Sound clip not found: \"" + name +
+                                                  "\" (no resources/Sounds/*.json defines it)");
+    }
+    auto& slot = clips[name];
+    slot = Build(name, found->second);
+    return *slot;
+}
+
+std::unique_ptr<AudioClip> SoundLibrary::Build(const std::string& name, const Definition& definition) {
+    const std::string where = definition.file + ": /clips/" + name;
+    const int sampleRate = device != nullptr && device->IsOpen() ? device->SampleRate() : 44100;
+    const int channels = device != nullptr && device->IsOpen() ? device->OutputChannels() : 2;
+    if (definition.description.is_object() && definition.description.contains("file")) {
+        const std::filesystem::path path =
+            root / ResourcePath::Checked(definition.description["file"].get<std::string>(), "");
+        if (device == nullptr || !device->IsOpen()) {
+            if (!std::filesystem::exists(path)) throw ResourceError(definition.file, where + ": no file " + path.string());
+            return std::make_unique<AudioClip>(name, nullptr, sampleRate, channels);
+        }
+        Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
+        if (chunk == nullptr) {
+            throw ResourceError(definition.file, where + ": cannot read " + path.string() + ": " + Mix_GetError());
+        }
+        return std::make_unique<AudioClip>(name, chunk, sampleRate, channels);
+    }
+    try {
+        std::vector<std::int16_t> samples = SoundSynth::Render(definition.description, sampleRate, channels, where);
+        return std::make_unique<AudioClip>(name, std::move(samples), sampleRate, channels,
+                                           definition.description.value("loop", false));
+    } catch (const std::invalid_argument& error) {
+        throw ResourceError(definition.file, error.what());
+    } catch (const nlohmann::json::exception& error) {
+        throw ResourceError(definition.file, where + ": " + error.what());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Vector2.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class GraphicsDevice;
+
+// The raw input of the frame: mouse and touch as one pointer (the first finger only), and the
+// back key (Escape, Android back). The app feeds it SDL events; tests inject the same events.
+// Screen positions are output pixels from the lower-left corner, y up.
+class Input final {
+public:
+    enum class Phase { Down, Move, Up };
+    struct PointerSample {
+        Phase phase;
+        Vector2 position;
+        bool touch;
+    };
+
+    void InjectPointerDown(Vector2 screenPosition);
+    void InjectPointerMove(Vector2 screenPosition);
+    void InjectPointerUp(Vector2 screenPosition);
+    void InjectBackKey();
+
+    // The back key was pressed since the previous frame; true during this whole frame.
+    bool BackKeyPressed() const { return backThisFrame; }
+    Vector2 PointerPosition() const { return pointerPosition; }
+    bool IsPointerDown() const { return pointerDown; }
+
+    // Engine use: translate an SDL event; start a frame; hand the frame's pointer samples over.
+    void HandleEvent(const SDL_Event& event, const GraphicsDevice& graphics);
+    void BeginFrame();
+    std::vector<PointerSample> TakePointerSamples();
+
+private:
+    void Add(Phase phase, Vector2 position, bool touch);
+
+    std::vector<PointerSample> samples;
+    bool backQueued = false;
+    bool backThisFrame = false;
+    bool pointerDown = false;
+    Vector2 pointerPosition;
+    long long activeFinger = -1;
+    bool fingerActive = false;
+};
+
+}  // namespace engine

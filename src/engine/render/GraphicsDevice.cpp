@@ -1,0 +1,117 @@
+#include "engine/render/GraphicsDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include <stdexcept>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+GraphicsDevice::GraphicsDevice(const GraphicsOptions& options) {
+    if (options.width <= 0 || options.height <= 0) {
+        throw std::invalid_argument("Window size must be positive, got " +
+                                    std::to_string(options.width) + "x" +
+                                    std::to_string(options.height));
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (options.headless) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+        if (surface == nullptr) {
+            throw std::runtime_error(std::string("Cannot create the off-screen surface: ") +
+                                     SDL_GetError());
+        }
+        target.reset(surface);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        if (renderer == nullptr) {
+            throw std::runtime_error(std::string("Cannot create the software renderer: ") +
+                                     SDL_GetError());
+        }
+    } else {
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window == nullptr) {
+            throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError() +
+                                     " (run with --headless where there is no display)");
+        }
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer == nullptr) {
+            spdlog::warn("No accelerated renderer ({}); drawing in software", SDL_GetError());
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (renderer == nullptr) {
+            SDL_DestroyWindow(window);
+            throw std::runtime_error(std::string("Cannot create a renderer: ") + SDL_GetError());
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    RefreshSize();
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+}
+
+bool GraphicsDevice::RefreshSize() {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    const bool changed = w != width || h != height;
+    width = w;
+    height = h;
+    return changed;
+}
+
+Vector2 GraphicsDevice::WindowToPixels(float windowX, float windowY) const {
+    if (window == nullptr) return {windowX, windowY};
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    if (windowWidth <= 0 || windowHeight <= 0) return {windowX, windowY};
+    return {windowX * static_cast<float>(width) / static_cast<float>(windowWidth),
+            windowY * static_cast<float>(height) / static_cast<float>(windowHeight)};
+}
+
+void GraphicsDevice::Clear(Color color) {
+    SDL_SetRenderDrawColor(renderer, color.R8(), color.G8(), color.B8(), 255);
+    SDL_RenderClear(renderer);
+}
+
+void GraphicsDevice::Present() { SDL_RenderPresent(renderer); }
+
+std::shared_ptr<Texture> GraphicsDevice::CreateTexture(SDL_Surface& surface) const {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, &surface);
+    if (texture == nullptr) {
+        throw std::runtime_error(std::string("Cannot create a texture: ") + SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<Texture>(texture, surface.w, surface.h);
+}
+
+SurfacePtr GraphicsDevice::ReadPixels() const {
+    SurfacePtr pixels = CreateRgbaSurface(width, height);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels,
+                             pixels->pitch) != 0) {
+        throw std::runtime_error(std::string("Cannot read the drawn pixels: ") + SDL_GetError());
+    }
+    return pixels;
+}
+
+void GraphicsDevice::SavePng(const std::filesystem::path& file) const {
+    const SurfacePtr pixels = ReadPixels();
+    if (file.has_parent_path()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(file.parent_path(), ignored);
+    }
+    if (IMG_SavePNG(pixels.get(), file.string().c_str()) != 0) {
+        throw std::runtime_error("Cannot write the screenshot " + file.string() + ": " +
+                                 IMG_GetError());
+    }
+}
+
+}  // namespace engine

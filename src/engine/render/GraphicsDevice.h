@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/SurfacePtr.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+class Texture;
+
+// What the graphics device is asked to open.
+struct GraphicsOptions {
+    std::string title = "Hatchverse";
+    int width = 540;
+    int height = 960;
+    bool headless = false;
+};
+
+// The drawing target: a resizable, high-DPI aware window with its renderer, or, headless, a
+// software renderer drawing into an off-screen surface of the same size. Sizes are in output
+// pixels (a high-DPI window has more pixels than window points).
+class GraphicsDevice final {
+public:
+    explicit GraphicsDevice(const GraphicsOptions& options);
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+    ~GraphicsDevice();
+
+    SDL_Renderer* Renderer() const { return renderer; }
+    SDL_Window* Window() const { return window; }
+    bool IsHeadless() const { return window == nullptr; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    // Re-reads the output size after the window changed; true when it changed.
+    bool RefreshSize();
+    // A point in window coordinates (SDL events) as output pixels, y down.
+    Vector2 WindowToPixels(float windowX, float windowY) const;
+
+    void Clear(Color color);
+    void Present();
+    std::shared_ptr<Texture> CreateTexture(SDL_Surface& surface) const;
+    // The current drawing as straight-alpha RGBA pixels.
+    SurfacePtr ReadPixels() const;
+    // Writes the current drawing as PNG; throws std::runtime_error naming the file.
+    void SavePng(const std::filesystem::path& file) const;
+
+private:
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SurfacePtr target;  // headless only
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace engine

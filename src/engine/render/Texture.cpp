@@ -1,0 +1,14 @@
+#include "engine/render/Texture.h"
+
+#include <SDL2/SDL.h>
+
+namespace engine {
+
+Texture::Texture(SDL_Texture* texture, int width, int height)
+    : texture(texture), width(width), height(height) {}
+
+Texture::~Texture() {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/SurfacePtr.h"
+
+namespace engine {
+
+// Paints the procedural sprite shapes, anti-aliased, into new RGBA surfaces.
+class ShapePainter final {
+public:
+    // Top to bottom through colour stops (position 0..1, colour), at least two.
+    static SurfacePtr Gradient(int width, int height, const std::vector<std::pair<float, Color>>& stops);
+    // A rectangle with rounded corners, filled with `fill` (down to `fillBottom` at the bottom
+    // edge), with an optional outline inside its edge.
+    static SurfacePtr RoundedPanel(int width, int height, float radius, Color fill, Color fillBottom,
+                                   Color outline, float outlineWidth);
+    static SurfacePtr Circle(int diameter, Color fill, Color outline, float outlineWidth);
+    // A soft round light fading from the centre to transparent at the edge.
+    static SurfacePtr Glow(int diameter, Color color);
+};
+
+}  // namespace engine

@@ -1,0 +1,313 @@
+#include "engine/resources/SpriteLibrary.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+#include "engine/render/GraphicsDevice.h"
+#include "engine/resources/FontLibrary.h"
+#include "engine/resources/PixelOps.h"
+#include "engine/resources/ResourceError.h"
+#include "engine/resources/ResourcePath.h"
+#include "engine/resources/ShapePainter.h"
+
+namespace engine {
+
+namespace {
+
+// The colour emoji font has one bitmap size; other sizes are resampled from it.
+constexpr int EmojiFontSize = 109;
+
+std::vector<char32_t> Codepoints(const std::string& text) {
+    std::vector<char32_t> result;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return {};
+        char32_t codepoint = length == 1 ? c : c & (0x7F >> length);
+        for (int k = 1; k < length; ++k) codepoint = (codepoint << 6) | (text[i + k] & 0x3F);
+        result.push_back(codepoint);
+        i += length;
+    }
+    return result;
+}
+
+class DefinitionReader {
+public:
+    DefinitionReader(const nlohmann::json& description, std::string where)
+        : description(description), where(std::move(where)) {}
+
+    [[noreturn]] void Fail(const std::string& problem) const {
+        throw ResourceError("Sprites", where + ": " + problem);
+    }
+    bool Has(const char* key) {
+        used.insert(key);
+        return description.contains(key);
+    }
+    int Size(const char* key) {
+        if (!Has(key)) Fail(std::string("needs \"") + key + "\"");
+        const auto& value = description[key];
+        if (!value.is_number_integer() || value.get<int>() <= 0 || value.get<int>() > 4096) {
+            Fail(std::string("\"") + key + "\" must be a whole number of pixels from 1 to 4096");
+        }
+        return value.get<int>();
+    }
+    float Number(const char* key, float fallback) {
+        if (!Has(key)) return fallback;
+        if (!description[key].is_number()) Fail(std::string("\"") + key + "\" must be a number");
+        return description[key].get<float>();
+    }
+    Color ColorOf(const char* key, std::optional<Color> fallback = std::nullopt) {
+        if (!Has(key)) {
+            if (!fallback) Fail(std::string("needs \"") + key + "\"");
+            return *fallback;
+        }
+        if (!description[key].is_string()) Fail(std::string("\"") + key + "\" must be \"#RRGGBB(AA)\"");
+        try {
+            return Color::Parse(description[key].get<std::string>());
+        } catch (const std::invalid_argument& error) {
+            Fail(std::string("\"") + key + "\": " + error.what());
+        }
+    }
+    std::string Text(const char* key) {
+        if (!Has(key) || !description[key].is_string()) Fail(std::string("needs the text \"") + key + "\"");
+        return description[key].get<std::string>();
+    }
+    void RefuseUnknownKeys() const {
+        for (const auto& [key, value] : description.items()) {
+            if (!used.contains(key)) Fail("unknown key \"" + key + "\"");
+        }
+    }
+
+private:
+    const nlohmann::json& description;
+    std::string where;
+    std::set<std::string> used;
+};
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(std::filesystem::path resourcesRoot, GraphicsDevice* graphics,
+                             FontLibrary& fonts)
+    : root(std::move(resourcesRoot)), graphics(graphics), fonts(fonts) {}
+
+SpriteLibrary::~SpriteLibrary() = default;
+
+void SpriteLibrary::LoadIndex() {
+    if (indexed) return;
+    const std::filesystem::path folder = root / "Sprites";
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::is_directory(folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        const std::string shortName = "Sprites/" + file.filename().string();
+        std::ifstream stream(file);
+        nlohmann::json document;
+        try {
+            document = nlohmann::json::parse(stream);
+        } catch (const nlohmann::json::exception& error) {
+            throw ResourceError(shortName, "Sprite file " + file.string() + " is not JSON: " + error.what());
+        }
+        if (!document.is_object() || !document.contains("sprites") || !document["sprites"].is_object()) {
+            throw ResourceError(shortName, "Sprite file " + file.string() +
+                                               ": expected {\"sprites\": {\"<name>\": {...}}}");
+        }
+        for (const auto& [name, description] : document["sprites"].items()) {
+            const auto existing = definitions.find(name);
+            if (existing != definitions.end()) {
+                throw ResourceError(shortName, "Sprite \"" + name + "\" is defined in both " +
+                                                   existing->second.file + " and " + shortName);
+            }
+            definitions.emplace(name, Definition{shortName, description});
+        }
+    }
+    indexed = true;
+}
+
+bool SpriteLibrary::Contains(const std::string& name) {
+    if (sprites.contains(name)) return true;
+    LoadIndex();
+    return definitions.contains(name);
+}
+
+std::vector<std::string> SpriteLibrary::Names() {
+    LoadIndex();
+    std::vector<std::string> names;
+    for (const auto& entry : definitions) names.push_back(entry.first);
+    return names;
+}
+
+const Sprite& SpriteLibrary::Get(const std::string& name) {
+    const auto cached = sprites.find(name);
+    if (cached != sprites.end()) return *cached->second;
+    LoadIndex();
+    const auto found = definitions.find(name);
+    if (found == definitions.end()) {
+        throw ResourceError("Sprites/" + name, "Sprite not found: \"" + name + "\" (no resources/Sprites/*.json defines it)");
+    }
+    auto& slot = sprites[name];
+    slot = Build(name, found->second);
+    return *slot;
+}
+
+const Sprite& SpriteLibrary::Add(const std::string& name, SDL_Surface& picture, Vector2 pivot,
+                                 float pixelsPerUnit, Sprite::Border border) {
+    SurfacePtr rgba = ConvertToRgba(picture);
+    auto& slot = sprites[name];
+    slot = MakeSprite(name, *rgba, pivot, pixelsPerUnit, border);
+    return *slot;
+}
+
+std::unique_ptr<Sprite> SpriteLibrary::Build(const std::string& name, const Definition& definition) {
+    const std::string where = definition.file + ": /sprites/" + name;
+    if (!definition.description.is_object()) {
+        throw ResourceError(definition.file, where + ": expected an object");
+    }
+    SurfacePtr picture = Paint(definition, where);
+    DefinitionReader reader(definition.description, where);
+    Vector2 pivot{0.5f, 0.5f};
+    if (reader.Has("pivot")) {
+        const auto& value = definition.description["pivot"];
+        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+            reader.Fail("\"pivot\" must be [x, y]");
+        }
+        pivot = {value[0].get<float>(), value[1].get<float>()};
+    }
+    const float pixelsPerUnit = reader.Number("pixelsPerUnit", 100.0f);
+    if (pixelsPerUnit <= 0) reader.Fail("\"pixelsPerUnit\" must be above 0");
+    Sprite::Border border;
+    if (reader.Has("border")) {
+        const auto& value = definition.description["border"];
+        if (!value.is_array() || value.size() != 4) reader.Fail("\"border\" must be [left, bottom, right, top]");
+        border = {value[0].get<int>(), value[1].get<int>(), value[2].get<int>(), value[3].get<int>()};
+    } else if (definition.description.value("shape", "") == "roundedPanel") {
+        const int corner = static_cast<int>(std::ceil(std::max(
+            definition.description.value("radius", 0.0f), definition.description.value("outlineWidth", 0.0f)))) + 1;
+        const int limitX = picture->w / 2;
+        const int limitY = picture->h / 2;
+        border = {std::min(corner, limitX), std::min(corner, limitY), std::min(corner, limitX),
+                  std::min(corner, limitY)};
+    }
+    return MakeSprite(name, *picture, pivot, pixelsPerUnit, border);
+}
+
+SurfacePtr SpriteLibrary::Paint(const Definition& definition, const std::string& where) {
+    DefinitionReader reader(definition.description, where);
+    reader.Has("pivot");
+    reader.Has("pixelsPerUnit");
+    reader.Has("border");
+    SurfacePtr picture;
+    if (reader.Has("emoji")) {
+        const std::string text = reader.Text("emoji");
+        picture = RenderEmoji(text, where);
+        if (reader.Has("size")) {
+            const int size = reader.Size("size");
+            const int longer = std::max(picture->w, picture->h);
+            const int width = std::max(1, static_cast<int>(std::lround(picture->w * static_cast<double>(size) / longer)));
+            const int height = std::max(1, static_cast<int>(std::lround(picture->h * static_cast<double>(size) / longer)));
+            picture = PixelOps::Resize(*picture, width, height);
+        }
+    } else if (reader.Has("file")) {
+        const std::string file = reader.Text("file");
+        const std::filesystem::path path = root / ResourcePath::Checked(file, "");
+        SDL_Surface* loaded = IMG_Load(path.string().c_str());
+        if (loaded == nullptr) reader.Fail("cannot read " + path.string() + ": " + IMG_GetError());
+        SurfacePtr owned(loaded);
+        picture = ConvertToRgba(*owned);
+    } else if (reader.Has("shape")) {
+        const std::string shape = reader.Text("shape");
+        if (shape == "gradient") {
+            const int width = reader.Size("width");
+            const int height = reader.Size("height");
+            std::vector<std::pair<float, Color>> stops;
+            if (reader.Has("stops")) {
+                const auto& list = definition.description["stops"];
+                if (!list.is_array() || list.size() < 2) reader.Fail("\"stops\" needs at least two [position, colour]");
+                for (const auto& stop : list) {
+                    if (!stop.is_array() || stop.size() != 2 || !stop[0].is_number() || !stop[1].is_string()) {
+                        reader.Fail("a stop must be [position, \"#RRGGBB\"]");
+                    }
+                    try {
+                        stops.emplace_back(stop[0].get<float>(), Color::Parse(stop[1].get<std::string>()));
+                    } catch (const std::invalid_argument& error) {
+                        reader.Fail(error.what());
+                    }
+                }
+            } else {
+                stops = {{0.0f, reader.ColorOf("top")}, {1.0f, reader.ColorOf("bottom")}};
+            }
+            picture = ShapePainter::Gradient(width, height, stops);
+        } else if (shape == "roundedPanel") {
+            const int width = reader.Size("width");
+            const int height = reader.Size("height");
+            const Color fill = reader.ColorOf("color");
+            picture = ShapePainter::RoundedPanel(width, height, reader.Number("radius", 0), fill,
+                                                 reader.ColorOf("colorBottom", fill),
+                                                 reader.ColorOf("outline", Color::Clear()),
+                                                 reader.Number("outlineWidth", 0));
+        } else if (shape == "circle") {
+            picture = ShapePainter::Circle(reader.Size("diameter"), reader.ColorOf("color"),
+                                           reader.ColorOf("outline", Color::Clear()),
+                                           reader.Number("outlineWidth", 0));
+        } else if (shape == "glow") {
+            picture = ShapePainter::Glow(reader.Size("diameter"), reader.ColorOf("color"));
+        } else {
+            reader.Fail("unknown shape \"" + shape + "\" (gradient, roundedPanel, circle, glow)");
+        }
+    } else {
+        reader.Fail("needs \"emoji\", \"file\" or \"shape\"");
+    }
+    reader.RefuseUnknownKeys();
+    return picture;
+}
+
+SurfacePtr SpriteLibrary::RenderEmoji(const std::string& text, const std::string& where) {
+    Font& font = fonts.Get("Emoji", EmojiFontSize);
+    const std::vector<char32_t> codepoints = Codepoints(text);
+    if (codepoints.empty()) throw ResourceError("Sprites", where + ": \"emoji\" is empty or not UTF-8");
+    for (char32_t codepoint : codepoints) {
+        const bool joiner = codepoint == 0x200D || codepoint == 0xFE0F || codepoint == 0xFE0E;
+        if (!joiner && TTF_GlyphIsProvided32(font.Get(), codepoint) == 0) {
+            throw ResourceError("Sprites", where + ": the emoji font has no glyph U+" +
+                                               [&] {
+                                                   char hex[16];
+                                                   std::snprintf(hex, sizeof hex, "%04X",
+                                                                 static_cast<unsigned>(codepoint));
+                                                   return std::string(hex);
+                                               }() + " of \"" + text + "\"");
+        }
+    }
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font.Get(), text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (rendered == nullptr) {
+        throw ResourceError("Sprites", where + ": cannot render \"" + text + "\": " + TTF_GetError());
+    }
+    SurfacePtr owned(rendered);
+    return PixelOps::Trim(*owned);
+}
+
+std::unique_ptr<Sprite> SpriteLibrary::MakeSprite(const std::string& name, SDL_Surface& picture,
+                                                  Vector2 pivot, float pixelsPerUnit,
+                                                  Sprite::Border border) {
+    if (graphics == nullptr) throw std::logic_error("Sprites need a graphics device");
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(picture.w) * picture.h);
+    for (int y = 0; y < picture.h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(picture.pixels) + y * picture.pitch;
+        for (int x = 0; x < picture.w; ++x) alpha[static_cast<std::size_t>(y) * picture.w + x] = row[x * 4 + 3];
+    }
+    std::shared_ptr<Texture> texture = graphics->CreateTexture(picture);
+    return std::make_unique<Sprite>(name, std::move(texture), Sprite::PixelRect{0, 0, picture.w, picture.h},
+                                    pivot, pixelsPerUnit, border, std::move(alpha));
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SurfacePtr.h"
+
+namespace engine {
+
+class FontLibrary;
+class GraphicsDevice;
+
+// The sprites of the game by name. Every resources/Sprites/*.json holds
+// {"sprites": {"<name>": <definition>, ...}}; names are unique across files. A definition is
+//   {"emoji": "🐣", "size": 96}            an emoji of the colour emoji font; size is the longer
+//                                          side in pixels (its natural size when left out)
+//   {"file": "Sprites/x.png"}              a picture file
+//   {"shape": "gradient", "top": "#RRGGBB", "bottom": "#RRGGBB", "width": W, "height": H}
+//                                          (or "stops": [[0, "#.."], [0.5, "#.."], [1, "#.."]])
+//   {"shape": "roundedPanel", "color": "#RRGGBBAA", "radius": R, "width": W, "height": H,
+//    "outline": "#..", "outlineWidth": px, "colorBottom": "#.."}   (sliced by its corners)
+//   {"shape": "circle", "color": "#..", "diameter": D, "outline": "#..", "outlineWidth": px}
+//   {"shape": "glow", "color": "#..", "diameter": D}               a soft light for particles
+// each optionally with "pivot": [x, y] (fractions from the lower-left, centre by default),
+// "pixelsPerUnit" (100 by default) and "border": [left, bottom, right, top] for sliced drawing.
+// A sprite is made on first use and kept.
+class SpriteLibrary final {
+public:
+    SpriteLibrary(std::filesystem::path resourcesRoot, GraphicsDevice* graphics, FontLibrary& fonts);
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+    ~SpriteLibrary();
+
+    // Throws ResourceError naming the sprite (and its file and what is wrong when it is broken).
+    const Sprite& Get(const std::string& name);
+    bool Contains(const std::string& name);
+    std::vector<std::string> Names();
+    // A sprite made at run time from a picture (pixels copied); kept under its name.
+    const Sprite& Add(const std::string& name, SDL_Surface& picture, Vector2 pivot = {0.5f, 0.5f},
+                      float pixelsPerUnit = 100.0f, Sprite::Border border = {});
+
+private:
+    struct Definition {
+        std::string file;
+        nlohmann::json description;
+    };
+
+    void LoadIndex();
+    std::unique_ptr<Sprite> Build(const std::string& name, const Definition& definition);
+    SurfacePtr Paint(const Definition& definition, const std::string& where);
+    SurfacePtr RenderEmoji(const std::string& text, const std::string& where);
+    std::unique_ptr<Sprite> MakeSprite(const std::string& name, SDL_Surface& picture, Vector2 pivot,
+                                       float pixelsPerUnit, Sprite::Border border);
+
+    std::filesystem::path root;
+    GraphicsDevice* graphics;
+    FontLibrary& fonts;
+    bool indexed = false;
+    std::map<std::string, Definition> definitions;
+    std::map<std::string, std::unique_ptr<Sprite>> sprites;
+};
+
+}  // namespace engine
