@@ -3,7 +3,8 @@
 
 The player does one thing per second: merge a pair if there is one, else buy the next planet, an
 upgrade level or a creature, else tap the best creature once. Creature purchases stop while
-the player saves for a next planet that costs at most SAVING_HOURS of income. Eggs are cracked at once.
+the player saves for a next planet that costs at most SAVING_HOURS of income. Eggs are cracked at
+once.
 Rewards of the chest, missions, roulette and advertisements are left out, so the times are an
 upper bound for a player who uses them.
 
@@ -18,9 +19,9 @@ FIELD_CAPACITY = 16
 TAPS_PER_SECOND = 1
 # The player stops buying creatures to save for the next planet once it costs at most this long.
 SAVING_HOURS = 0.25
-SHORT_NAMES = ["", "K", "M", "B", "T", "Qd", "Qt", "Sx", "Sp", "Oc", "Nn", "Dc", "Ud", "Dd", "Td", "Qr",
-               "Qu", "Sd", "St", "Od", "Nd", "V", "Uv", "Dv", "Tv", "Qg", "Qv", "Sg", "Sv", "Og", "Ov", "T",
-               "Ut", "Dt"]
+SHORT_NAMES = ["", "K", "M", "B", "T", "Qd", "Qt", "Sx", "Sp", "Oc", "Nn", "Dc", "Ud", "Dd",
+               "Td", "Qr", "Qu", "Sd", "St", "Od", "Nd", "V", "Uv", "Dv", "Tv", "Qg", "Qv", "Sg",
+               "Sv", "Og", "Ov", "T", "Ut", "Dt"]
 OPENING_SCHEDULE = [(0, 2), (0.5, 2), (1, 2), (0.5, 2), (1, 1), (0.33, 1), (0.66, 1), (1, 1)]
 
 
@@ -109,7 +110,9 @@ class Planet:
     def egg_interval(self):
         level = self.levels["EggTimerUpgradeData"]
         upgrade = self.data["EggTimerUpgradeData"]["Levels"]
-        return upgrade[level]["TargetEggTime"] if level >= 0 else self.data["DefaultEggTimerInterval"]
+        if level < 0:
+            return self.data["DefaultEggTimerInterval"]
+        return upgrade[level]["TargetEggTime"]
 
     def egg_level(self):
         level = self.levels["EggCreatureLevelUpgradeData"]
@@ -227,7 +230,8 @@ def simulate(database, hours, strategy):
             saving = short_amount(planets[owned]["Price"]) <= SAVING_HOURS * 3600 * income_rate
         if level >= planet.data["CreaturesButtonUnitLevelRequired"] and not saving:
             top = max(0, planet.highest - offset)
-            choices = [i for i in range(top + 1) if planet.soft_price(i) <= soft and planet.has_room(i)]
+            choices = [i for i in range(top + 1)
+                       if planet.soft_price(i) <= soft and planet.has_room(i)]
             if choices:
                 if strategy == "best":
                     index = max(choices, key=lambda i: (1 << i) / planet.soft_price(i))
@@ -247,12 +251,14 @@ def simulate(database, hours, strategy):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     default = Path(__file__).resolve().parent.parent / "resources" / "Database.json"
     parser.add_argument("database", nargs="?", default=str(default))
     parser.add_argument("--hours", type=float, default=24)
     parser.add_argument("--strategy", choices=["highest", "best"], default="highest",
-                        help="buy the highest affordable creature, or the one with the most income per coin")
+                        help="buy the highest affordable creature, or the one with the most "
+                             "income per coin")
     args = parser.parse_args()
     database = json.loads(Path(args.database).read_text(encoding="utf-8"))
     for t, name, income in simulate(database, args.hours, args.strategy):

@@ -28,7 +28,6 @@ std::string PointerToken(std::string_view key) {
 
 std::string Found(const RecordReader::Json& value) {
     if (value.is_string()) return "found the text \"" + value.get<std::string>() + "\"";
-    if (value.is_number_float()) return "found " + value.dump();
     if (value.is_number()) return "found " + value.dump();
     return std::string("found ") + value.type_name();
 }
