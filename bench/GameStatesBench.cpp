@@ -5,10 +5,12 @@
 
 #include <filesystem>
 
+#include "game/data/DatabaseFactory.h"
 #include "game/foundation/Random.h"
 #include "game/states/GameStates.h"
 #include "game/states/JsonNode.h"
 #include "game/states/JsonWriter.h"
+#include "game/states/PrefsGameStatesProvider.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 
 namespace {
@@ -17,8 +19,7 @@ using namespace game;
 
 // 5 planets of 5 eras with 16 creatures and 2 eggs each, all four boosters, the three
 // currencies, upgrades, bought counts and started offers.
-std::unique_ptr<GameStates> BuildLargeGameStates() {
-    auto states = std::make_unique<GameStates>();
+void FillLargeGameStates(GameStates* states) {
     Random random(42);
     const DateTime now(2026, 12, 23, 11, 0, 0);
     for (int planetIndex = 0; planetIndex < 5; ++planetIndex) {
@@ -62,14 +63,18 @@ std::unique_ptr<GameStates> BuildLargeGameStates() {
         states->OfferStates().push_back(
             std::make_unique<OfferState>(Guid::NewGuid(random), Guid::NewGuid(random), now, "Planet0"));
     }
+}
+
+std::unique_ptr<GameStates> BuildLargeGameStates() {
+    auto states = std::make_unique<GameStates>();
+    FillLargeGameStates(states.get());
     return states;
 }
 
-std::string Serialize(GameStates& states, std::string& text) {
+void Serialize(GameStates& states, std::string& text) {
     text.clear();
     JsonWriter writer(text);
     states.Write(writer);
-    return text;
 }
 
 void BM_SerializeGameStates(benchmark::State& state) {
@@ -85,21 +90,19 @@ void BM_SerializeGameStates(benchmark::State& state) {
 }
 BENCHMARK(BM_SerializeGameStates)->Unit(benchmark::kMicrosecond);
 
+// Through the game's provider, as every income tick saves: the whole text, then a durable
+// write of it.
 void BM_SerializeAndDurableSave(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "hatchverse-bench-prefs";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     {
+        const auto database = DatabaseFactory(HATCHVERSE_RESOURCES_DIR).Construct();
         platform::SqlitePreferenceStore store(folder);
-        auto states = BuildLargeGameStates();
-        std::string text;
-        for (auto _ : state) {
-            text.clear();
-            JsonWriter writer(text);
-            states->Write(writer);
-            store.SetString("GameStates", text);
-            store.Save();
-        }
+        PrefsGameStatesProvider provider(store);
+        provider.Load(*database, DateTime::Now());
+        FillLargeGameStates(&provider.States());
+        for (auto _ : state) provider.Save();
     }
     std::filesystem::remove_all(folder);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/UnitData.h"
 #include "game/states/StatesJson.h"
 
 namespace game {
@@ -30,6 +31,8 @@ EggState& EraState::AddEggState() {
 void EraState::RemoveEggState(EggState& eggState) {
     if (auto taken = TakeOut(_eggStateList, eggState)) eggStatePool.PushItem(std::move(taken));
 }
+
+UnitState& EraState::AddUnitState(const UnitData& unitData) { return AddUnitState(unitData.Id()); }
 
 UnitState& EraState::AddUnitState(const std::string& unitDataId) {
     _unitStateList.push_back(unitStatePool.PopItem());

@@ -10,6 +10,8 @@
 
 namespace game {
 
+class UnitData;
+
 // One opened era of a planet: the eggs and creatures lying on its field and when its last egg
 // appeared (the egg timer runs on from there). Entries that leave the field go back to the
 // era's pools and come back for the next egg or creature; a recycled entry keeps its other
@@ -32,6 +34,7 @@ public:
     // An entry that is not on this field is left alone.
     void RemoveEggState(EggState& eggState);
     // The caller sets the position.
+    UnitState& AddUnitState(const UnitData& unitData);
     UnitState& AddUnitState(const std::string& unitDataId);
     void RemoveUnitState(UnitState& unitState);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/data/ErasData.h"
+#include "game/data/PlanetData.h"
 #include "game/states/StatesJson.h"
 
 namespace game {
@@ -10,6 +12,10 @@ OfferState* GameStates::FindOfferState(const Guid& dataId) const {
     const auto found = std::find_if(_offerStates.begin(), _offerStates.end(),
                                     [&](const auto& offer) { return offer->DataId() == dataId; });
     return found == _offerStates.end() ? nullptr : found->get();
+}
+
+PlanetState& GameStates::AddPlanetState(const PlanetData& planetData, const ErasData&, DateTime time) {
+    return AddPlanetState(planetData.Id(), planetData.StartEraId(), time);
 }
 
 PlanetState& GameStates::AddPlanetState(const std::string& planetDataId, const std::string& startEraId,

@@ -18,6 +18,9 @@
 
 namespace game {
 
+class ErasData;
+class PlanetData;
+
 using SerializableBoosterTypeBoosterStateDictionary = SerializableDictionary<BoosterTypes, BoosterState>;
 
 // The root of the player's progress, saved under "GameStates": the bought planets with their
@@ -52,6 +55,7 @@ public:
 
     // A planet state for the planet with an era state for its start era, whose last egg time
     // is `time`; appended to the planets.
+    PlanetState& AddPlanetState(const PlanetData& planetData, const ErasData& erasData, DateTime time);
     PlanetState& AddPlanetState(const std::string& planetDataId, const std::string& startEraId, DateTime time);
     PlanetState* GetPlanetState(const std::string& planetDataId) const;  // exact id, or none
     BoosterState& GetBoosterState(BoosterTypes type) override;
