@@ -8,12 +8,12 @@
 #include "game/data/CreaturePossibleReward.h"
 #include "game/data/CurrencyPossibleReward.h"
 #include "game/data/IncomeDependsPossibleReward.h"
-#include "game/data/NotImplementedError.h"
 #include "game/data/RandomCreaturePossibleReward.h"
 #include "game/world/BoosterReward.h"
 #include "game/world/CreatureReward.h"
 #include "game/world/CurrencyReward.h"
 #include "game/world/RandomCreatureReward.h"
+#include "game/world/UnsupportedRewardError.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ std::unique_ptr<RewardBase> PossibleRewardToRewardConverter::Convert(
     if (const auto* booster = dynamic_cast<const BoosterPossibleReward*>(&possibleReward)) {
         return std::make_unique<BoosterReward>(booster->Type(), booster->Duration());
     }
-    throw NotImplementedError(possibleReward.KindName());
+    throw UnsupportedRewardError(possibleReward.KindName());
 }
 
 }  // namespace game

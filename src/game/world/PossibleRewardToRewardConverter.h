@@ -16,7 +16,7 @@ class PossibleRewardToRewardConverter final {
 public:
     explicit PossibleRewardToRewardConverter(const ICurrencyController& currencyController);
 
-    // Throws NotImplementedError for a kind it has no conversion for, and std::out_of_range when
+    // Throws UnsupportedRewardError for a kind it has no conversion for, and std::out_of_range when
     // a creature reward names an index beyond the planet's opened eras (the authored offsets
     // must keep within them).
     std::unique_ptr<RewardBase> Convert(const PossibleRewardBase& possibleReward,

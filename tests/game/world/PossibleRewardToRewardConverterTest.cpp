@@ -6,7 +6,6 @@
 #include "game/data/CreaturePossibleReward.h"
 #include "game/data/CurrencyPossibleReward.h"
 #include "game/data/IncomeDependsPossibleReward.h"
-#include "game/data/NotImplementedError.h"
 #include "game/data/RandomCreaturePossibleReward.h"
 #include "game/economy/CurrencyController.h"
 #include "game/economy/EconomyTestDoubles.h"
@@ -16,6 +15,7 @@
 #include "game/world/CurrencyReward.h"
 #include "game/world/PossibleRewardToRewardConverter.h"
 #include "game/world/RandomCreatureReward.h"
+#include "game/world/UnsupportedRewardError.h"
 
 namespace game {
 namespace {
@@ -111,7 +111,7 @@ TEST_F(PossibleRewardToRewardConverterTest, AnUnknownKindIsNotImplemented) {
     try {
         converter.Convert(UnknownPossibleReward(), planet);
         FAIL() << "converted an unknown kind";
-    } catch (const NotImplementedError& error) {
+    } catch (const UnsupportedRewardError& error) {
         EXPECT_STREQ(error.what(), "Not implemented for type UnknownPossibleReward");
     }
 }
