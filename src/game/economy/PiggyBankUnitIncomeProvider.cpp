@@ -6,12 +6,17 @@
 
 namespace game {
 
-PiggyBankUnitIncomeProvider::PiggyBankUnitIncomeProvider(std::vector<const EraData*> eras,
+PiggyBankUnitIncomeProvider::PiggyBankUnitIncomeProvider(const std::vector<const EraData*>& eras,
                                                          const IVipStateReadOnly& vipController,
                                                          BigInteger planetIncomeModificator)
-    : eras(std::move(eras)),
-      vipController(vipController),
-      planetIncomeModificator(std::move(planetIncomeModificator)) {}
+    : vipController(vipController), planetIncomeModificator(std::move(planetIncomeModificator)) {
+    for (const EraData* era : eras) {
+        for (const std::string& unitId : era->UnitDataIds()) {
+            globalUnitIndices.try_emplace(unitId, planetUnitsCount);
+            ++planetUnitsCount;
+        }
+    }
+}
 
 CurrencyValue PiggyBankUnitIncomeProvider::GetUnitMoneyIncome(const std::string& unitId) const {
     CurrencyValue income =
@@ -23,13 +28,8 @@ CurrencyValue PiggyBankUnitIncomeProvider::GetUnitMoneyIncome(const std::string&
 }
 
 int PiggyBankUnitIncomeProvider::GetGlobalUnitIndex(const std::string& unitId) const {
-    int offset = 0;
-    for (const EraData* era : eras) {
-        const int index = era->GetUnitDataIndex(unitId);
-        if (index >= 0) return offset + index;
-        offset += static_cast<int>(era->UnitDataIds().size());
-    }
-    return offset;
+    const auto found = globalUnitIndices.find(unitId);
+    return found == globalUnitIndices.end() ? planetUnitsCount : found->second;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/data/EraData.h"
+#include "game/data/StringMap.h"
 #include "game/economy/IUnitIncomeProvider.h"
 #include "game/foundation/BigInteger.h"
 #include "game/store/IVipStateReadOnly.h"
@@ -16,7 +17,7 @@ namespace game {
 class PiggyBankUnitIncomeProvider final : public IUnitIncomeProvider {
 public:
     // `eras`: the planet's opened eras in the order it opened them.
-    PiggyBankUnitIncomeProvider(std::vector<const EraData*> eras,
+    PiggyBankUnitIncomeProvider(const std::vector<const EraData*>& eras,
                                 const IVipStateReadOnly& vipController,
                                 BigInteger planetIncomeModificator);
 
@@ -25,7 +26,8 @@ public:
     int GetGlobalUnitIndex(const std::string& unitId) const;
 
 private:
-    std::vector<const EraData*> eras;
+    StringMap<int> globalUnitIndices;  // the first place of each creature across the eras
+    int planetUnitsCount = 0;
     const IVipStateReadOnly& vipController;
     BigInteger planetIncomeModificator;
 };
