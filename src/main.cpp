@@ -1,11 +1,90 @@
 #include <CLI/CLI.hpp>
+#include <SDL2/SDL.h>
+#include <spdlog/spdlog.h>
 
-#include <iostream>
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/app/App.h"
+#include "game/core/GameComponents.h"
+#include "platform/storage/DataDirectory.h"
+
+namespace {
+
+// The folder beside the executable that the build copies the resources into.
+std::filesystem::path DefaultResources() {
+    char* base = SDL_GetBasePath();
+    std::filesystem::path folder = base != nullptr ? std::filesystem::path(base) : std::filesystem::current_path();
+    SDL_free(base);
+    return folder / "resources";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Hatchverse: eggs fall, creatures hatch, equal creatures merge."};
-    app.set_version_flag("--version", std::string("Hatchverse v") + HATCHVERSE_VERSION);
-    CLI11_PARSE(app, argc, argv);
-    std::cout << "Hatchverse v" << HATCHVERSE_VERSION << "\n";
-    return 0;
+    const auto startedAt = std::chrono::steady_clock::now();
+    CLI::App cli{"Hatchverse: eggs fall, creatures hatch, equal creatures merge."};
+    cli.set_version_flag("--version", std::string("Hatchverse v") + HATCHVERSE_VERSION);
+
+    std::optional<std::string> dataDir;
+    std::optional<std::string> language;
+    std::optional<std::string> resources;
+    std::optional<std::string> screenshot;
+    std::optional<double> seconds;
+    std::string window = "540x960";
+    bool headless = false;
+    bool development = false;
+    cli.add_option("--data-dir", dataDir, "Where saves live (default $XDG_DATA_HOME/hatchverse, else ~/.local/share/hatchverse)");
+    cli.add_flag("--headless", headless, "Draw off-screen with the software renderer, no window");
+    cli.add_option("--seconds", seconds, "Quit after this many seconds")->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame (after --seconds, or at exit)");
+    cli.add_option("--window", window, "Window size WxH")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                const std::size_t x = text.find('x');
+                try {
+                    if (x == std::string::npos || std::stoi(text.substr(0, x)) <= 0 ||
+                        std::stoi(text.substr(x + 1)) <= 0) {
+                        return "expected WxH, such as 540x960";
+                    }
+                } catch (const std::exception&) {
+                    return "expected WxH, such as 540x960";
+                }
+                return {};
+            },
+            "WxH"));
+    cli.add_option("--lang", language, "Language of the texts instead of the system language");
+    cli.add_option("--resources", resources, "The authored data to play with (default: resources/ beside the executable)");
+    cli.add_flag("--dev", development, "Development run: analytics and notification scheduling are skipped");
+    CLI11_PARSE(cli, argc, argv);
+
+    spdlog::set_pattern("[%H:%M:%S.%e] [%l] %v");
+    try {
+        game::LaunchOptions launch;
+        launch.dataDirectory = platform::DataDirectory::Prepare(
+            dataDir ? std::optional<std::filesystem::path>(*dataDir) : std::nullopt);
+        launch.language = language;
+
+        engine::AppOptions options;
+        const std::size_t x = window.find('x');
+        options.width = std::stoi(window.substr(0, x));
+        options.height = std::stoi(window.substr(x + 1));
+        options.headless = headless;
+        options.development = development;
+        options.resources = resources ? std::filesystem::path(*resources) : DefaultResources();
+        options.quitAfterSeconds = seconds;
+        if (screenshot) options.screenshot = std::filesystem::path(*screenshot);
+        options.startedAt = startedAt;
+
+        engine::App app(options);
+        game::RegisterGameComponents(app.Components(), launch);
+        app.LoadScene("Scenes/Main");
+        return app.Run();
+    } catch (const std::exception& error) {
+        spdlog::critical("{}", error.what());
+        return 1;
+    }
 }

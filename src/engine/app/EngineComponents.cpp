@@ -6,6 +6,7 @@
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraViewFiller.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -15,6 +16,7 @@ namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera");
+    registry.Register<CameraViewFiller>("CameraViewFiller");
     registry.Register<SpriteRenderer>("SpriteRenderer");
     registry.Register<TextRenderer>("TextRenderer");
     registry.Register<SortingGroup>("SortingGroup");

@@ -146,7 +146,8 @@ Voice ParseVoice(const nlohmann::json& json, double secondsPerBeat, const std::s
             const double length = Number(note, "length", 0.1, where);
             double frequency = Number(note, "frequency", 0, where);
             if (note.contains("pitch")) frequency = SoundSynth::NoteFrequency(note["pitch"].get<std::string>());
-            if (frequency <= 0 && !IsDrum(voice.wave)) Fail(where, "a note needs a \"pitch\" or \"frequency\"");
+            const bool pitched = !IsDrum(voice.wave) && voice.wave != Wave::Noise;
+            if (frequency <= 0 && pitched) Fail(where, "a note needs a \"pitch\" or \"frequency\"");
             voice.notes.push_back({at, length, frequency, Number(note, "slideTo", 0, where)});
         }
     } else if (json.contains("sequence")) {

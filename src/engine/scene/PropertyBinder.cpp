@@ -224,9 +224,12 @@ void PropertyBinder::Json(std::string_view key, nlohmann::json& value) {
     if (const nlohmann::json* found = Take(key)) value = *found;
 }
 
-void PropertyBinder::SpriteRef(std::string_view key, const Sprite*& sprite) {
+void PropertyBinder::SpriteRef(std::string_view key, const Sprite*& sprite, bool required) {
     const nlohmann::json* found = Take(key);
-    if (found == nullptr) return;
+    if (found == nullptr) {
+        if (required) Problem(Describe(key) + ": missing sprite");
+        return;
+    }
     if (found->is_null()) {
         sprite = nullptr;
         return;
@@ -242,9 +245,13 @@ void PropertyBinder::SpriteRef(std::string_view key, const Sprite*& sprite) {
     }
 }
 
-void PropertyBinder::TemplateRef(std::string_view key, const Template*& objectTemplate) {
+void PropertyBinder::TemplateRef(std::string_view key, const Template*& objectTemplate,
+                                 bool required) {
     const nlohmann::json* found = Take(key);
-    if (found == nullptr) return;
+    if (found == nullptr) {
+        if (required) Problem(Describe(key) + ": missing template");
+        return;
+    }
     std::string path;
     if (found->is_string()) {
         path = found->get<std::string>();

@@ -76,10 +76,10 @@ public:
     // The raw JSON, for components that read nested data themselves.
     void Json(std::string_view key, nlohmann::json& value);
 
-    // A sprite by name (Resources::GetSprite); null stays allowed with an explicit null.
-    void SpriteRef(std::string_view key, const Sprite*& sprite);
+    // A sprite by name (Resources::GetSprite); an explicit null clears it.
+    void SpriteRef(std::string_view key, const Sprite*& sprite, bool required = false);
     // Another template by resource path: "Level/Egg" or {"template": "Level/Egg"}.
-    void TemplateRef(std::string_view key, const Template*& objectTemplate);
+    void TemplateRef(std::string_view key, const Template*& objectTemplate, bool required = false);
     // A sorting layer by name (resources/SortingLayers.json) or number.
     void SortingLayer(std::string_view key, int& layer);
 

@@ -1,0 +1,18 @@
+#include "game/core/GameComponents.h"
+
+#include <memory>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/core/LoaderView.h"
+#include "game/core/MainController.h"
+#include "game/level/InputController.h"
+
+namespace game {
+
+void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOptions& options) {
+    registry.Register<MainController>("MainController", [options] { return std::make_unique<MainController>(options); });
+    registry.Register<LoaderView>("LoaderView");
+    registry.Register<InputController>("InputController");
+}
+
+}  // namespace game

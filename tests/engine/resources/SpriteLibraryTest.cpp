@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/ResourceError.h"
+#include "engine/resources/Resources.h"
+#include "support/HeadlessApp.h"
+#include "support/TempResources.h"
+
+namespace {
+
+engine::AppOptions OptionsWith(const std::map<std::string, std::string>& files) {
+    engine::AppOptions options = testing_support::HeadlessOptions();
+    options.resources = testing_support::MakeResources(files);
+    return options;
+}
+
+TEST(SpriteLibraryTest, EveryShippedSpriteBuilds) {
+    engine::App app(testing_support::HeadlessOptions());
+    engine::Resources& resources = app.GetResources();
+    const std::vector<std::string> names = resources.Sprites().Names();
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        try {
+            const engine::Sprite& sprite = resources.GetSprite(name);
+            EXPECT_GT(sprite.Region().width, 0) << name;
+            EXPECT_GT(sprite.Region().height, 0) << name;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+}
+
+TEST(SpriteLibraryTest, BuildsEachKindAtItsAskedSize) {
+    const char* sprites = R"({"sprites": {
+        "Chick": {"emoji": "🐥", "size": 64},
+        "Sky": {"shape": "gradient", "top": "#000000", "bottom": "#FFFFFF", "width": 8, "height": 100},
+        "Panel": {"shape": "roundedPanel", "color": "#FF0000", "radius": 10, "width": 60, "height": 30},
+        "Dot": {"shape": "circle", "color": "#00FF00", "diameter": 20, "pivot": [0.5, 0], "pixelsPerUnit": 50}
+    }})";
+    engine::App app(OptionsWith({{"Sprites/Test.json", sprites}}));
+    engine::Resources& resources = app.GetResources();
+    const engine::Sprite& chick = resources.GetSprite("Chick");
+    EXPECT_EQ(std::max(chick.Region().width, chick.Region().height), 64);
+    EXPECT_GT(chick.AlphaAt(chick.Region().width / 2, chick.Region().height / 2), 200) << "opaque in the middle";
+    EXPECT_EQ(chick.AlphaAt(0, 0), 0) << "transparent corner";
+    EXPECT_GE(chick.PhysicsShape().size(), 6u);
+
+    const engine::Sprite& panel = resources.GetSprite("Panel");
+    EXPECT_EQ(panel.GetBorder().left, 11) << "a rounded panel is sliced at its corners";
+    EXPECT_EQ(panel.AlphaAt(0, 0), 0) << "rounded corner";
+    EXPECT_EQ(panel.AlphaAt(30, 15), 255);
+
+    const engine::Sprite& dot = resources.GetSprite("Dot");
+    EXPECT_FLOAT_EQ(dot.Size().x, 0.4f) << "20 pixels at 50 per unit";
+    EXPECT_FLOAT_EQ(dot.LocalBounds().y, 0.0f) << "pivot at the bottom";
+    EXPECT_EQ(resources.GetSprite("Sky").Region().height, 100);
+}
+
+TEST(SpriteLibraryTest, BrokenDefinitionsNameTheFileTheSpriteAndTheFault) {
+    struct Case {
+        const char* name;
+        const char* sprites;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no kind", R"({"sprites": {"X": {"size": 3}}})", "Sprites/Test.json: /sprites/X: needs \"emoji\", \"file\" or \"shape\""},
+        {"bad colour", R"({"sprites": {"X": {"shape": "circle", "diameter": 4, "color": "red"}}})", "/sprites/X: \"color\": Not a colour"},
+        {"unknown key", R"({"sprites": {"X": {"shape": "circle", "diameter": 4, "color": "#FFFFFF", "radius": 2}}})", "unknown key \"radius\""},
+        {"unknown shape", R"({"sprites": {"X": {"shape": "star", "width": 4}}})", "unknown shape \"star\""},
+        {"missing size", R"({"sprites": {"X": {"shape": "gradient", "top": "#000000", "bottom": "#FFFFFF", "width": 4}}})", "needs \"height\""},
+        {"no glyph", R"({"sprites": {"X": {"emoji": "a\u0378"}}})", "the emoji font has no glyph U+0061"},
+        {"missing file", R"({"sprites": {"X": {"file": "Sprites/none.png"}}})", "cannot read"},
+        {"unsafe file", R"({"sprites": {"X": {"file": "../none.png"}}})", "is not allowed"},
+    };
+    for (const Case& c : cases) {
+        engine::App app(OptionsWith({{"Sprites/Test.json", c.sprites}}));
+        try {
+            app.GetResources().GetSprite("X");
+            ADD_FAILURE() << c.name << ": built";
+        } catch (const engine::ResourceError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << c.name << ": " << error.what();
+        }
+    }
+    engine::App app(OptionsWith({{"Sprites/A.json", R"({"sprites": {"Same": {"emoji": "🥚"}}})"},
+                                 {"Sprites/B.json", R"({"sprites": {"Same": {"emoji": "🥚"}}})"}}));
+    try {
+        app.GetResources().GetSprite("Same");
+        ADD_FAILURE() << "a name defined twice";
+    } catch (const engine::ResourceError& error) {
+        EXPECT_NE(std::string(error.what()).find("\"Same\" is defined in both Sprites/A.json and Sprites/B.json"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_THROW(app.GetResources().GetSprite("Nothing"), engine::ResourceError);
+}
+
+}  // namespace

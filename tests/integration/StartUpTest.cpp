@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "game/core/GameComponents.h"
+#include "game/core/IUpdatable.h"
+#include "game/core/LoaderView.h"
+#include "game/core/MainController.h"
+#include "support/HeadlessApp.h"
+
+namespace {
+
+class CountingUpdatable : public game::IUpdatable {
+public:
+    explicit CountingUpdatable(std::vector<std::string>& log, std::string tag) : log(log), tag(std::move(tag)) {}
+    void UpdateProcess() override { log.push_back(tag); }
+
+private:
+    std::vector<std::string>& log;
+    std::string tag;
+};
+
+// The whole game booted headless on the manual clock.
+class StartUpTest : public ::testing::Test {
+protected:
+    StartUpTest() {
+        game::LaunchOptions launch;
+        launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
+        game::RegisterGameComponents(app.Components(), launch);
+        app.LoadScene("Scenes/Main");
+    }
+
+    game::MainController& Main() {
+        game::MainController* main = app.GetScene().FindComponent<game::MainController>();
+        EXPECT_NE(main, nullptr);
+        return *main;
+    }
+
+    // Steps frames until the condition holds; the number of frames it took, or -1.
+    template <typename Condition>
+    int StepUntil(Condition condition, int limit = 600) {
+        for (int frames = 1; frames <= limit; ++frames) {
+            app.StepFrames(1);
+            if (condition()) return frames;
+        }
+        return -1;
+    }
+
+    engine::App app{testing_support::HeadlessOptions()};
+};
+
+TEST_F(StartUpTest, TheStartUpRoutineRunsItsStepsInOrderOnTheManualClock) {
+    game::MainController& main = Main();
+    EXPECT_EQ(app.TargetFrameRate(), 60) << "set when the main component is created";
+    ASSERT_NE(main.Loader(), nullptr) << "the loader shows from creation";
+    EXPECT_TRUE(main.IsLoading());
+    EXPECT_NE(app.GetScene().Find("Main Scene/Default Background"), nullptr);
+
+    app.StepFrames(1);  // the routine starts at the component's first frame
+    EXPECT_FLOAT_EQ(main.Loader()->TargetProgress(), 0.3f);
+
+    // 0.1 s later the default background goes and the progress jumps to 0.6, then 1.0.
+    const int backgroundGone = StepUntil([&] { return app.GetScene().Find("Main Scene/Default Background") == nullptr; });
+    EXPECT_EQ(backgroundGone, 6);
+    EXPECT_FLOAT_EQ(main.Loader()->TargetProgress(), 1.0f);
+    EXPECT_TRUE(main.IsLoading());
+
+    // The bar arrives at 1.0 during the 2 s wait, before loading ends.
+    const int barFull = StepUntil([&] { return main.Loader()->ShownProgress() >= 1.0f; });
+    ASSERT_GT(barFull, 0);
+    EXPECT_TRUE(main.IsLoading());
+    EXPECT_LT(barFull, 120);
+
+    // Loading ends after the waits of 2 s and 1 s.
+    const int loadingOver = StepUntil([&] { return !main.IsLoading(); });
+    EXPECT_EQ(barFull + loadingOver, 180);
+    ASSERT_NE(main.Loader(), nullptr) << "the loader stays 0.3 s longer";
+
+    const int loaderClosed = StepUntil([&] { return main.Loader() == nullptr; });
+    EXPECT_EQ(loaderClosed, 18);
+    app.StepFrames(2);
+    EXPECT_EQ(app.GetScene().FindComponent<game::LoaderView>(true), nullptr) << "its node is destroyed";
+}
+
+TEST_F(StartUpTest, TheFrameStepWaitsForLoadingThenStepsUpdatablesInOrder) {
+    std::vector<std::string> log;
+    CountingUpdatable first(log, "first");
+    CountingUpdatable second(log, "second");
+    game::MainController& main = Main();
+    main.AddUpdatable(first);
+    main.AddUpdatable(second);
+
+    const int frames = StepUntil([&] { return !main.IsLoading(); });
+    ASSERT_GT(frames, 0);
+    EXPECT_TRUE(log.empty()) << "no updatable runs while loading";
+    app.StepFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "first", "second"}));
+}
+
+TEST_F(StartUpTest, PauseKeepsTheRealTimeAndResumeMeasuresTheSpan) {
+    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+    spdlog::default_logger()->sinks().push_back(sink);
+    app.StepFrames(30);
+    const std::int64_t frames = app.GetTime().FrameCount();
+    app.SetPaused(true);
+    EXPECT_NEAR(Main().PauseTime(), 0.5f, 1e-3f);
+    app.StepFrames(120);  // two seconds in the background
+    EXPECT_EQ(app.GetTime().FrameCount(), frames) << "a paused app steps no frames";
+    app.SetPaused(false);
+    spdlog::default_logger()->sinks().pop_back();
+    bool found = false;
+    for (const std::string& line : sink->last_formatted()) {
+        found = found || line.find("Resumed after 2.0 s in the background") != std::string::npos;
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(StartUpTest, ResettingProgressReloadsTheSceneAndStartsOver) {
+    game::MainController* before = &Main();
+    ASSERT_GT(StepUntil([&] { return before->Loader() == nullptr; }), 0);
+    before->ResetProgress();
+    app.StepFrames(1);
+    game::MainController& after = Main();
+    EXPECT_NE(&after, before);
+    EXPECT_TRUE(after.IsLoading());
+    ASSERT_NE(after.Loader(), nullptr);
+    EXPECT_NE(app.GetScene().Find("Main Scene/Default Background"), nullptr);
+    app.StepFrames(1);
+    EXPECT_FLOAT_EQ(after.Loader()->TargetProgress(), 0.3f);
+}
+
+TEST_F(StartUpTest, TheBackKeyWithNothingOpenQuitsOnceStartedAndNotBefore) {
+    app.StepFrames(2);
+    app.GetInput().InjectBackKey();
+    app.StepFrames(1);
+    EXPECT_FALSE(app.QuitRequested()) << "before start-up registered for the back key";
+    ASSERT_GT(StepUntil([&] { return !Main().IsLoading(); }), 0);
+    app.GetInput().InjectBackKey();
+    app.StepFrames(1);
+    EXPECT_TRUE(app.QuitRequested());
+}
+
+TEST_F(StartUpTest, TheVersionIsVFollowedByTheApplicationVersion) {
+    EXPECT_EQ(Main().Version(), std::string("v") + HATCHVERSE_VERSION);
+    Main().ApplicationQuit();
+    EXPECT_TRUE(app.QuitRequested());
+}
+
+}  // namespace
