@@ -1,5 +1,8 @@
 #include "engine/app/EngineComponents.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -24,6 +27,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<BoxCollider>("BoxCollider");
     registry.Register<PolygonCollider>("PolygonCollider");
     registry.Register<RigidBody>("RigidBody");
+    registry.Register<Animator>("Animator");
+    registry.Register<ParticleEmitter>("ParticleEmitter");
+    registry.Register<ParticleEffect>("ParticleEffect");
     registry.Register<SoundSource>("SoundSource");
 }
 

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "game/core/GameComponents.h"
+#include "support/HeadlessApp.h"
+
+namespace {
+
+game::LaunchOptions TestLaunch() {
+    game::LaunchOptions launch;
+    launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
+    return launch;
+}
+
+TEST(ShippedTemplatesTest, EveryTemplateInTheResourcesInstantiatesWithAllBindingsResolved) {
+    engine::App app(testing_support::HeadlessOptions());
+    game::RegisterGameComponents(app.Components(), TestLaunch());
+    int templates = 0;
+    for (const std::string& path : app.GetResources().JsonPaths()) {
+        const auto document = app.GetResources().LoadJson(path);
+        if (!document->is_object() || !document->contains("root")) continue;
+        ++templates;
+        try {
+            engine::Node& instance = app.GetScene().Instantiate(app.GetResources().LoadTemplate(path));
+            app.StepFrames(1);
+            app.GetScene().DestroyImmediate(instance);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << path << ": " << error.what();
+        }
+    }
+    EXPECT_GE(templates, 2) << "the scene and the loader at least";
+}
+
+TEST(ShippedTemplatesTest, TheBootedGameDrawsItsLoader) {
+    engine::App app(testing_support::HeadlessOptions());
+    game::RegisterGameComponents(app.Components(), TestLaunch());
+    app.LoadScene("Scenes/Main");
+    app.StepFrames(30);
+    const std::filesystem::path file = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "loader.png";
+    app.SaveScreenshot(file);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    const engine::SurfacePtr pixels = app.Graphics().ReadPixels();
+    // The bar's fill is warm yellow-orange, the background purple: look for both on the bar's row.
+    const int row = 480 + 230;  // the bar sits 2.3 units below the centre
+    int warm = 0;
+    int cool = 0;
+    for (int x = 0; x < pixels->w; ++x) {
+        const auto* p = static_cast<const std::uint8_t*>(pixels->pixels) + row * pixels->pitch + x * 4;
+        if (p[0] > 200 && p[1] > 120 && p[2] < 140) ++warm;
+        if (p[2] > p[1] + 30) ++cool;
+    }
+    EXPECT_GT(warm, 100) << "the filled part of the bar";
+    EXPECT_GT(cool, 20) << "the background beside it";
+}
+
+}  // namespace
