@@ -1,12 +1,12 @@
 #include "game/core/LastIngameTimeUpdater.h"
 
 #include "game/core/LastIngameTimeProvider.h"
-#include "platform/time/RealtimeClock.h"
+#include "engine/core/Time.h"
 
 namespace game {
 
 void LastIngameTimeUpdater::UpdateProcess() {
-    const double now = realtimeClock.SecondsSinceStart();
+    const double now = time.RealTimeSinceStartup();
     // A mark ahead of the clock (set by hand) never moves the in-game clock back.
     if (now > lastRealtimeSinceStartup) {
         timeProvider.SetTime(timeProvider.Time() + TimeSpan::FromSecondsF(now - lastRealtimeSinceStartup));
@@ -14,6 +14,6 @@ void LastIngameTimeUpdater::UpdateProcess() {
     lastRealtimeSinceStartup = now;
 }
 
-void LastIngameTimeUpdater::Reset() { lastRealtimeSinceStartup = realtimeClock.SecondsSinceStart(); }
+void LastIngameTimeUpdater::Reset() { lastRealtimeSinceStartup = time.RealTimeSinceStartup(); }
 
 }  // namespace game

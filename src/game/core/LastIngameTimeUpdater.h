@@ -1,7 +1,9 @@
 #pragma once
 
-namespace platform {
-class RealtimeClock;
+#include "game/core/IUpdatable.h"
+
+namespace engine {
+class Time;
 }
 
 namespace game {
@@ -12,12 +14,14 @@ class LastIngameTimeProvider;
 // mark starts at 0, so the first step also counts the loading time since the application
 // started. After a pause the main component moves the clock by the pause itself and sets the
 // mark to now, so the pause is not counted twice.
-class LastIngameTimeUpdater final {
+class LastIngameTimeUpdater final : public IUpdatable {
 public:
-    LastIngameTimeUpdater(LastIngameTimeProvider& timeProvider, const platform::RealtimeClock& realtimeClock)
-        : timeProvider(timeProvider), realtimeClock(realtimeClock) {}
+    // Reads the engine's real time since the application started, the clock pauses are
+    // measured on too.
+    LastIngameTimeUpdater(LastIngameTimeProvider& timeProvider, const engine::Time& time)
+        : timeProvider(timeProvider), time(time) {}
 
-    void UpdateProcess();
+    void UpdateProcess() override;
     // Sets the mark to now.
     void Reset();
     void SetLastRealtimeSinceStartup(double seconds) { lastRealtimeSinceStartup = seconds; }
@@ -25,7 +29,7 @@ public:
 
 private:
     LastIngameTimeProvider& timeProvider;
-    const platform::RealtimeClock& realtimeClock;
+    const engine::Time& time;
     double lastRealtimeSinceStartup = 0;
 };
 

@@ -3,13 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/routines/NextFrame.h"
-#include "engine/scene/Component.h"
+#include "game/core/IRoutineHost.h"
 #include "game/core/WorldTimeApiReply.h"
 #include "platform/net/HttpClient.h"
 
 namespace game {
 
-WorldTimeApiProvider::WorldTimeApiProvider(engine::Component& routineHost, platform::HttpClient& httpClient,
+WorldTimeApiProvider::WorldTimeApiProvider(IRoutineHost& routineHost, platform::HttpClient& httpClient,
                                            std::string address)
     : routineHost(routineHost), httpClient(httpClient), url(std::move(address)) {
     while (!url.empty() && url.back() == '/') url.pop_back();

@@ -5,25 +5,23 @@
 #include "engine/routines/Routine.h"
 #include "game/core/IWorldTimeProvider.h"
 
-namespace engine {
-class Component;
-}
-
 namespace platform {
 class HttpClient;
 }
 
 namespace game {
 
+class IRoutineHost;
+
 // The world time from a web time service: an HTTP GET of "/api/timezone/Europe/Moscow.txt" at
-// the configured address, run as a routine on a host component that polls the request once per
+// the configured address, run as a routine on the routine host that polls the request once per
 // frame, so the answer comes in a later frame and the game never waits on it.
 class WorldTimeApiProvider final : public IWorldTimeProvider {
 public:
     static constexpr const char* Path = "/api/timezone/Europe/Moscow.txt";
 
     // `routineHost` and `httpClient` must outlive the requests; the provider itself need not.
-    WorldTimeApiProvider(engine::Component& routineHost, platform::HttpClient& httpClient, std::string address);
+    WorldTimeApiProvider(IRoutineHost& routineHost, platform::HttpClient& httpClient, std::string address);
 
     void GetWorldTime(SuccessCallback succesCallback, ErrorCallback errorCallback) override;
 
@@ -33,7 +31,7 @@ private:
     static engine::Routine RequestWorldTime(platform::HttpClient& httpClient, std::string url,
                                             SuccessCallback succesCallback, ErrorCallback errorCallback);
 
-    engine::Component& routineHost;
+    IRoutineHost& routineHost;
     platform::HttpClient& httpClient;
     std::string url;
 };

@@ -21,7 +21,7 @@ public:
                              std::string worldTimeAddress)
         : udpClient(udpClient), httpClient(httpClient), worldTimeAddress(std::move(worldTimeAddress)) {}
 
-    std::unique_ptr<WorldTimeApiProvider> CreateWorldTimeApiProvider(engine::Component& routineHost) const {
+    std::unique_ptr<WorldTimeApiProvider> CreateWorldTimeApiProvider(IRoutineHost& routineHost) const {
         return std::make_unique<WorldTimeApiProvider>(routineHost, httpClient, worldTimeAddress);
     }
     std::unique_ptr<NtpServerWorldTimeProvider> CreateNtpServerWorldTimeProvider(std::string ntpServer) const {

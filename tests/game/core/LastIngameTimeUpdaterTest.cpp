@@ -5,15 +5,18 @@
 #include "game/core/LastIngameTimeProvider.h"
 #include "game/states/GameStates.h"
 #include "game/states/IGameStatesProviderReadOnly.h"
-#include "platform/time/RealtimeClock.h"
+#include "engine/core/Time.h"
 
 namespace game {
 namespace {
 
-class ManualClock final : public platform::RealtimeClock {
+// The engine's clock, set by hand.
+class ManualClock {
 public:
-    double SecondsSinceStart() const override { return seconds; }
-    double seconds = 0;
+    void Set(double seconds) { time.SetRealTime(seconds); }
+    void Add(double seconds) { time.SetRealTime(time.RealTimeSinceStartup() + seconds); }
+    double Now() const { return time.RealTimeSinceStartup(); }
+    engine::Time time;
 };
 
 class HeldGameStates final : public IGameStatesProviderReadOnly {
@@ -30,13 +33,13 @@ TEST(LastIngameTimeUpdaterTest, TheClockRunsOnFromTheSavedValueByRealTime) {
     gameStates.states.SetLastIngameTime(saved);
     ManualClock clock;
     LastIngameTimeProvider time(gameStates);
-    LastIngameTimeUpdater updater(time, clock);
+    LastIngameTimeUpdater updater(time, clock.time);
 
-    clock.seconds = 2.5;  // loading took this long since the application started
+    clock.Set(2.5);  // loading took this long since the application started
     updater.UpdateProcess();
     EXPECT_EQ(time.Time(), saved + TimeSpan::FromMilliseconds(2500)) << "the first step counts the loading time";
     for (int frame = 0; frame < 60; ++frame) {
-        clock.seconds += 1.0 / 60.0;
+        clock.Add(1.0 / 60.0);
         updater.UpdateProcess();
     }
     EXPECT_EQ((time.Time() - saved).Ticks() / TimeSpan::TicksPerMillisecond, 3500);
@@ -49,21 +52,21 @@ TEST(LastIngameTimeUpdaterTest, APauseIsCountedOnceWhenTheMarkIsMovedOnResume) {
     gameStates.states.SetLastIngameTime(DateTime(2020, 1, 1));
     ManualClock clock;
     LastIngameTimeProvider time(gameStates);
-    LastIngameTimeUpdater updater(time, clock);
-    clock.seconds = 10;
+    LastIngameTimeUpdater updater(time, clock.time);
+    clock.Set(10);
     updater.UpdateProcess();
     const DateTime beforePause = time.Time();
 
-    clock.seconds = 70;  // a minute in the background; the main component adds it itself
+    clock.Set(70);  // a minute in the background; the main component adds it itself
     time.SetTime(time.Time() + TimeSpan::FromSeconds(60));
-    updater.SetLastRealtimeSinceStartup(clock.SecondsSinceStart());
-    clock.seconds = 71;
+    updater.SetLastRealtimeSinceStartup(clock.Now());
+    clock.Set(71);
     updater.UpdateProcess();
     EXPECT_EQ(time.Time(), beforePause + TimeSpan::FromSeconds(61));
 
-    clock.seconds = 80;
+    clock.Set(80);
     updater.Reset();
-    clock.seconds = 80.5;
+    clock.Set(80.5);
     updater.UpdateProcess();
     EXPECT_EQ(time.Time(), beforePause + TimeSpan::FromMilliseconds(61500));
 

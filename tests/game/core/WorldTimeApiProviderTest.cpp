@@ -8,6 +8,7 @@
 #include "engine/core/ScopedLogCapture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "game/core/IRoutineHost.h"
 #include "game/core/WorldTimeProviderFactory.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/FakeHttpServer.h"
@@ -19,8 +20,20 @@ namespace {
 
 using platform::testing::FakeHttpServer;
 
-// A plain component to host the request routines, as the main component does in the game.
-class RoutineHost final : public engine::Component {};
+// Hosts the request routines on a scene component, as the main component does in the game.
+class RoutineHost final : public engine::Component, public IRoutineHost {
+public:
+    engine::RoutineHandle StartRoutine(engine::Routine routine) override {
+        return engine::Component::StartRoutine(std::move(routine));
+    }
+    engine::RoutineHandle StartRoutine(std::string_view name) override { return engine::Component::StartRoutine(name); }
+    engine::RoutineHandle StartRoutine(std::string_view name, std::any value) override {
+        return engine::Component::StartRoutine(name, std::move(value));
+    }
+    void StopRoutine(const engine::RoutineHandle& handle) override { engine::Component::StopRoutine(handle); }
+    void StopRoutine(std::string_view name) override { engine::Component::StopRoutine(name); }
+    void StopAllRoutines() override { engine::Component::StopAllRoutines(); }
+};
 
 class WorldTimeApiProviderTest : public ::testing::Test {
 protected:
@@ -37,7 +50,7 @@ protected:
     }
 
     testing_support::SceneClock clock;
-    engine::Component& host = clock.GetScene().CreateNode("Main").AddComponent<RoutineHost>();
+    RoutineHost& host = clock.GetScene().CreateNode("Main").AddComponent<RoutineHost>();
     platform::CurlHttpClient http;
     engine::ScopedLogCapture log;
     std::optional<DateTime> worldTime;
@@ -78,7 +91,7 @@ TEST(WorldTimeProviderFactoryTest, PointsTheSourcesAtTheirSettings) {
     platform::PosixUdpClient udp;
     platform::CurlHttpClient http;
     testing_support::SceneClock clock;
-    engine::Component& host = clock.GetScene().CreateNode("Main").AddComponent<RoutineHost>();
+    RoutineHost& host = clock.GetScene().CreateNode("Main").AddComponent<RoutineHost>();
     const WorldTimeProviderFactory factory(udp, http, "https://time.example/");
     EXPECT_EQ(factory.CreateNtpServerWorldTimeProvider("pool.ntp.example")->NtpServer(), "pool.ntp.example");
     EXPECT_EQ(factory.CreateWorldTimeApiProvider(host)->Url(), "https://time.example/api/timezone/Europe/Moscow.txt");

@@ -369,9 +369,15 @@ TEST_F(ShippedDataTest, EverySpriteTheDataNamesIsDefinedOnceAndDrawable) {
             EXPECT_NE(TTF_GlyphIsProvided32(font.get(), codepoints[0]), 0)
                 << name << " is not in Noto Color Emoji";
         } else if (definition.value("shape", "") == "gradient") {
-            EXPECT_TRUE(std::regex_match(definition.at("top").get<std::string>(), color)) << name;
-            EXPECT_TRUE(std::regex_match(definition.at("bottom").get<std::string>(), color))
-                << name;
+            // Two colours top and bottom, or a list of [position, colour] stops.
+            if (definition.contains("stops")) {
+                for (const auto& stop : definition.at("stops"))
+                    EXPECT_TRUE(std::regex_match(stop.at(1).get<std::string>(), color)) << name;
+            } else {
+                EXPECT_TRUE(std::regex_match(definition.at("top").get<std::string>(), color)) << name;
+                EXPECT_TRUE(std::regex_match(definition.at("bottom").get<std::string>(), color))
+                    << name;
+            }
             EXPECT_GT(definition.at("width").get<int>(), 0) << name;
             EXPECT_GT(definition.at("height").get<int>(), 0) << name;
         }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +15,10 @@
 namespace game {
 namespace {
 
-// The child: loads the progress, then changes and saves it as fast as it can until killed.
-[[noreturn]] void SaveForever(const std::filesystem::path& folder, const Database& database, std::uint64_t seed) {
+// The child: loads the progress, then changes and saves it as fast as it can until killed. It
+// tells the parent through `savedOnce` when its first save has returned.
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, const Database& database, std::uint64_t seed,
+                              int savedOnce) {
     try {
         platform::SqlitePreferenceStore store(folder);
         PrefsGameStatesProvider provider(store);
@@ -35,6 +38,11 @@ namespace {
                     .SetPosition({random.NextFloat(), random.NextFloat()});
             }
             provider.Save();
+            if (savedOnce >= 0) {
+                const char saved = 's';
+                if (write(savedOnce, &saved, 1) != 1) _exit(4);
+                savedOnce = -1;
+            }
         }
     } catch (...) {
         _exit(3);
@@ -42,7 +50,7 @@ namespace {
 }
 
 TEST(GameStatesKillTest, ASaveKilledAtAnyMomentLeavesAStoreThatLoads) {
-    const auto folder = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "kill-test";
+    const auto folder = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / ("kill-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto database = DatabaseFactory(HATCHVERSE_RESOURCES_DIR).Construct();
@@ -54,16 +62,26 @@ TEST(GameStatesKillTest, ASaveKilledAtAnyMomentLeavesAStoreThatLoads) {
 
     Random random(7);
     BigInteger lastSoft(0);
-    int progressed = 0;
     for (int kill = 0; kill < 100; ++kill) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(folder, *database, static_cast<std::uint64_t>(kill));
-        usleep(static_cast<useconds_t>(random.NextInt(2000, 25000)));
+        if (child == 0) {
+            close(pipeEnds[0]);
+            SaveForever(folder, *database, static_cast<std::uint64_t>(kill), pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+        // Once a first save has returned, the child is killed at a random moment of its saving.
+        pollfd firstSave{pipeEnds[0], POLLIN, 0};
+        const bool saved = poll(&firstSave, 1, 30000) == 1;
+        close(pipeEnds[0]);
+        usleep(static_cast<useconds_t>(random.NextInt(0, 8000)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own (status " << status << ")";
+        ASSERT_TRUE(saved) << "the child did not save within 30 s";
 
         platform::SqlitePreferenceStore store(folder);
         const auto text = store.GetString(PrefsGameStatesProvider::Key);
@@ -75,11 +93,10 @@ TEST(GameStatesKillTest, ASaveKilledAtAnyMomentLeavesAStoreThatLoads) {
         ASSERT_NE(states->SelectedPlanetState(), nullptr);
         ASSERT_EQ(states->SelectedPlanetState()->EraStates().size(), 1u);
         const BigInteger soft = states->GetCurrencyStates().GetCurrencyState(CurrencyKeys::Soft).Value();
-        ASSERT_GE(soft, lastSoft) << "a durable save was lost after kill " << kill;
-        if (soft > lastSoft) ++progressed;
+        ASSERT_GT(soft, lastSoft) << "a save that had returned was lost by kill " << kill;
         lastSoft = soft;
     }
-    EXPECT_GT(progressed, 50) << "the children should mostly get to save before they are killed";
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ScopedLogCapture.h"
+#include "engine/core/Time.h"
 #include "game/core/LastIngameTimeProvider.h"
 #include "game/core/LastIngameTimeUpdater.h"
 #include "game/data/DatabaseFactory.h"
@@ -12,7 +13,6 @@
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/UnreadableStates.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
-#include "platform/time/RealtimeClock.h"
 
 namespace game {
 namespace {
@@ -80,9 +80,8 @@ TEST_F(PrefsGameStatesProviderTest, ARestartLoadsTheSavedGameUnchangedAndWritesN
     EXPECT_EQ(restarted.Serialize(), saved);
 
     // Without a world time the in-game clock runs on from the saved value, not from the device.
-    struct : platform::RealtimeClock {
-        double SecondsSinceStart() const override { return 4.0; }
-    } sinceStart;
+    engine::Time sinceStart;
+    sinceStart.SetRealTime(4.0);
     LastIngameTimeProvider time(restarted);
     LastIngameTimeUpdater updater(time, sinceStart);
     updater.UpdateProcess();
