@@ -6,6 +6,7 @@
 #include "game/core/LoaderView.h"
 #include "game/core/MainController.h"
 #include "game/level/InputController.h"
+#include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     registry.Register<MainController>("MainController", [options] { return std::make_unique<MainController>(options); });
     registry.Register<LoaderView>("LoaderView");
     registry.Register<InputController>("InputController");
+    registry.Register<SpawnCoordinateProvider>("SpawnCoordinateProvider");
 }
 
 }  // namespace game

@@ -15,20 +15,9 @@
 #include "game/economy/EconomyTestDoubles.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
-#include "platform/time/RealtimeClock.h"
 
 namespace game {
 namespace {
-
-// The engine's real time since start, which the in-game clock follows.
-class EngineRealtime final : public platform::RealtimeClock {
-public:
-    explicit EngineRealtime(const engine::Time& time) : time(time) {}
-    double SecondsSinceStart() const override { return time.RealTimeSinceStartup(); }
-
-private:
-    const engine::Time& time;
-};
 
 // A scene stepped by hand with frames of any length, as a manual clock of the engine.
 class ManualFrames {
@@ -116,9 +105,8 @@ protected:
     platform::InMemoryPreferenceStore store;
     PrefsGameStatesProvider gameStates{store};
     ManualFrames clock;
-    EngineRealtime realtime{clock.GetTime()};
     LastIngameTimeProvider timeProvider{gameStates};
-    LastIngameTimeUpdater clockUpdater{timeProvider, realtime};
+    LastIngameTimeUpdater clockUpdater{timeProvider, clock.GetTime()};
     MainStandIn& host = clock.GetScene().CreateNode("Main").AddComponent<MainStandIn>();
     testing::FixedUnitIncome income{1};
     std::unique_ptr<CurrencyController> currencyController;  // made once the states are loaded
