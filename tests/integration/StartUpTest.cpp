@@ -14,6 +14,8 @@
 #include "game/core/IUpdatable.h"
 #include "game/core/LoaderView.h"
 #include "game/core/MainController.h"
+#include "platform/storage/InMemoryPreferenceStore.h"
+#include "support/FakeUdpClient.h"
 #include "support/HeadlessApp.h"
 
 namespace {
@@ -34,6 +36,8 @@ protected:
     StartUpTest() {
         game::LaunchOptions launch;
         launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
+        launch.preferenceStore = &store;
+        launch.udpClient = &offline;
         game::RegisterGameComponents(app.Components(), launch);
         app.LoadScene("Scenes/Main");
     }
@@ -54,6 +58,8 @@ protected:
         return -1;
     }
 
+    platform::InMemoryPreferenceStore store;
+    testing_support::FakeUdpClient offline;
     engine::App app{testing_support::HeadlessOptions()};
 };
 

@@ -85,12 +85,26 @@ void GraphicsDevice::Clear(Color color) {
 void GraphicsDevice::Present() { SDL_RenderPresent(renderer); }
 
 std::shared_ptr<Texture> GraphicsDevice::CreateTexture(SDL_Surface& surface) const {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, &surface);
+    // In the drawing target's own format, so that blending needs no conversion per pixel.
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!converted) throw std::runtime_error(std::string("Cannot convert a picture: ") + SDL_GetError());
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted.get());
     if (texture == nullptr) {
         throw std::runtime_error(std::string("Cannot create a texture: ") + SDL_GetError());
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<Texture>(texture, surface.w, surface.h);
+    bool opaque = true;
+    for (int y = 0; y < converted->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(converted->pixels) +
+                                                          y * converted->pitch);
+        for (int x = 0; x < converted->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    return std::make_shared<Texture>(texture, surface.w, surface.h, opaque);
 }
 
 SurfacePtr GraphicsDevice::ReadPixels() const {

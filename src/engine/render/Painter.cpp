@@ -38,6 +38,8 @@ void Painter::DrawQuad(const Texture& texture, const Sprite::PixelRect& source,
     SDL_Texture* handle = texture.Get();
     SDL_SetTextureColorMod(handle, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(handle, color.A8());
+    SDL_SetTextureBlendMode(handle, texture.IsOpaque() && color.A8() == 255 ? SDL_BLENDMODE_NONE
+                                                                            : SDL_BLENDMODE_BLEND);
     const SDL_Rect from{source.x, source.y, source.width, source.height};
     if (!mirrored && std::fabs(angle) < 0.01f) {
         // Edges rounded to whole pixels, so that touching quads (nine-slice parts) meet exactly.

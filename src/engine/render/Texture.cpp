@@ -4,8 +4,8 @@
 
 namespace engine {
 
-Texture::Texture(SDL_Texture* texture, int width, int height)
-    : texture(texture), width(width), height(height) {}
+Texture::Texture(SDL_Texture* texture, int width, int height, bool opaque)
+    : texture(texture), width(width), height(height), opaque(opaque) {}
 
 Texture::~Texture() {
     if (texture != nullptr) SDL_DestroyTexture(texture);

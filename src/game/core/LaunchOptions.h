@@ -4,12 +4,21 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+class PreferenceStore;
+class UdpClient;
+}  // namespace platform
+
 namespace game {
 
 // What the command line decided for this run of the game.
 struct LaunchOptions {
     std::filesystem::path dataDirectory;  // where saves live, already created
     std::optional<std::string> language;  // --lang; the system language otherwise
+    // Tests boot the whole game on these instead of the store file in the data directory and
+    // the device's network; neither is owned.
+    platform::PreferenceStore* preferenceStore = nullptr;
+    platform::UdpClient* udpClient = nullptr;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,16 +11,33 @@
 #include "game/core/IUpdatable.h"
 #include "game/core/IVersionProvider.h"
 #include "game/core/LaunchOptions.h"
+#include "game/foundation/DateTime.h"
 
 namespace engine {
 class Node;
 class Template;
 }  // namespace engine
 
+namespace platform {
+class HttpClient;
+class PreferenceStore;
+class UdpClient;
+}  // namespace platform
+
 namespace game {
 
+class Database;
 class InputController;
+class LastIngameTimeProvider;
+class LastIngameTimeUpdater;
 class LoaderView;
+class PrefsGameStatesProvider;
+class PrefsMissionsStatesProvider;
+class PrefsPrivacyPolicyStatesProvider;
+class PrefsProgressReadWriter;
+class PrefsSettingsStatesProvider;
+class PrefsUserFlowStatesProvider;
+class PrefsVipStatesProvider;
 
 // The scene's main component and the game's composition root. When created it sets the frame
 // rate and shows the loader; its start-up routine then builds the game step by step while the
@@ -34,6 +52,7 @@ class MainController final : public engine::Component,
                              public IVersionProvider {
 public:
     explicit MainController(LaunchOptions launchOptions);
+    ~MainController() override;
 
     engine::RoutineHandle StartRoutine(engine::Routine routine) override;
     engine::RoutineHandle StartRoutine(std::string_view methodName) override;
@@ -54,6 +73,11 @@ public:
     // The loader while it is shown, else null.
     LoaderView* Loader() const { return loader; }
     const LaunchOptions& Options() const { return launchOptions; }
+    const Database* GetDatabase() const { return database.get(); }
+    // The saved roots and the in-game clock, each once start-up has made it.
+    PrefsSettingsStatesProvider* SettingsStatesProvider() const { return settingsStatesProvider.get(); }
+    PrefsGameStatesProvider* GameStatesProvider() const { return gameStatesProvider.get(); }
+    LastIngameTimeProvider* TimeProvider() const { return timeProvider.get(); }
 
     void BindProperties(engine::PropertyBinder& binder) override;
 
@@ -65,6 +89,7 @@ protected:
 
 private:
     engine::Routine StartUp();
+    void AskWorldTime();
 
     LaunchOptions launchOptions;
     engine::Node* defaultBackground = nullptr;          // set in the scene
@@ -74,6 +99,28 @@ private:
     bool loading = true;
     std::vector<IUpdatable*> updatables;
     float pauseTime = 0;
+
+    std::unique_ptr<Database> database;
+    std::unique_ptr<platform::PreferenceStore> ownPreferenceStore;  // unless the launch gave one
+    platform::PreferenceStore* preferenceStore = nullptr;
+    std::unique_ptr<platform::UdpClient> ownUdpClient;  // unless the launch gave one
+    platform::UdpClient* udpClient = nullptr;
+    std::unique_ptr<platform::HttpClient> httpClient;
+    std::string ntpHost;
+    std::string worldTimeAddress;
+    std::unique_ptr<PrefsSettingsStatesProvider> settingsStatesProvider;
+    std::unique_ptr<PrefsGameStatesProvider> gameStatesProvider;
+    std::unique_ptr<PrefsProgressReadWriter> progressReadWriter;
+    std::unique_ptr<LastIngameTimeProvider> timeProvider;
+    std::unique_ptr<LastIngameTimeUpdater> timeUpdater;
+    std::unique_ptr<PrefsVipStatesProvider> vipStatesProvider;
+    std::unique_ptr<PrefsPrivacyPolicyStatesProvider> privacyPolicyStatesProvider;
+    std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
+    std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
+    // The start-up routine's world-time request.
+    bool waitingWorldTime = false;
+    bool networkRequestSuccess = false;
+    DateTime networkDateTime;
 };
 
 }  // namespace game

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "engine/app/App.h"
+#include "engine/scene/Scene.h"
+#include "game/core/GameComponents.h"
+#include "game/core/LastIngameTimeProvider.h"
+#include "game/core/MainController.h"
+#include "game/data/Database.h"
+#include "game/foundation/CurrencyValue.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
+#include "platform/storage/InMemoryPreferenceStore.h"
+#include "platform/storage/PreferenceStoreError.h"
+#include "support/FakeUdpClient.h"
+#include "support/HeadlessApp.h"
+
+namespace {
+
+using game::DateTime;
+using game::TimeSpan;
+
+// Boots the whole game headless on a given store and network, as often as a test restarts it.
+class SavedProgressStartUpTest : public ::testing::Test {
+protected:
+    void Boot() {
+        app.reset();
+        app = std::make_unique<engine::App>(testing_support::HeadlessOptions());
+        game::LaunchOptions launch;
+        launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
+        launch.preferenceStore = &store;
+        launch.udpClient = &network;
+        game::RegisterGameComponents(app->Components(), launch);
+        app->LoadScene("Scenes/Main");
+        for (int frame = 0; frame < 600 && Main().IsLoading(); ++frame) app->StepFrames(1);
+        ASSERT_FALSE(Main().IsLoading());
+    }
+
+    game::MainController& Main() { return *app->GetScene().FindComponent<game::MainController>(); }
+    game::GameStates& States() { return Main().GameStatesProvider()->States(); }
+    DateTime SavedIngameTime() {
+        game::PrefsGameStatesProvider reader(store);
+        return reader.Deserialize(*store.GetString("GameStates"))->LastIngameTime();
+    }
+
+    // An NTP server reply whose transmit time is this universal time.
+    static std::vector<std::uint8_t> NtpReply(DateTime universal) {
+        const std::int64_t seconds =
+            (universal - DateTime(1900, 1, 1, 0, 0, 0, game::DateTimeKind::Utc)).Ticks() / TimeSpan::TicksPerSecond;
+        std::vector<std::uint8_t> bytes(48, 0);
+        bytes[0] = 0x1C;
+        bytes[1] = 2;
+        for (int i = 0; i < 4; ++i) bytes[40 + i] = static_cast<std::uint8_t>(seconds >> (24 - 8 * i));
+        return bytes;
+    }
+
+    platform::InMemoryPreferenceStore store;
+    testing_support::FakeUdpClient network;
+    std::unique_ptr<engine::App> app;
+};
+
+TEST_F(SavedProgressStartUpTest, AFirstStartSavesTheDefaultGameAndARestartWritesNothing) {
+    const DateTime before = DateTime::Now();
+    Boot();
+    EXPECT_EQ(network.requests, 1) << "the world time is asked once";
+    for (const char* key : {"SettingsStates", "GameStates", "VipStates", "PrivacyPolicyStates", "UserFlowStates"}) {
+        EXPECT_TRUE(store.HasKey(key)) << key;
+    }
+    EXPECT_TRUE(store.IsSaved());
+    game::GameStates& first = States();
+    ASSERT_EQ(first.PlanetStates().size(), 1u);
+    const game::PlanetData& firstPlanet = Main().GetDatabase()->PlanetsData().PlanetDatas().front();
+    EXPECT_EQ(first.SelectedPlanetDataId(), firstPlanet.Id());
+    ASSERT_EQ(first.PlanetStates()[0]->EraStates().size(), 1u);
+    EXPECT_EQ(first.PlanetStates()[0]->EraStates()[0]->EggStates().size(), 1u);
+    EXPECT_EQ(first.GetCurrencyStates().GetCurrencyState(game::CurrencyKeys::Spin).Value(),
+              game::BigInteger(Main().GetDatabase()->CurrencyDatas().GetCurrencyData(game::CurrencyKeys::Spin).MaxCount()));
+    const DateTime savedClock = SavedIngameTime();
+    EXPECT_GE(savedClock, before) << "a new game's clock starts at the start time, not in year 1";
+    EXPECT_LE(savedClock, DateTime::Now());
+
+    const std::string savedGame = *store.GetString("GameStates");
+    const int writes = store.WriteCount();
+    Boot();
+    EXPECT_EQ(store.WriteCount(), writes) << "a restart loads every root as saved and writes nothing";
+    EXPECT_EQ(*store.GetString("GameStates"), savedGame);
+    // Without network the in-game clock runs on from its saved value by the real time since
+    // start; its first step counts the loading time too.
+    app->StepFrames(1);
+    const double sinceStart = app->GetTime().RealTimeSinceStartup();
+    EXPECT_NEAR((Main().TimeProvider()->Time() - savedClock).TotalSeconds(), sinceStart, 0.05);
+}
+
+TEST_F(SavedProgressStartUpTest, AWorldTimeMovesTheClockThereAndIsSaved) {
+    const DateTime worldTime(2031, 5, 6, 7, 8, 9, game::DateTimeKind::Utc);
+    network.reply = NtpReply(worldTime);
+    Boot();
+    EXPECT_EQ(SavedIngameTime(), worldTime.ToLocalTime()) << "saved when the world meets the scene";
+    EXPECT_GE(Main().TimeProvider()->Time(), worldTime.ToLocalTime());
+    EXPECT_EQ(States().PlanetStates()[0]->EraStates()[0]->LastSpawnEggDateTime(), worldTime.ToLocalTime())
+        << "a new game starts at the world time";
+}
+
+TEST_F(SavedProgressStartUpTest, AResumeMovesTheClockByThePauseOnceAndSaves) {
+    Boot();
+    app->StepFrames(1);
+    const DateTime beforePause = Main().TimeProvider()->Time();
+    app->SetPaused(true);
+    app->StepFrames(600);  // ten seconds in the background
+    app->SetPaused(false);
+    EXPECT_NEAR((SavedIngameTime() - beforePause).TotalSeconds(), 10.0, 0.02);
+    app->StepFrames(1);
+    EXPECT_NEAR((Main().TimeProvider()->Time() - beforePause).TotalSeconds(), 10.0 + 1.0 / 60.0, 0.02)
+        << "the pause is not counted twice";
+}
+
+TEST_F(SavedProgressStartUpTest, AProgressResetStartsANewGameAndKeepsTheSettings) {
+    Boot();
+    Main().SettingsStatesProvider()->States().SetSelectedLanguage("ru");
+    Main().SettingsStatesProvider()->Save();
+    States().GetCurrencyStates().GetCurrencyState(game::CurrencyKeys::Soft).SetValue(game::BigInteger(5000));
+    Main().GameStatesProvider()->Save();
+    Main().ResetProgress();
+    for (int frame = 0; frame < 600 && (frame < 2 || Main().IsLoading()); ++frame) app->StepFrames(1);
+    EXPECT_EQ(States().GetCurrencyStates().GetCurrencyState(game::CurrencyKeys::Soft).Value(), game::BigInteger(0));
+    EXPECT_EQ(Main().SettingsStatesProvider()->States().SelectedLaunguage().Value(), "ru");
+}
+
+TEST(SavedProgressStoreTest, ADamagedStoreFileStopsTheStartNamingTheFile) {
+    const auto folder = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "damaged-store";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "prefs.db") << "these bytes are not a preference store, they are garbage";
+    engine::App app(testing_support::HeadlessOptions());
+    game::LaunchOptions launch;
+    launch.dataDirectory = folder;
+    testing_support::FakeUdpClient offline;
+    launch.udpClient = &offline;
+    game::RegisterGameComponents(app.Components(), launch);
+    try {
+        app.LoadScene("Scenes/Main");
+        FAIL() << "the game must not start on a store it cannot use";
+    } catch (const platform::PreferenceStoreError& error) {
+        EXPECT_NE(std::string(error.what()).find((folder / "prefs.db").string()), std::string::npos) << error.what();
+    }
+}
+
+}  // namespace
