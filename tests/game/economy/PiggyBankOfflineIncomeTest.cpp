@@ -8,28 +8,13 @@
 #include "game/economy/EconomyTestDoubles.h"
 #include "game/economy/PiggyBankOfflineIncome.h"
 #include "game/economy/PiggyBankUnitIncomeProvider.h"
-#include "game/foundation/BoolNotifyProperty.h"
 
 namespace game {
 namespace {
 
 using testing::BoosterSet;
+using testing::FakeVip;
 using testing::ManualTimeProvider;
-
-class FakeVip final : public IVipStateReadOnly, public IVipDataReadOnly {
-public:
-    const INotifyPropertyReadOnly<bool>& IsSubscribed() const override { return subscribed; }
-    const IVipDataReadOnly& VipData() const override { return *this; }
-    int TrialDays() const override { return 3; }
-    const std::string& Price() const override { return price; }
-    int SoftCurrencyRate() const override { return 2; }
-    float HardCurrencyBoostRate() const override { return 1.5f; }
-    const CurrencyValue& HardCurrencyEveryDayBonus() const override { return bonus; }
-
-    BoolNotifyProperty subscribed;
-    std::string price = "-";
-    CurrencyValue bonus{CurrencyKeys::Hard, BigInteger(5)};
-};
 
 EraData MakeEra(std::string id, std::vector<std::string> units) {
     return EraData(std::move(id), "name", "big", std::move(units), "bg", "icon", "tab", "tab_on",

@@ -1,46 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "game/economy/EconomyTestDoubles.h"
 #include "game/economy/PlanetUnitFormulas.h"
-#include "game/foundation/BoolNotifyProperty.h"
 
 namespace game {
 namespace {
 
 using testing::BoosterSet;
+using testing::FakeVip;
 using testing::ManualTimeProvider;
-
-class FakeVip final : public IVipStateReadOnly, public IVipDataReadOnly {
-public:
-    const INotifyPropertyReadOnly<bool>& IsSubscribed() const override { return subscribed; }
-    const IVipDataReadOnly& VipData() const override { return *this; }
-    int TrialDays() const override { return 3; }
-    const std::string& Price() const override { return price; }
-    int SoftCurrencyRate() const override { return 2; }
-    float HardCurrencyBoostRate() const override { return 1.5f; }
-    const CurrencyValue& HardCurrencyEveryDayBonus() const override { return bonus; }
-
-    BoolNotifyProperty subscribed;
-    std::string price = "-";
-    CurrencyValue bonus{CurrencyKeys::Hard, BigInteger(5)};
-};
-
-// A planet record with the given multipliers; its upgrades play no part here.
-PlanetData MakePlanet(int priceModificator, int incomeModificator, int tapRate) {
-    const CurrencyValue price{CurrencyKeys::Soft, BigInteger(1)};
-    PlanetData::Upgrades upgrades{
-        EggTimerUpgradeData("timer", "n", "i", {}, "d", 1),
-        10,
-        CombineCreaturesRewardUpgradeData("merge", "n", "i", {}, "d", 1),
-        EggCreatureLevelUpgradeData("egg", "n", "i", {}, "d", 1),
-        PiggyBankUpgradeData("piggy", "n", "i", {}, "d", 1, TimeSpan::FromMinutes(5)),
-    };
-    return PlanetData("planet", "name", 0.5f, "era", "icon", price, BigInteger(priceModificator),
-                      BigInteger(incomeModificator), tapRate, 1.0f, {}, std::move(upgrades));
-}
 
 class PlanetUnitFormulasTest : public ::testing::Test {
 protected:
@@ -56,7 +26,7 @@ protected:
 };
 
 TEST_F(PlanetUnitFormulasTest, TheCreatureSaleTakesAQuarterOffAndHardPricesStayAtLeastOne) {
-    const PlanetData planet = MakePlanet(1000, 1, 1);
+    const PlanetData planet = testing::MakePlanetData(1000, 1, 1);
     struct Case {
         int index;
         int soft;
@@ -82,7 +52,7 @@ TEST_F(PlanetUnitFormulasTest, TheCreatureSaleTakesAQuarterOffAndHardPricesStayA
 }
 
 TEST_F(PlanetUnitFormulasTest, IncomeTakesVipAndOneBoosterMultiplierNeverBoth) {
-    const PlanetData planet = MakePlanet(1, 3, 1);
+    const PlanetData planet = testing::MakePlanetData(1, 3, 1);
     struct Step {
         const char* what;
         bool vip;
@@ -112,7 +82,7 @@ TEST_F(PlanetUnitFormulasTest, IncomeTakesVipAndOneBoosterMultiplierNeverBoth) {
 }
 
 TEST_F(PlanetUnitFormulasTest, TapIncomeMultipliesTheTapRateVipTheCriticalDrawAndTheBooster) {
-    const PlanetData planet = MakePlanet(1, 3, 5);
+    const PlanetData planet = testing::MakePlanetData(1, 3, 5);
     const UnitTapCriticalData alwaysThreeTimes({{1.0f, 3}});
     const UnitTapCriticalData never({{0.0f, 9}});
     Random random(11);
