@@ -19,11 +19,13 @@
 namespace {
 
 std::filesystem::path BenchResources() {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "hatchverse-bench-resources";
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / "hatchverse-bench-resources";
     std::filesystem::create_directories(root / "Fonts");
     std::filesystem::create_directories(root / "Sprites");
-    std::filesystem::copy_file(std::filesystem::path(HATCHVERSE_RESOURCES_DIR) / "Fonts" / "Fonts.json",
-                               root / "Fonts" / "Fonts.json", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        std::filesystem::path(HATCHVERSE_RESOURCES_DIR) / "Fonts" / "Fonts.json",
+        root / "Fonts" / "Fonts.json", std::filesystem::copy_options::overwrite_existing);
     std::ofstream(root / "Sprites" / "Bench.json")
         << R"({"sprites": {"Creature": {"emoji": "🐥", "size": 96}, "Field": {"shape": "gradient",
              "top": "#7FD3F7", "bottom": "#4FB35A", "width": 540, "height": 960}}})";
@@ -34,7 +36,8 @@ class FieldScene {
 public:
     FieldScene() : app(Options()) {
         engine::Scene& scene = app.GetScene();
-        scene.CreateNode("Camera").AddComponent<engine::Camera>().GetNode().SetLocalPosition({0, 0, -10});
+        scene.CreateNode("Camera").AddComponent<engine::Camera>().GetNode().SetLocalPosition(
+            {0, 0, -10});
         engine::Node& background = scene.CreateNode("Background");
         auto& field = background.AddComponent<engine::SpriteRenderer>();
         field.SetSprite(&app.GetResources().GetSprite("Field"));

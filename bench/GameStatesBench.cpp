@@ -28,15 +28,18 @@ void FillLargeGameStates(GameStates* states) {
         planet.SetWasOpened(true);
         planet.SetLastBonusEvolutionTime(now);
         for (int eraIndex = 0; eraIndex < 5; ++eraIndex) {
-            EraState& era = eraIndex == 0 ? *planet.EraStates()[0]
-                                          : planet.AddEraState(planetId + "Era" + std::to_string(eraIndex));
+            EraState& era = eraIndex == 0
+                                ? *planet.EraStates()[0]
+                                : planet.AddEraState(planetId + "Era" + std::to_string(eraIndex));
             era.SetLastSpawnEggDateTime(now + TimeSpan::FromSeconds(eraIndex));
             for (int unit = 0; unit < 16; ++unit) {
-                UnitState& state = era.AddUnitState(planetId + "Creature" + std::to_string(eraIndex * 10 + unit % 10));
+                UnitState& state = era.AddUnitState(planetId + "Creature" +
+                                                    std::to_string(eraIndex * 10 + unit % 10));
                 state.SetPosition({random.NextFloat(), random.NextFloat()});
                 state.SetInBox(unit % 7 == 0);
             }
-            for (int egg = 0; egg < 2; ++egg) era.AddEggState().SetPosition({random.NextFloat(), random.NextFloat()});
+            for (int egg = 0; egg < 2; ++egg)
+                era.AddEggState().SetPosition({random.NextFloat(), random.NextFloat()});
         }
         for (int creature = 0; creature < 12; ++creature) {
             const std::string creatureId = planetId + "Creature" + std::to_string(creature);
@@ -52,7 +55,9 @@ void FillLargeGameStates(GameStates* states) {
     states->SetLastIngameTime(now);
     states->SetLastOpenChestTime(now);
     for (int type = 0; type < 4; ++type) {
-        states->GetBoosterState(static_cast<BoosterTypes>(type)).EndTime().SetValue(now + TimeSpan::FromMinutes(type));
+        states->GetBoosterState(static_cast<BoosterTypes>(type))
+            .EndTime()
+            .SetValue(now + TimeSpan::FromMinutes(type));
     }
     for (const char* currency : {"Soft", "Hard", "Spin"}) {
         CurrencyState& state = states->GetCurrencyStates().GetCurrencyState(currency);
@@ -60,8 +65,8 @@ void FillLargeGameStates(GameStates* states) {
         state.SetLastRecoverTime(now);
     }
     for (int offer = 0; offer < 3; ++offer) {
-        states->OfferStates().push_back(
-            std::make_unique<OfferState>(Guid::NewGuid(random), Guid::NewGuid(random), now, "Planet0"));
+        states->OfferStates().push_back(std::make_unique<OfferState>(
+            Guid::NewGuid(random), Guid::NewGuid(random), now, "Planet0"));
     }
 }
 

@@ -1,11 +1,12 @@
 // Start-up to the first drawn frame: in process (app, resources, scene template, loader,
 // first frame) and as a whole process run of the game's executable.
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,11 @@ extern char** environ;
 
 namespace {
 
+// Timed from before the app is made to the end of the first drawing; tearing the app down
+// (which waits for the audio thread) is left out.
 void BM_BootToFirstFrameInProcess(benchmark::State& state) {
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         engine::AppOptions options;
         options.headless = true;
         options.resources = HATCHVERSE_RESOURCES_DIR;
@@ -28,15 +32,19 @@ void BM_BootToFirstFrameInProcess(benchmark::State& state) {
         app.LoadScene("Scenes/Main");
         app.StepFrames(1);
         app.RenderFrame();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(BM_BootToFirstFrameInProcess)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BootToFirstFrameInProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The executable runs headless, draws its first frame and quits right after it.
 void BM_ProcessStartToFirstFrameAndExit(benchmark::State& state) {
     const std::string executable = HATCHVERSE_EXECUTABLE;
-    std::vector<std::string> arguments = {executable, "--headless", "--seconds", "0.001", "--data-dir",
-                                          (std::filesystem::temp_directory_path() / "hatchverse-bench-data").string()};
+    std::vector<std::string> arguments = {
+        executable,   "--headless",
+        "--seconds",  "0.001",
+        "--data-dir", (std::filesystem::temp_directory_path() / "hatchverse-bench-data").string()};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -1,7 +1,7 @@
-#include <CLI/CLI.hpp>
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -17,7 +17,8 @@ namespace {
 // The folder beside the executable that the build copies the resources into.
 std::filesystem::path DefaultResources() {
     char* base = SDL_GetBasePath();
-    std::filesystem::path folder = base != nullptr ? std::filesystem::path(base) : std::filesystem::current_path();
+    std::filesystem::path folder =
+        base != nullptr ? std::filesystem::path(base) : std::filesystem::current_path();
     SDL_free(base);
     return folder / "resources";
 }
@@ -37,10 +38,14 @@ int main(int argc, char** argv) {
     std::string window = "540x960";
     bool headless = false;
     bool development = false;
-    cli.add_option("--data-dir", dataDir, "Where saves live (default $XDG_DATA_HOME/hatchverse, else ~/.local/share/hatchverse)");
+    cli.add_option(
+        "--data-dir", dataDir,
+        "Where saves live (default $XDG_DATA_HOME/hatchverse, else ~/.local/share/hatchverse)");
     cli.add_flag("--headless", headless, "Draw off-screen with the software renderer, no window");
-    cli.add_option("--seconds", seconds, "Quit after this many seconds")->check(CLI::PositiveNumber);
-    cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame (after --seconds, or at exit)");
+    cli.add_option("--seconds", seconds, "Quit after this many seconds")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", screenshot,
+                   "Write a PNG of the last frame (after --seconds, or at exit)");
     cli.add_option("--window", window, "Window size WxH")
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
@@ -57,8 +62,10 @@ int main(int argc, char** argv) {
             },
             "WxH"));
     cli.add_option("--lang", language, "Language of the texts instead of the system language");
-    cli.add_option("--resources", resources, "The authored data to play with (default: resources/ beside the executable)");
-    cli.add_flag("--dev", development, "Development run: analytics and notification scheduling are skipped");
+    cli.add_option("--resources", resources,
+                   "The authored data to play with (default: resources/ beside the executable)");
+    cli.add_flag("--dev", development,
+                 "Development run: analytics and notification scheduling are skipped");
     CLI11_PARSE(cli, argc, argv);
 
     spdlog::set_pattern("[%H:%M:%S.%e] [%l] %v");
@@ -85,6 +92,10 @@ int main(int argc, char** argv) {
         return app.Run();
     } catch (const std::exception& error) {
         spdlog::critical("{}", error.what());
+        // A player who started the game from a launcher never sees the console.
+        if (!headless) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hatchverse cannot start", error.what(), nullptr);
+        }
         return 1;
     }
 }

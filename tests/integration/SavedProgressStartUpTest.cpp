@@ -48,11 +48,13 @@ protected:
     // An NTP server reply whose transmit time is this universal time.
     static std::vector<std::uint8_t> NtpReply(DateTime universal) {
         const std::int64_t seconds =
-            (universal - DateTime(1900, 1, 1, 0, 0, 0, game::DateTimeKind::Utc)).Ticks() / TimeSpan::TicksPerSecond;
+            (universal - DateTime(1900, 1, 1, 0, 0, 0, game::DateTimeKind::Utc)).Ticks() /
+            TimeSpan::TicksPerSecond;
         std::vector<std::uint8_t> bytes(48, 0);
         bytes[0] = 0x1C;
         bytes[1] = 2;
-        for (int i = 0; i < 4; ++i) bytes[40 + i] = static_cast<std::uint8_t>(seconds >> (24 - 8 * i));
+        for (int i = 0; i < 4; ++i)
+            bytes[40 + i] = static_cast<std::uint8_t>(seconds >> (24 - 8 * i));
         return bytes;
     }
 
@@ -65,7 +67,8 @@ TEST_F(SavedProgressStartUpTest, AFirstStartSavesTheDefaultGameAndARestartWrites
     const DateTime before = DateTime::Now();
     Boot();
     EXPECT_EQ(network.requests, 1) << "the world time is asked once";
-    for (const char* key : {"SettingsStates", "GameStates", "VipStates", "PrivacyPolicyStates", "UserFlowStates"}) {
+    for (const char* key :
+         {"SettingsStates", "GameStates", "VipStates", "PrivacyPolicyStates", "UserFlowStates"}) {
         EXPECT_TRUE(store.HasKey(key)) << key;
     }
     EXPECT_TRUE(store.IsSaved());
@@ -76,7 +79,11 @@ TEST_F(SavedProgressStartUpTest, AFirstStartSavesTheDefaultGameAndARestartWrites
     ASSERT_EQ(first.PlanetStates()[0]->EraStates().size(), 1u);
     EXPECT_EQ(first.PlanetStates()[0]->EraStates()[0]->EggStates().size(), 1u);
     EXPECT_EQ(first.GetCurrencyStates().GetCurrencyState(game::CurrencyKeys::Spin).Value(),
-              game::BigInteger(Main().GetDatabase()->CurrencyDatas().GetCurrencyData(game::CurrencyKeys::Spin).MaxCount()));
+              game::BigInteger(Main()
+                                   .GetDatabase()
+                                   ->CurrencyDatas()
+                                   .GetCurrencyData(game::CurrencyKeys::Spin)
+                                   .MaxCount()));
     const DateTime savedClock = SavedIngameTime();
     EXPECT_GE(savedClock, before) << "a new game's clock starts at the start time, not in year 1";
     EXPECT_LE(savedClock, DateTime::Now());
@@ -84,7 +91,8 @@ TEST_F(SavedProgressStartUpTest, AFirstStartSavesTheDefaultGameAndARestartWrites
     const std::string savedGame = *store.GetString("GameStates");
     const int writes = store.WriteCount();
     Boot();
-    EXPECT_EQ(store.WriteCount(), writes) << "a restart loads every root as saved and writes nothing";
+    EXPECT_EQ(store.WriteCount(), writes)
+        << "a restart loads every root as saved and writes nothing";
     EXPECT_EQ(*store.GetString("GameStates"), savedGame);
     // Without network the in-game clock runs on from its saved value by the real time since
     // start; its first step counts the loading time too.
@@ -99,7 +107,8 @@ TEST_F(SavedProgressStartUpTest, AWorldTimeMovesTheClockThereAndIsSaved) {
     Boot();
     EXPECT_EQ(SavedIngameTime(), worldTime.ToLocalTime()) << "saved when the world meets the scene";
     EXPECT_GE(Main().TimeProvider()->Time(), worldTime.ToLocalTime());
-    EXPECT_EQ(States().PlanetStates()[0]->EraStates()[0]->LastSpawnEggDateTime(), worldTime.ToLocalTime())
+    EXPECT_EQ(States().PlanetStates()[0]->EraStates()[0]->LastSpawnEggDateTime(),
+              worldTime.ToLocalTime())
         << "a new game starts at the world time";
 }
 
@@ -112,7 +121,8 @@ TEST_F(SavedProgressStartUpTest, AResumeMovesTheClockByThePauseOnceAndSaves) {
     app->SetPaused(false);
     EXPECT_NEAR((SavedIngameTime() - beforePause).TotalSeconds(), 10.0, 0.02);
     app->StepFrames(1);
-    EXPECT_NEAR((Main().TimeProvider()->Time() - beforePause).TotalSeconds(), 10.0 + 1.0 / 60.0, 0.02)
+    EXPECT_NEAR((Main().TimeProvider()->Time() - beforePause).TotalSeconds(), 10.0 + 1.0 / 60.0,
+                0.02)
         << "the pause is not counted twice";
 }
 
@@ -120,11 +130,16 @@ TEST_F(SavedProgressStartUpTest, AProgressResetStartsANewGameAndKeepsTheSettings
     Boot();
     Main().SettingsStatesProvider()->States().SetSelectedLanguage("ru");
     Main().SettingsStatesProvider()->Save();
-    States().GetCurrencyStates().GetCurrencyState(game::CurrencyKeys::Soft).SetValue(game::BigInteger(5000));
+    States()
+        .GetCurrencyStates()
+        .GetCurrencyState(game::CurrencyKeys::Soft)
+        .SetValue(game::BigInteger(5000));
     Main().GameStatesProvider()->Save();
     Main().ResetProgress();
-    for (int frame = 0; frame < 600 && (frame < 2 || Main().IsLoading()); ++frame) app->StepFrames(1);
-    EXPECT_EQ(States().GetCurrencyStates().GetCurrencyState(game::CurrencyKeys::Soft).Value(), game::BigInteger(0));
+    for (int frame = 0; frame < 600 && (frame < 2 || Main().IsLoading()); ++frame)
+        app->StepFrames(1);
+    EXPECT_EQ(States().GetCurrencyStates().GetCurrencyState(game::CurrencyKeys::Soft).Value(),
+              game::BigInteger(0));
     EXPECT_EQ(Main().SettingsStatesProvider()->States().SelectedLaunguage().Value(), "ru");
 }
 
@@ -132,7 +147,8 @@ TEST(SavedProgressStoreTest, ADamagedStoreFileStopsTheStartNamingTheFile) {
     const auto folder = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "damaged-store";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "prefs.db") << "these bytes are not a preference store, they are garbage";
+    std::ofstream(folder / "prefs.db")
+        << "these bytes are not a preference store, they are garbage";
     engine::App app(testing_support::HeadlessOptions());
     game::LaunchOptions launch;
     launch.dataDirectory = folder;
@@ -143,7 +159,8 @@ TEST(SavedProgressStoreTest, ADamagedStoreFileStopsTheStartNamingTheFile) {
         app.LoadScene("Scenes/Main");
         FAIL() << "the game must not start on a store it cannot use";
     } catch (const platform::PreferenceStoreError& error) {
-        EXPECT_NE(std::string(error.what()).find((folder / "prefs.db").string()), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find((folder / "prefs.db").string()), std::string::npos)
+            << error.what();
     }
 }
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -31,7 +30,8 @@ TEST(ShippedTemplatesTest, EveryTemplateInTheResourcesInstantiatesWithAllBinding
         if (!document->is_object() || !document->contains("root")) continue;
         ++templates;
         try {
-            engine::Node& instance = app.GetScene().Instantiate(app.GetResources().LoadTemplate(path));
+            engine::Node& instance =
+                app.GetScene().Instantiate(app.GetResources().LoadTemplate(path));
             app.StepFrames(1);
             app.GetScene().DestroyImmediate(instance);
         } catch (const std::exception& error) {
@@ -46,7 +46,8 @@ TEST(ShippedTemplatesTest, TheBootedGameDrawsItsLoader) {
     game::RegisterGameComponents(app.Components(), TestLaunch());
     app.LoadScene("Scenes/Main");
     app.StepFrames(30);
-    const std::filesystem::path file = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "loader.png";
+    const std::filesystem::path file =
+        std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "loader.png";
     app.SaveScreenshot(file);
     EXPECT_TRUE(std::filesystem::exists(file));
     const engine::SurfacePtr pixels = app.Graphics().ReadPixels();
@@ -55,7 +56,8 @@ TEST(ShippedTemplatesTest, TheBootedGameDrawsItsLoader) {
     int warm = 0;
     int cool = 0;
     for (int x = 0; x < pixels->w; ++x) {
-        const auto* p = static_cast<const std::uint8_t*>(pixels->pixels) + row * pixels->pitch + x * 4;
+        const auto* p =
+            static_cast<const std::uint8_t*>(pixels->pixels) + row * pixels->pitch + x * 4;
         if (p[0] > 200 && p[1] > 120 && p[2] < 140) ++warm;
         if (p[2] > p[1] + 30) ++cool;
     }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
@@ -22,7 +21,8 @@ namespace {
 
 class CountingUpdatable : public game::IUpdatable {
 public:
-    explicit CountingUpdatable(std::vector<std::string>& log, std::string tag) : log(log), tag(std::move(tag)) {}
+    explicit CountingUpdatable(std::vector<std::string>& log, std::string tag)
+        : log(log), tag(std::move(tag)) {}
     void UpdateProcess() override { log.push_back(tag); }
 
 private:
@@ -74,7 +74,8 @@ TEST_F(StartUpTest, TheStartUpRoutineRunsItsStepsInOrderOnTheManualClock) {
     EXPECT_FLOAT_EQ(main.Loader()->TargetProgress(), 0.3f);
 
     // 0.1 s later the default background goes and the progress jumps to 0.6, then 1.0.
-    const int backgroundGone = StepUntil([&] { return app.GetScene().Find("Main Scene/Default Background") == nullptr; });
+    const int backgroundGone =
+        StepUntil([&] { return app.GetScene().Find("Main Scene/Default Background") == nullptr; });
     EXPECT_EQ(backgroundGone, 6);
     EXPECT_FLOAT_EQ(main.Loader()->TargetProgress(), 1.0f);
     EXPECT_TRUE(main.IsLoading());
@@ -93,7 +94,8 @@ TEST_F(StartUpTest, TheStartUpRoutineRunsItsStepsInOrderOnTheManualClock) {
     const int loaderClosed = StepUntil([&] { return main.Loader() == nullptr; });
     EXPECT_EQ(loaderClosed, 18);
     app.StepFrames(2);
-    EXPECT_EQ(app.GetScene().FindComponent<game::LoaderView>(true), nullptr) << "its node is destroyed";
+    EXPECT_EQ(app.GetScene().FindComponent<game::LoaderView>(true), nullptr)
+        << "its node is destroyed";
 }
 
 TEST_F(StartUpTest, TheFrameStepWaitsForLoadingThenStepsUpdatablesInOrder) {

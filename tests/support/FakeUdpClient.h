@@ -11,8 +11,8 @@ namespace testing_support {
 // at once); with one it answers every request with it, as from the asked server.
 class FakeUdpClient final : public platform::UdpClient {
 public:
-    platform::UdpReply Exchange(const std::string& host, std::uint16_t port, std::span<const std::uint8_t>,
-                                std::chrono::milliseconds) override {
+    platform::UdpReply Exchange(const std::string& host, std::uint16_t port,
+                                std::span<const std::uint8_t>, std::chrono::milliseconds) override {
         ++requests;
         const std::string peer = host + ":" + std::to_string(port);
         if (!reply) throw platform::NetworkError("Cannot resolve " + host + ": no network");

@@ -13,12 +13,14 @@ namespace testing_support {
 // and the fonts list of the real resources.
 inline std::filesystem::path MakeResources(const std::map<std::string, std::string>& files) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path root = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "resources" /
+    const std::filesystem::path root = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) /
+                                       "resources" /
                                        (std::string(test->test_suite_name()) + "." + test->name());
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Fonts");
-    std::filesystem::copy_file(std::filesystem::path(HATCHVERSE_RESOURCES_DIR) / "Fonts" / "Fonts.json",
-                               root / "Fonts" / "Fonts.json");
+    std::filesystem::copy_file(
+        std::filesystem::path(HATCHVERSE_RESOURCES_DIR) / "Fonts" / "Fonts.json",
+        root / "Fonts" / "Fonts.json");
     for (const auto& [path, text] : files) {
         const std::filesystem::path file = root / path;
         std::filesystem::create_directories(file.parent_path());

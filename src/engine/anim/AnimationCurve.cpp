@@ -9,22 +9,29 @@ namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keyframes, Wrap wrapMode)
     : keys(std::move(keyframes)), wrap(wrapMode) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Constant(float value) { return AnimationCurve({{0, value, 0, 0}}); }
 
-AnimationCurve AnimationCurve::Linear(float startTime, float startValue, float endTime, float endValue) {
-    const float slope = endTime != startTime ? (endValue - startValue) / (endTime - startTime) : 0.0f;
-    return AnimationCurve({{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}});
+AnimationCurve AnimationCurve::Linear(float startTime, float startValue, float endTime,
+                                      float endValue) {
+    const float slope =
+        endTime != startTime ? (endValue - startValue) / (endTime - startTime) : 0.0f;
+    return AnimationCurve(
+        {{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}});
 }
 
-AnimationCurve AnimationCurve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
+AnimationCurve AnimationCurve::EaseInOut(float startTime, float startValue, float endTime,
+                                         float endValue) {
     return AnimationCurve({{startTime, startValue, 0, 0}, {endTime, endValue, 0, 0}});
 }
 
 AnimationCurve AnimationCurve::FromJson(const nlohmann::json& json, const std::string& where) {
-    auto fail = [&](const std::string& problem) { throw std::invalid_argument(where + ": " + problem); };
+    auto fail = [&](const std::string& problem) {
+        throw std::invalid_argument(where + ": " + problem);
+    };
     const nlohmann::json* list = &json;
     Mode mode = Mode::Smooth;
     Wrap wrap = Wrap::Clamp;
@@ -32,15 +39,23 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::json& json, const std::s
         if (!json.contains("keys")) fail("a curve needs \"keys\"");
         list = &json["keys"];
         const std::string modeName = json.value("mode", std::string("smooth"));
-        if (modeName == "smooth") mode = Mode::Smooth;
-        else if (modeName == "linear") mode = Mode::Linear;
-        else if (modeName == "constant") mode = Mode::Constant;
-        else fail("unknown curve mode \"" + modeName + "\"");
+        if (modeName == "smooth")
+            mode = Mode::Smooth;
+        else if (modeName == "linear")
+            mode = Mode::Linear;
+        else if (modeName == "constant")
+            mode = Mode::Constant;
+        else
+            fail("unknown curve mode \"" + modeName + "\"");
         const std::string wrapName = json.value("wrap", std::string("clamp"));
-        if (wrapName == "clamp") wrap = Wrap::Clamp;
-        else if (wrapName == "loop") wrap = Wrap::Loop;
-        else if (wrapName == "pingPong") wrap = Wrap::PingPong;
-        else fail("unknown curve wrap \"" + wrapName + "\"");
+        if (wrapName == "clamp")
+            wrap = Wrap::Clamp;
+        else if (wrapName == "loop")
+            wrap = Wrap::Loop;
+        else if (wrapName == "pingPong")
+            wrap = Wrap::PingPong;
+        else
+            fail("unknown curve wrap \"" + wrapName + "\"");
     }
     if (!list->is_array() || list->empty()) fail("a curve needs a list of keys");
     std::vector<Keyframe> keys;
@@ -93,9 +108,12 @@ float AnimationCurve::Wrapped(float time) const {
     const float length = keys.back().time - start;
     if (length <= 0) return start;
     switch (wrap) {
-        case Wrap::Loop: return start + Mathf::Repeat(time - start, length);
-        case Wrap::PingPong: return start + Mathf::PingPong(time - start, length);
-        case Wrap::Clamp: break;
+        case Wrap::Loop:
+            return start + Mathf::Repeat(time - start, length);
+        case Wrap::PingPong:
+            return start + Mathf::PingPong(time - start, length);
+        case Wrap::Clamp:
+            break;
     }
     return std::clamp(time, start, keys.back().time);
 }
@@ -104,8 +122,9 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     if (keys.size() == 1) return keys.front().value;
     const float t = Wrapped(time);
-    const auto next = std::upper_bound(keys.begin(), keys.end(), t,
-                                       [](float value, const Keyframe& key) { return value < key.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), t,
+                         [](float value, const Keyframe& key) { return value < key.time; });
     if (next == keys.begin()) return keys.front().value;
     if (next == keys.end()) return keys.back().value;
     const Keyframe& a = *(next - 1);

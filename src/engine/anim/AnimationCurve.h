@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -30,7 +29,8 @@ public:
     static AnimationCurve Constant(float value);
     static AnimationCurve Linear(float startTime, float startValue, float endTime, float endValue);
     // Slow in and out between two keys (flat tangents).
-    static AnimationCurve EaseInOut(float startTime, float startValue, float endTime, float endValue);
+    static AnimationCurve EaseInOut(float startTime, float startValue, float endTime,
+                                    float endValue);
     // Throws std::invalid_argument naming `where` and the fault.
     static AnimationCurve FromJson(const nlohmann::json& json, const std::string& where);
 

@@ -23,7 +23,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> newContro
     controller = std::move(newController);
     current = -1;
     const std::string missing = ResolveTargets();
-    if (!missing.empty()) spdlog::error("Animator on '{}': no node at '{}'", GetNode().Path(), missing);
+    if (!missing.empty())
+        spdlog::error("Animator on '{}': no node at '{}'", GetNode().Path(), missing);
     if (IsAwake() && controller) Enter(controller->IndexOf(controller->Entry()));
 }
 
@@ -37,13 +38,16 @@ void Animator::BindProperties(PropertyBinder& binder) {
     }
     try {
         const auto document = binder.GetResources().LoadJson(path);
-        controller = std::make_shared<const AnimatorController>(AnimatorController::FromJson(*document, path));
+        controller = std::make_shared<const AnimatorController>(
+            AnimatorController::FromJson(*document, path));
     } catch (const std::exception& error) {
         binder.Problem(binder.Describe("controller") + ": " + error.what());
         return;
     }
     const std::string missing = ResolveTargets();
-    if (!missing.empty()) binder.Problem(binder.Describe("controller") + ": " + path + " animates '" + missing + "', which is not under this node");
+    if (!missing.empty())
+        binder.Problem(binder.Describe("controller") + ": " + path + " animates '" + missing +
+                       "', which is not under this node");
 }
 
 std::string Animator::ResolveTargets() {
@@ -77,7 +81,9 @@ void Animator::SetTrigger(const std::string& trigger) { triggers.insert(trigger)
 
 void Animator::ResetTrigger(const std::string& trigger) { triggers.erase(trigger); }
 
-bool Animator::HasState(const std::string& state) const { return controller && controller->IndexOf(state) >= 0; }
+bool Animator::HasState(const std::string& state) const {
+    return controller && controller->IndexOf(state) >= 0;
+}
 
 const std::string& Animator::CurrentState() const {
     return current >= 0 ? controller->States()[current].name : NoState;
@@ -91,7 +97,8 @@ void Animator::Enter(int state) {
         const std::string left = controller->States()[current].name;
         StateExited.Raise(left);
         if (entries != entered) return;
-        for (IAnimationStateListener* listener : GetNode().GetComponents<IAnimationStateListener>()) {
+        for (IAnimationStateListener* listener :
+             GetNode().GetComponents<IAnimationStateListener>()) {
             listener->OnAnimationStateExited(left);
         }
         if (entries != entered) return;
@@ -134,7 +141,8 @@ void Animator::Update() {
     // Events whose time was passed in this step (those at 0 in the state's first step).
     auto fire = [&](float from, float to) {
         for (const AnimatorController::KeyEvent& event : state.events) {
-            const bool passed = (event.time > from || (from == 0 && event.time == 0)) && event.time <= to;
+            const bool passed =
+                (event.time > from || (from == 0 && event.time == 0)) && event.time <= to;
             if (!passed) continue;
             RaiseEvent(event.name);
             if (entries != entered) return false;
@@ -178,10 +186,18 @@ void Animator::Apply() {
                 node.SetLocalPosition(position);
                 break;
             }
-            case AnimatorController::Property::Scale: node.SetLocalScale({value, value}); break;
-            case AnimatorController::Property::ScaleX: node.SetLocalScale({value, node.LocalScale().y}); break;
-            case AnimatorController::Property::ScaleY: node.SetLocalScale({node.LocalScale().x, value}); break;
-            case AnimatorController::Property::Rotation: node.SetLocalRotation(value); break;
+            case AnimatorController::Property::Scale:
+                node.SetLocalScale({value, value});
+                break;
+            case AnimatorController::Property::ScaleX:
+                node.SetLocalScale({value, node.LocalScale().y});
+                break;
+            case AnimatorController::Property::ScaleY:
+                node.SetLocalScale({node.LocalScale().x, value});
+                break;
+            case AnimatorController::Property::Rotation:
+                node.SetLocalRotation(value);
+                break;
             case AnimatorController::Property::Alpha:
                 if (resolved[i].renderer != nullptr) resolved[i].renderer->SetAlpha(value);
                 break;

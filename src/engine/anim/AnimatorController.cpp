@@ -30,19 +30,23 @@ std::vector<AnimatorController::Transition> ParseTransitions(const nlohmann::jso
         if (!entry.contains("trigger") || !entry.contains("to")) {
             throw std::invalid_argument(where + ": a transition needs \"trigger\" and \"to\"");
         }
-        transitions.push_back({entry["trigger"].get<std::string>(), entry["to"].get<std::string>()});
+        transitions.push_back(
+            {entry["trigger"].get<std::string>(), entry["to"].get<std::string>()});
     }
     return transitions;
 }
 
 }  // namespace
 
-AnimatorController AnimatorController::FromJson(const nlohmann::json& document, const std::string& where) {
-    if (!document.is_object() || !document.contains("animator") || !document["animator"].is_object()) {
+AnimatorController AnimatorController::FromJson(const nlohmann::json& document,
+                                                const std::string& where) {
+    if (!document.is_object() || !document.contains("animator") ||
+        !document["animator"].is_object()) {
         throw std::invalid_argument(where + ": expected {\"animator\": {...}}");
     }
     const nlohmann::json& animator = document["animator"];
-    if (!animator.contains("states") || !animator["states"].is_object() || animator["states"].empty()) {
+    if (!animator.contains("states") || !animator["states"].is_object() ||
+        animator["states"].empty()) {
         throw std::invalid_argument(where + ": /animator/states must name at least one state");
     }
     AnimatorController controller;
@@ -60,7 +64,8 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& document, 
                 const nlohmann::json& track = json["tracks"][i];
                 const std::string trackAt = at + "/tracks/" + std::to_string(i);
                 if (!track.contains("property") || !track.contains("curve")) {
-                    throw std::invalid_argument(trackAt + ": a track needs \"property\" and \"curve\"");
+                    throw std::invalid_argument(trackAt +
+                                                ": a track needs \"property\" and \"curve\"");
                 }
                 Track parsed{track.value("path", std::string()),
                              ParseProperty(track["property"].get<std::string>(), trackAt),
@@ -71,32 +76,43 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& document, 
         }
         if (json.contains("events")) {
             for (const auto& event : json["events"]) {
-                state.events.push_back({event.value("time", 0.0f), event.value("name", std::string())});
+                state.events.push_back(
+                    {event.value("time", 0.0f), event.value("name", std::string())});
                 end = std::max(end, state.events.back().time);
             }
             std::stable_sort(state.events.begin(), state.events.end(),
                              [](const KeyEvent& a, const KeyEvent& b) { return a.time < b.time; });
         }
-        if (json.contains("transitions")) state.transitions = ParseTransitions(json["transitions"], at);
+        if (json.contains("transitions"))
+            state.transitions = ParseTransitions(json["transitions"], at);
         state.length = json.value("length", end);
         controller.states.push_back(std::move(state));
     }
-    if (animator.contains("anyState")) controller.anyState = ParseTransitions(animator["anyState"], where + ": /animator/anyState");
+    if (animator.contains("anyState"))
+        controller.anyState =
+            ParseTransitions(animator["anyState"], where + ": /animator/anyState");
     controller.entry = animator.value("entry", controller.states.front().name);
     auto known = [&](const std::string& name) { return controller.IndexOf(name) >= 0; };
-    if (!known(controller.entry)) throw std::invalid_argument(where + ": entry state \"" + controller.entry + "\" does not exist");
+    if (!known(controller.entry))
+        throw std::invalid_argument(where + ": entry state \"" + controller.entry +
+                                    "\" does not exist");
     for (const State& state : controller.states) {
         if (!state.next.empty() && !known(state.next)) {
-            throw std::invalid_argument(where + ": state \"" + state.name + "\" leads to unknown \"" + state.next + "\"");
+            throw std::invalid_argument(where + ": state \"" + state.name +
+                                        "\" leads to unknown \"" + state.next + "\"");
         }
         for (const Transition& transition : state.transitions) {
             if (!known(transition.to)) {
-                throw std::invalid_argument(where + ": state \"" + state.name + "\" has a transition to unknown \"" + transition.to + "\"");
+                throw std::invalid_argument(where + ": state \"" + state.name +
+                                            "\" has a transition to unknown \"" + transition.to +
+                                            "\"");
             }
         }
     }
     for (const Transition& transition : controller.anyState) {
-        if (!known(transition.to)) throw std::invalid_argument(where + ": anyState leads to unknown \"" + transition.to + "\"");
+        if (!known(transition.to))
+            throw std::invalid_argument(where + ": anyState leads to unknown \"" + transition.to +
+                                        "\"");
     }
     return controller;
 }

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void ParticleEffect::Awake() { emitters = GetNode().GetComponentsInChildren<ParticleEmitter>(true); }
+void ParticleEffect::Awake() {
+    emitters = GetNode().GetComponentsInChildren<ParticleEmitter>(true);
+}
 
 void ParticleEffect::Play() {
     for (ParticleEmitter* emitter : emitters) {

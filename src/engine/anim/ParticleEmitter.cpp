@@ -15,7 +15,8 @@
 namespace engine {
 
 void ParticleEmitter::Awake() {
-    random.seed(seed >= 0 ? static_cast<std::uint32_t>(seed) : static_cast<std::uint32_t>(CreationIndex()));
+    random.seed(seed >= 0 ? static_cast<std::uint32_t>(seed)
+                          : static_cast<std::uint32_t>(CreationIndex()));
     UpdateBounds();
 }
 
@@ -31,7 +32,8 @@ void ParticleEmitter::Play() {
     nextBurst = 0;
     std::sort(bursts.begin(), bursts.end());
     // Bursts at time 0 come out at once.
-    while (nextBurst < bursts.size() && bursts[nextBurst].first <= 0) Emit(bursts[nextBurst++].second);
+    while (nextBurst < bursts.size() && bursts[nextBurst].first <= 0)
+        Emit(bursts[nextBurst++].second);
     UpdateBounds();
 }
 
@@ -74,14 +76,16 @@ void ParticleEmitter::Update() {
         particle.position += particle.velocity * delta;
         particle.rotation += particle.spin * delta;
     }
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    std::erase_if(particles,
+                  [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (emitting) {
         emitTime += delta;
         emitCarry += rate * delta;
         const int due = static_cast<int>(emitCarry);
         emitCarry -= due;
         Emit(due);
-        while (nextBurst < bursts.size() && bursts[nextBurst].first <= emitTime) Emit(bursts[nextBurst++].second);
+        while (nextBurst < bursts.size() && bursts[nextBurst].first <= emitTime)
+            Emit(bursts[nextBurst++].second);
         if (emitTime >= duration) {
             if (loop) {
                 emitTime = std::fmod(emitTime, std::max(duration, 1e-3f));
@@ -119,7 +123,8 @@ void ParticleEmitter::Draw(DrawContext& context) {
     for (const Particle& particle : particles) {
         const float life = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
         const float scale = particle.size * sizeOverLifetime.Evaluate(life);
-        const Affine2 world = Affine2::FromTRS(particle.position, particle.rotation, {scale, scale});
+        const Affine2 world =
+            Affine2::FromTRS(particle.position, particle.rotation, {scale, scale});
         context.painter.DrawSprite(*sprite, context.worldToPixels * world,
                                    Color::Lerp(startColor, endColor, life) * tint);
     }

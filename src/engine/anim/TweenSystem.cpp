@@ -118,7 +118,9 @@ Tween TweenSystem::Move(Node& node, Vector3 worldTarget, float duration) {
     auto state = NewState(&node, &node, duration);
     auto from = std::make_shared<Vector3>();
     state->capture = [&node, from] { *from = node.Position(); };
-    state->apply = [&node, from, worldTarget](float t) { node.SetPosition(Vector3::Lerp(*from, worldTarget, t)); };
+    state->apply = [&node, from, worldTarget](float t) {
+        node.SetPosition(Vector3::Lerp(*from, worldTarget, t));
+    };
     return Add(std::move(state));
 }
 
@@ -160,7 +162,9 @@ Tween TweenSystem::Scale(Node& node, Vector2 target, float duration) {
     auto state = NewState(&node, &node, duration);
     auto from = std::make_shared<Vector2>();
     state->capture = [&node, from] { *from = node.LocalScale(); };
-    state->apply = [&node, from, target](float t) { node.SetLocalScale(Vector2::Lerp(*from, target, t)); };
+    state->apply = [&node, from, target](float t) {
+        node.SetLocalScale(Vector2::Lerp(*from, target, t));
+    };
     return Add(std::move(state));
 }
 
@@ -178,7 +182,9 @@ Tween TweenSystem::Fade(Renderable& renderable, float alpha, float duration) {
     auto state = NewState(&renderable, &renderable, duration);
     auto from = std::make_shared<float>();
     state->capture = [&renderable, from] { *from = renderable.Alpha(); };
-    state->apply = [&renderable, from, alpha](float t) { renderable.SetAlpha(*from + (alpha - *from) * t); };
+    state->apply = [&renderable, from, alpha](float t) {
+        renderable.SetAlpha(*from + (alpha - *from) * t);
+    };
     return Add(std::move(state));
 }
 
@@ -189,7 +195,9 @@ Tween TweenSystem::Fade(const std::shared_ptr<Material>& material, float alpha, 
     auto from = std::make_shared<float>();
     Material* target = material.get();
     state->capture = [target, from] { *from = target->Alpha(); };
-    state->apply = [target, from, alpha](float t) { target->SetAlpha(*from + (alpha - *from) * t); };
+    state->apply = [target, from, alpha](float t) {
+        target->SetAlpha(*from + (alpha - *from) * t);
+    };
     return Add(std::move(state));
 }
 
@@ -206,7 +214,9 @@ Tween TweenSystem::ColorTo(Renderable& renderable, Color targetColor, float dura
 Tween TweenSystem::Value(Object* owner, float from, float to, float duration,
                          std::function<void(float)> setter) {
     auto state = NewState(owner, owner, duration);
-    state->apply = [from, to, setter = std::move(setter)](float t) { setter(from + (to - from) * t); };
+    state->apply = [from, to, setter = std::move(setter)](float t) {
+        setter(from + (to - from) * t);
+    };
     return Add(std::move(state));
 }
 
@@ -229,9 +239,9 @@ void TweenSystem::KillAll() {
 }
 
 std::size_t TweenSystem::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(tweens.begin(), tweens.end(), [](const auto& state) {
-        return !state->done && !state->OwnerGone();
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(tweens.begin(), tweens.end(),
+                      [](const auto& state) { return !state->done && !state->OwnerGone(); }));
 }
 
 void TweenSystem::Step() {

@@ -21,8 +21,8 @@ namespace detail {
 struct TweenState {
     std::weak_ptr<const void> owner;  // the tween ends when its target is freed
     bool hasOwner = false;
-    std::function<void()> capture;    // takes the start value
-    std::function<void(float)> apply; // eased progress 0..1 (may overshoot)
+    std::function<void()> capture;     // takes the start value
+    std::function<void(float)> apply;  // eased progress 0..1 (may overshoot)
     float duration = 0;
     float delay = 0;
     float elapsed = 0;
@@ -60,7 +60,8 @@ public:
     Tween ColorTo(Renderable& renderable, Color target, float duration);
     // Any float: `setter` receives the value from `from` to `to`; ends when `owner` (if given)
     // is destroyed.
-    Tween Value(Object* owner, float from, float to, float duration, std::function<void(float)> setter);
+    Tween Value(Object* owner, float from, float to, float duration,
+                std::function<void(float)> setter);
 
     // Ends every tween on this target (a node, a renderer or a material), completing them first
     // when asked.

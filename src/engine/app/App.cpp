@@ -22,6 +22,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRaycaster.h"
+#include "engine/ui/UiRenderPass.h"
 
 namespace engine {
 
@@ -39,10 +42,12 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     }
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    const Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options.headless ? 0 : SDL_INIT_VIDEO);
+    const Uint32 systems =
+        SDL_INIT_EVENTS | SDL_INIT_TIMER | (options.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(systems) != 0) {
-        throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError() +
-                                 (options.headless ? "" : " (run with --headless where there is no display)"));
+        throw std::runtime_error(
+            std::string("SDL could not start: ") + SDL_GetError() +
+            (options.headless ? "" : " (run with --headless where there is no display)"));
     }
     sdlStarted = true;
     clockStart = SDL_GetPerformanceCounter();
@@ -56,22 +61,29 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     resources = std::make_unique<Resources>(options.resources, graphics.get(), audio.get());
     registry = std::make_unique<ComponentRegistry>();
     RegisterEngineComponents(*registry);
+    RegisterUiComponents(*registry);
     input = std::make_unique<Input>();
     pointer = std::make_unique<PointerDispatcher>();
     colliderRaycaster = std::make_unique<ColliderRaycaster>();
     pointer->AddRaycaster(*colliderRaycaster, ColliderRaycasterPriority);
+    uiRaycaster = std::make_unique<UiRaycaster>();
+    pointer->AddRaycaster(*uiRaycaster, UiRaycaster::Priority);
     painter = std::make_unique<Painter>(*graphics);
     textCache = std::make_unique<TextTextureCache>(*graphics);
     pipeline = std::make_unique<RenderPipeline>();
     worldPass = std::make_unique<WorldRenderPass>();
     pipeline->AddPass(*worldPass, WorldPassPriority);
+    uiPass = std::make_unique<UiRenderPass>(*graphics);
+    pipeline->AddPass(*uiPass, UiRenderPass::Priority);
     scene = std::make_unique<Scene>(time, this);
-    scene->SetScreenSize({static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
+    scene->SetScreenSize(
+        {static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
 }
 
 App::~App() {
     scene.reset();
     worldPass.reset();
+    uiPass.reset();
     pipeline.reset();
     textCache.reset();
     painter.reset();
@@ -109,7 +121,8 @@ void App::Frame(float frameSeconds, double realNow) {
         scene.reset();  // destroys everything with its callbacks
         scene = std::make_unique<Scene>(time, this);
         RefreshScreenSize();
-        scene->SetScreenSize({static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
+        scene->SetScreenSize(
+            {static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
         if (!sceneTemplate.empty()) BuildScene();
     }
 }
@@ -128,15 +141,18 @@ void App::StepFrames(int count, float frameSeconds) {
 
 void App::RefreshScreenSize() {
     if (graphics->RefreshSize()) {
-        scene->SetScreenSize({static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
+        scene->SetScreenSize(
+            {static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
         ScreenResized.Raise(graphics->Width(), graphics->Height());
     }
 }
 
 void App::RenderFrame() {
     RefreshScreenSize();
+    BeforeRender.Raise();
     const Camera* camera = scene->MainCamera();
     graphics->Clear(camera != nullptr ? camera->BackgroundColor() : Color::Black());
+    painter->BeginFrame();
     FrameContext frame{*scene, *painter, *textCache, *resources};
     pipeline->Render(frame);
     if (!firstFrameReported) {
@@ -177,12 +193,21 @@ void App::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimised = true;
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: focusLost = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost = false; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        minimised = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        focusLost = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focusLost = false;
+                        break;
+                    default:
+                        break;
                 }
                 SetPaused(minimised || focusLost);
                 break;
@@ -215,7 +240,8 @@ int App::Run() {
         if (targetFrameRate > 0) {
             const double frameEnd = frameStart + 1.0 / targetFrameRate;
             double now = RealClock();
-            if (frameEnd - now > 0.002) SDL_Delay(static_cast<Uint32>((frameEnd - now - 0.001) * 1000.0));
+            if (frameEnd - now > 0.002)
+                SDL_Delay(static_cast<Uint32>((frameEnd - now - 0.001) * 1000.0));
             while (RealClock() < frameEnd) {
             }
         }

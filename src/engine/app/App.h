@@ -21,6 +21,8 @@ class RenderPipeline;
 class Resources;
 class Scene;
 class TextTextureCache;
+class UiRaycaster;
+class UiRenderPass;
 class WorldRenderPass;
 
 // The running game: SDL, the window (or the headless renderer), audio, resources, input, the
@@ -78,6 +80,8 @@ public:
 
     // After each scene build (the first and every reload).
     Event<> SceneLoaded;
+    // Each time a frame is about to be drawn, after the frame's step (UI layout runs here).
+    Event<> BeforeRender;
     // The output size changed (width, height in pixels).
     Event<int, int> ScreenResized;
 
@@ -98,10 +102,12 @@ private:
     std::unique_ptr<Input> input;
     std::unique_ptr<PointerDispatcher> pointer;
     std::unique_ptr<ColliderRaycaster> colliderRaycaster;
+    std::unique_ptr<UiRaycaster> uiRaycaster;
     std::unique_ptr<Painter> painter;
     std::unique_ptr<TextTextureCache> textCache;
     std::unique_ptr<RenderPipeline> pipeline;
     std::unique_ptr<WorldRenderPass> worldPass;
+    std::unique_ptr<UiRenderPass> uiPass;
     std::unique_ptr<Scene> scene;
     std::string sceneTemplate;
     bool quitRequested = false;

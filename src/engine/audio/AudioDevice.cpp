@@ -68,7 +68,8 @@ bool AudioDevice::IsPlaying(int channel, const AudioClip& clip) const {
 }
 
 void AudioDevice::SetChannelVolume(int channel, float volume) {
-    if (open && channel > MusicChannel) Mix_Volume(channel, effectsMuted ? 0 : ToMixerVolume(volume));
+    if (open && channel > MusicChannel)
+        Mix_Volume(channel, effectsMuted ? 0 : ToMixerVolume(volume));
 }
 
 void AudioDevice::SetEffectsMuted(bool muted) {

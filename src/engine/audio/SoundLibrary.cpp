@@ -25,7 +25,8 @@ void SoundLibrary::LoadIndex() {
     std::error_code error;
     if (std::filesystem::is_directory(folder, error)) {
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                files.push_back(entry.path());
         }
     }
     std::sort(files.begin(), files.end());
@@ -36,10 +37,13 @@ void SoundLibrary::LoadIndex() {
         try {
             document = nlohmann::json::parse(stream);
         } catch (const nlohmann::json::exception& parseError) {
-            throw ResourceError(shortName, "Sound file " + file.string() + " is not JSON: " + parseError.what());
+            throw ResourceError(
+                shortName, "Sound file " + file.string() + " is not JSON: " + parseError.what());
         }
-        if (!document.is_object() || !document.contains("clips") || !document["clips"].is_object()) {
-            throw ResourceError(shortName, "Sound file " + file.string() + ": expected {\"clips\": {...}}");
+        if (!document.is_object() || !document.contains("clips") ||
+            !document["clips"].is_object()) {
+            throw ResourceError(shortName,
+                                "Sound file " + file.string() + ": expected {\"clips\": {...}}");
         }
         for (const auto& [name, description] : document["clips"].items()) {
             const auto existing = definitions.find(name);
@@ -79,7 +83,8 @@ const AudioClip& SoundLibrary::Get(const std::string& name) {
     return *slot;
 }
 
-std::unique_ptr<AudioClip> SoundLibrary::Build(const std::string& name, const Definition& definition) {
+std::unique_ptr<AudioClip> SoundLibrary::Build(const std::string& name,
+                                               const Definition& definition) {
     const std::string where = definition.file + ": /clips/" + name;
     const int sampleRate = device != nullptr && device->IsOpen() ? device->SampleRate() : 44100;
     const int channels = device != nullptr && device->IsOpen() ? device->OutputChannels() : 2;
@@ -87,17 +92,20 @@ std::unique_ptr<AudioClip> SoundLibrary::Build(const std::string& name, const De
         const std::filesystem::path path =
             root / ResourcePath::Checked(definition.description["file"].get<std::string>(), "");
         if (device == nullptr || !device->IsOpen()) {
-            if (!std::filesystem::exists(path)) throw ResourceError(definition.file, where + ": no file " + path.string());
+            if (!std::filesystem::exists(path))
+                throw ResourceError(definition.file, where + ": no file " + path.string());
             return std::make_unique<AudioClip>(name, nullptr, sampleRate, channels);
         }
         Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
         if (chunk == nullptr) {
-            throw ResourceError(definition.file, where + ": cannot read " + path.string() + ": " + Mix_GetError());
+            throw ResourceError(definition.file,
+                                where + ": cannot read " + path.string() + ": " + Mix_GetError());
         }
         return std::make_unique<AudioClip>(name, chunk, sampleRate, channels);
     }
     try {
-        std::vector<std::int16_t> samples = SoundSynth::Render(definition.description, sampleRate, channels, where);
+        std::vector<std::int16_t> samples =
+            SoundSynth::Render(definition.description, sampleRate, channels, where);
         return std::make_unique<AudioClip>(name, std::move(samples), sampleRate, channels,
                                            definition.description.value("loop", false));
     } catch (const std::invalid_argument& error) {

@@ -58,7 +58,8 @@ struct Voice {
     throw std::invalid_argument(where + ": " + problem);
 }
 
-double Number(const nlohmann::json& object, const char* key, double fallback, const std::string& where) {
+double Number(const nlohmann::json& object, const char* key, double fallback,
+              const std::string& where) {
     if (!object.contains(key)) return fallback;
     if (!object[key].is_number()) Fail(where, std::string("\"") + key + "\" must be a number");
     return object[key].get<double>();
@@ -105,7 +106,8 @@ std::vector<Note> ParseSequence(const std::string& sequence, double secondsPerBe
         if (name != "-") {
             double frequency = 0;
             if (drum) {
-                if (name != "x") Fail(where, "a drum step is \"x\" or \"-\", not \"" + token + "\"");
+                if (name != "x")
+                    Fail(where, "a drum step is \"x\" or \"-\", not \"" + token + "\"");
             } else {
                 frequency = SoundSynth::NoteFrequency(name);
                 if (frequency <= 0) Fail(where, "\"" + name + "\" is not a note");
@@ -145,7 +147,8 @@ Voice ParseVoice(const nlohmann::json& json, double secondsPerBeat, const std::s
             const double at = Number(note, "at", 0, where);
             const double length = Number(note, "length", 0.1, where);
             double frequency = Number(note, "frequency", 0, where);
-            if (note.contains("pitch")) frequency = SoundSynth::NoteFrequency(note["pitch"].get<std::string>());
+            if (note.contains("pitch"))
+                frequency = SoundSynth::NoteFrequency(note["pitch"].get<std::string>());
             const bool pitched = !IsDrum(voice.wave) && voice.wave != Wave::Noise;
             if (frequency <= 0 && pitched) Fail(where, "a note needs a \"pitch\" or \"frequency\"");
             voice.notes.push_back({at, length, frequency, Number(note, "slideTo", 0, where)});
@@ -252,9 +255,8 @@ std::vector<std::int16_t> SoundSynth::Render(const nlohmann::json& clip, int sam
             const std::size_t count = static_cast<std::size_t>((note.length + tail) * sampleRate);
             double phase = 0;
             double filtered = 0;
-            const double alpha = voice.lowpass > 0
-                                     ? 1.0 - std::exp(-TwoPi * voice.lowpass / sampleRate)
-                                     : 1.0;
+            const double alpha =
+                voice.lowpass > 0 ? 1.0 - std::exp(-TwoPi * voice.lowpass / sampleRate) : 1.0;
             for (std::size_t k = 0; k < count; ++k) {
                 const double t = static_cast<double>(k) / sampleRate;
                 double value = 0;
@@ -267,22 +269,37 @@ std::vector<std::int16_t> SoundSynth::Render(const nlohmann::json& clip, int sam
                     double frequency = note.frequency;
                     if (note.slideTo > 0 && note.length > 0) {
                         const double progress = std::min(t / note.length, 1.0);
-                        frequency = note.frequency * std::pow(note.slideTo / note.frequency, progress);
+                        frequency =
+                            note.frequency * std::pow(note.slideTo / note.frequency, progress);
                     } else if (voice.slide != 0 && note.length > 0) {
-                        frequency *= std::pow(2.0, voice.slide * std::min(t / note.length, 1.0) / 12.0);
+                        frequency *=
+                            std::pow(2.0, voice.slide * std::min(t / note.length, 1.0) / 12.0);
                     }
                     if (voice.vibratoDepth != 0) {
-                        frequency *= std::pow(2.0, voice.vibratoDepth * std::sin(TwoPi * voice.vibratoRate * t) / 12.0);
+                        frequency *=
+                            std::pow(2.0, voice.vibratoDepth *
+                                              std::sin(TwoPi * voice.vibratoRate * t) / 12.0);
                     }
                     phase += frequency / sampleRate;
                     phase -= std::floor(phase);
                     switch (voice.wave) {
-                        case Wave::Sine: value = std::sin(TwoPi * phase); break;
-                        case Wave::Square: value = phase < voice.duty ? 0.6 : -0.6; break;
-                        case Wave::Triangle: value = 4.0 * std::fabs(phase - 0.5) - 1.0; break;
-                        case Wave::Saw: value = (2.0 * phase - 1.0) * 0.6; break;
-                        case Wave::Noise: value = white(noise); break;
-                        default: break;
+                        case Wave::Sine:
+                            value = std::sin(TwoPi * phase);
+                            break;
+                        case Wave::Square:
+                            value = phase < voice.duty ? 0.6 : -0.6;
+                            break;
+                        case Wave::Triangle:
+                            value = 4.0 * std::fabs(phase - 0.5) - 1.0;
+                            break;
+                        case Wave::Saw:
+                            value = (2.0 * phase - 1.0) * 0.6;
+                            break;
+                        case Wave::Noise:
+                            value = white(noise);
+                            break;
+                        default:
+                            break;
                     }
                     value *= level;
                 }

@@ -14,8 +14,8 @@ Affine2 Affine2::FromTRS(Vector2 translation, float rotationDegrees, Vector2 sca
         cosine = std::cos(radians);
         sine = std::sin(radians);
     }
-    return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, translation.x,
-            translation.y};
+    return {cosine * scale.x, sine * scale.x, -sine * scale.y,
+            cosine * scale.y, translation.x,  translation.y};
 }
 
 float Affine2::RotationDegrees() const { return std::atan2(b, a) * Mathf::Rad2Deg; }

@@ -18,7 +18,9 @@ struct Affine2 {
     constexpr Vector2 TransformPoint(Vector2 p) const {
         return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
     }
-    constexpr Vector2 TransformVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    constexpr Vector2 TransformVector(Vector2 v) const {
+        return {a * v.x + c * v.y, b * v.x + d * v.y};
+    }
     constexpr Vector2 Translation() const { return {tx, ty}; }
     // Rotation of the x axis, degrees counter-clockwise.
     float RotationDegrees() const;
@@ -30,8 +32,9 @@ struct Affine2 {
 
     // this * other: apply `other` first, then this.
     friend constexpr Affine2 operator*(const Affine2& m, const Affine2& n) {
-        return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b, m.a * n.c + m.c * n.d,
-                m.b * n.c + m.d * n.d, m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
+        return {m.a * n.a + m.c * n.b,          m.b * n.a + m.d * n.b,
+                m.a * n.c + m.c * n.d,          m.b * n.c + m.d * n.d,
+                m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
     }
 };
 

@@ -17,7 +17,8 @@ int HexDigit(char c) {
 }  // namespace
 
 Color Color::Parse(std::string_view text) {
-    const bool shapeOk = text.size() >= 1 && text[0] == '#' && (text.size() == 7 || text.size() == 9);
+    const bool shapeOk =
+        text.size() >= 1 && text[0] == '#' && (text.size() == 7 || text.size() == 9);
     std::uint8_t bytes[4] = {0, 0, 0, 255};
     if (shapeOk) {
         for (std::size_t i = 1; i < text.size(); i += 2) {

@@ -25,7 +25,8 @@ void PointerDispatcher::AddRaycaster(IPointerRaycaster& raycaster, int priority)
 }
 
 void PointerDispatcher::RemoveRaycaster(IPointerRaycaster& raycaster) {
-    std::erase_if(raycasters, [&](const Raycaster& entry) { return entry.raycaster == &raycaster; });
+    std::erase_if(raycasters,
+                  [&](const Raycaster& entry) { return entry.raycaster == &raycaster; });
 }
 
 void PointerDispatcher::Reset() {
@@ -80,9 +81,15 @@ PointerEventData PointerDispatcher::MakeData(Scene& scene, Vector2 position, boo
 void PointerDispatcher::Process(Scene& scene, const std::vector<Input::PointerSample>& samples) {
     for (const Input::PointerSample& sample : samples) {
         switch (sample.phase) {
-            case Input::Phase::Down: Down(scene, sample.position, sample.touch); break;
-            case Input::Phase::Move: Move(scene, sample.position, sample.touch); break;
-            case Input::Phase::Up: Up(scene, sample.position, sample.touch); break;
+            case Input::Phase::Down:
+                Down(scene, sample.position, sample.touch);
+                break;
+            case Input::Phase::Move:
+                Move(scene, sample.position, sample.touch);
+                break;
+            case Input::Phase::Up:
+                Up(scene, sample.position, sample.touch);
+                break;
         }
         lastPosition = sample.position;
     }
@@ -123,10 +130,12 @@ void PointerDispatcher::Hover(Node* target) {
     }
     hovered = target;
     for (const Ref<Component>& exit : exits) {
-        if (Component* component = exit.Get()) dynamic_cast<IPointerExitHandler*>(component)->OnPointerExit(data);
+        if (Component* component = exit.Get())
+            dynamic_cast<IPointerExitHandler*>(component)->OnPointerExit(data);
     }
     for (const Ref<Component>& enter : enters) {
-        if (Component* component = enter.Get()) dynamic_cast<IPointerEnterHandler*>(component)->OnPointerEnter(data);
+        if (Component* component = enter.Get())
+            dynamic_cast<IPointerEnterHandler*>(component)->OnPointerEnter(data);
     }
 }
 
@@ -194,7 +203,8 @@ void PointerDispatcher::Up(Scene& scene, Vector2 position, bool touch) {
     if (!dragging) {
         Component* clickOwner = nullptr;
         IPointerClickHandler* click = FindHandler<IPointerClickHandler>(hit, &clickOwner);
-        if (click != nullptr && pressedNode.Get() == &clickOwner->GetNode()) click->OnPointerClick(data);
+        if (click != nullptr && pressedNode.Get() == &clickOwner->GetNode())
+            click->OnPointerClick(data);
     } else if (Node* node = dragNode.Get()) {
         if (auto* end = FindHandler<IEndDragHandler>(node, nullptr)) end->OnEndDrag(data);
     }

@@ -17,11 +17,12 @@ class Scene;
 // raycasters, highest priority first): down, up, click, begin drag, drag, end drag, enter and
 // exit. A handler is the nearest active and enabled component implementing the handler
 // interface on the receiver's node or above it. Per gesture: down goes to the receiver under
-// the press; up to the component that took the down; a click when the pointer is released over
-// the same receiver and no drag began; a drag begins once the pointer has moved the drag
-// threshold from the press, and then every move is a drag until the release ends it (after up
-// and click). Enter and exit follow the receiver under the pointer (exit for every node left,
-// enter for every node entered, shared ancestors keep theirs); a lifted finger exits.
+// the press; up to the node whose component took the down (wherever the pointer is released);
+// a click when the pointer is released over the same receiver and no drag began; a drag begins once
+// the pointer has moved the drag threshold from the press, and then every move is a drag until the
+// release ends it (after up and click). Enter and exit follow the receiver under the pointer (exit
+// for every node left, enter for every node entered, shared ancestors keep theirs); a lifted finger
+// exits.
 class PointerDispatcher final {
 public:
     void AddRaycaster(IPointerRaycaster& raycaster, int priority);

@@ -11,11 +11,11 @@ class Node;
 // `worldPosition` is the same point through the main camera (depth 0).
 struct PointerEventData {
     Vector2 position;
-    Vector2 delta;           // since the previous pointer event
-    Vector2 pressPosition;   // where the pointer went down
+    Vector2 delta;          // since the previous pointer event
+    Vector2 pressPosition;  // where the pointer went down
     Vector3 worldPosition;
     bool dragging = false;
-    bool touch = true;       // from a finger (or injected), not a mouse
+    bool touch = true;            // from a finger (or injected), not a mouse
     Node* hitNode = nullptr;      // the topmost receiver under the pointer now, or null
     Node* pressedNode = nullptr;  // the receiver of the press of this gesture
 };

@@ -10,7 +10,9 @@ namespace engine {
 
 Vector2 Collider::WorldCenter() const { return GetNode().LocalToWorld().TransformPoint(offset); }
 
-RigidBody* Collider::AttachedRigidBody() const { return GetNode().GetComponentInParent<RigidBody>(); }
+RigidBody* Collider::AttachedRigidBody() const {
+    return GetNode().GetComponentInParent<RigidBody>();
+}
 
 void Collider::BindProperties(PropertyBinder& binder) { binder.Value("offset", offset); }
 

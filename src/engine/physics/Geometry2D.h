@@ -13,7 +13,8 @@ public:
     static bool PolygonContains(const std::vector<Vector2>& polygon, Vector2 point);
     static float DistanceToSegment(Vector2 point, Vector2 a, Vector2 b);
     // Whether a circle touches the polygon's area (inside or within radius of an edge).
-    static bool PolygonOverlapsCircle(const std::vector<Vector2>& polygon, Vector2 center, float radius);
+    static bool PolygonOverlapsCircle(const std::vector<Vector2>& polygon, Vector2 center,
+                                      float radius);
 };
 
 }  // namespace engine

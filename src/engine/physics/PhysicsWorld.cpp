@@ -24,7 +24,8 @@ bool PhysicsWorld::InMask(const Collider& collider, std::uint32_t layerMask) {
 std::vector<Collider*> PhysicsWorld::OverlapPoint(Vector2 point, std::uint32_t layerMask) const {
     std::vector<Collider*> hits;
     for (Collider* collider : colliders) {
-        if (InMask(*collider, layerMask) && collider->OverlapsPoint(point)) hits.push_back(collider);
+        if (InMask(*collider, layerMask) && collider->OverlapsPoint(point))
+            hits.push_back(collider);
     }
     return hits;
 }

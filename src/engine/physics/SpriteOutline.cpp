@@ -21,7 +21,9 @@ struct Edge {
     bool used = false;
 };
 
-std::int64_t Key(Corner c) { return (static_cast<std::int64_t>(c.y) << 32) | static_cast<std::uint32_t>(c.x); }
+std::int64_t Key(Corner c) {
+    return (static_cast<std::int64_t>(c.y) << 32) | static_cast<std::uint32_t>(c.x);
+}
 
 // Labels 4-connected opaque pixels; returns the label of the largest part (0 when none).
 int LargestPart(const std::vector<std::uint8_t>& opaque, int width, int height,

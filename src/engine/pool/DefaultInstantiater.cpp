@@ -9,7 +9,8 @@ Node& DefaultInstantiater::Instantiate(const Template& objectTemplate, Node* par
     return scene.Instantiate(objectTemplate, parent);
 }
 
-Node& DefaultInstantiater::Instantiate(const Template& objectTemplate, Vector3 position, Node* parent) {
+Node& DefaultInstantiater::Instantiate(const Template& objectTemplate, Vector3 position,
+                                       Node* parent) {
     return scene.Instantiate(objectTemplate, parent, position, 0);
 }
 

@@ -4,7 +4,9 @@
 #include <SDL2/SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -87,24 +89,23 @@ void GraphicsDevice::Present() { SDL_RenderPresent(renderer); }
 std::shared_ptr<Texture> GraphicsDevice::CreateTexture(SDL_Surface& surface) const {
     // In the drawing target's own format, so that blending needs no conversion per pixel.
     SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!converted) throw std::runtime_error(std::string("Cannot convert a picture: ") + SDL_GetError());
+    if (!converted)
+        throw std::runtime_error(std::string("Cannot convert a picture: ") + SDL_GetError());
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted.get());
     if (texture == nullptr) {
         throw std::runtime_error(std::string("Cannot create a texture: ") + SDL_GetError());
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     bool opaque = true;
-    for (int y = 0; y < converted->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(converted->pixels) +
-                                                          y * converted->pitch);
-        for (int x = 0; x < converted->w; ++x) {
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
-                break;
-            }
-        }
+    std::vector<std::uint32_t> pixels;
+    if (target) pixels.reserve(static_cast<std::size_t>(converted->w) * converted->h);
+    for (int y = 0; y < converted->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(converted->pixels) + y * converted->pitch);
+        for (int x = 0; x < converted->w; ++x) opaque = opaque && (row[x] >> 24) == 0xFF;
+        if (target) pixels.insert(pixels.end(), row, row + converted->w);
     }
-    return std::make_shared<Texture>(texture, surface.w, surface.h, opaque);
+    return std::make_shared<Texture>(texture, surface.w, surface.h, opaque, std::move(pixels));
 }
 
 SurfacePtr GraphicsDevice::ReadPixels() const {

@@ -35,6 +35,8 @@ public:
 
     SDL_Renderer* Renderer() const { return renderer; }
     SDL_Window* Window() const { return window; }
+    // The off-screen target (32-bit ARGB) when headless, else null.
+    SDL_Surface* Target() const { return target.get(); }
     bool IsHeadless() const { return window == nullptr; }
     int Width() const { return width; }
     int Height() const { return height; }

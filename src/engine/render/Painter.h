@@ -1,9 +1,9 @@
 #pragma once
 
+#include <SDL2/SDL_rect.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <SDL2/SDL_rect.h>
 
 #include "engine/core/Affine2.h"
 #include "engine/core/Color.h"
@@ -18,7 +18,8 @@ class Texture;
 // Draws textured quads on the graphics device. Every call takes a transform from the quad's
 // local units to output pixels (y down), so world drawing (through a camera) and screen
 // drawing (UI canvases) share it. Rotation and mirroring come from the transform; shear is not
-// drawn. Quads entirely off the output are skipped.
+// drawn. Quads entirely off the output are skipped. Headless, unscaled and unrotated quads (most
+// sprites and texts) are blended by the painter itself, the rest by the renderer, in order.
 class Painter final {
 public:
     explicit Painter(GraphicsDevice& device);
@@ -43,13 +44,18 @@ public:
     void PopClip();
 
     std::uint64_t QuadsDrawn() const { return quadsDrawn; }
+    // Called after the frame was cleared through the renderer.
+    void BeginFrame() { rendererPending = true; }
 
 private:
     void ApplyClip();
+    // Blends an unscaled texture region into the headless target directly.
+    void BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to, Color color);
 
     GraphicsDevice& device;
     std::vector<SDL_Rect> clips;
     std::uint64_t quadsDrawn = 0;
+    bool rendererPending = true;  // drawing queued in the renderer that the target lacks yet
 };
 
 }  // namespace engine

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-
 namespace engine {
 
 void RenderPipeline::AddPass(IRenderPass& pass, int priority) {
     RemovePass(pass);
-    const auto at = std::upper_bound(passes.begin(), passes.end(), priority,
-                                     [](int value, const Entry& entry) { return value < entry.priority; });
+    const auto at =
+        std::upper_bound(passes.begin(), passes.end(), priority,
+                         [](int value, const Entry& entry) { return value < entry.priority; });
     passes.insert(at, {&pass, priority});
 }
 

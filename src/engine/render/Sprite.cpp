@@ -46,8 +46,8 @@ const std::vector<Vector2>& Sprite::PhysicsShape() const {
         const float w = static_cast<float>(region.width);
         const float h = static_cast<float>(region.height);
         for (const Vector2& p : pixels) {
-            physicsShape.push_back({(p.x - pivot.x * w) / pixelsPerUnit,
-                                    ((h - p.y) - pivot.y * h) / pixelsPerUnit});
+            physicsShape.push_back(
+                {(p.x - pivot.x * w) / pixelsPerUnit, ((h - p.y) - pivot.y * h) / pixelsPerUnit});
         }
     });
     return physicsShape;

@@ -25,8 +25,10 @@ void SpriteRenderer::Draw(DrawContext& context) {
     const Color tint = TintedColor();
     if (drawMode == DrawMode::Sliced) {
         const Affine2 flipped =
-            (flipX || flipY) ? toPixels * Affine2::FromTRS({0, 0}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f})
-                             : toPixels;
+            (flipX || flipY)
+                ? toPixels *
+                      Affine2::FromTRS({0, 0}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f})
+                : toPixels;
         context.painter.DrawSliced(*sprite, flipped, LocalBounds(), tint);
     } else {
         context.painter.DrawSprite(*sprite, toPixels, tint, flipX, flipY);
@@ -36,10 +38,9 @@ void SpriteRenderer::Draw(DrawContext& context) {
 Rect SpriteRenderer::WorldBounds() const {
     const Rect local = LocalBounds();
     const Affine2& matrix = GetNode().LocalToWorld();
-    const Vector2 corners[4] = {matrix.TransformPoint(local.Min()),
-                                matrix.TransformPoint({local.XMax(), local.y}),
-                                matrix.TransformPoint(local.Max()),
-                                matrix.TransformPoint({local.x, local.YMax()})};
+    const Vector2 corners[4] = {
+        matrix.TransformPoint(local.Min()), matrix.TransformPoint({local.XMax(), local.y}),
+        matrix.TransformPoint(local.Max()), matrix.TransformPoint({local.x, local.YMax()})};
     Vector2 min = corners[0];
     Vector2 max = corners[0];
     for (const Vector2& corner : corners) {

@@ -41,7 +41,8 @@ void TextRenderer::Draw(DrawContext& context) {
     const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale)));
     Font& font = GetApp().GetResources().GetFont(fontFamily, pixelSize);
     TextTextureCache::Style style;
-    style.wrapWidth = wrapWidth > 0 ? static_cast<int>(std::lround(wrapWidth * context.pixelsPerUnit)) : 0;
+    style.wrapWidth =
+        wrapWidth > 0 ? static_cast<int>(std::lround(wrapWidth * context.pixelsPerUnit)) : 0;
     style.align = align;
     if (outlineWidth > 0) {
         style.outlineWidth = std::max(1, static_cast<int>(std::lround(outlineWidth * pixelScale)));
@@ -65,8 +66,10 @@ Rect TextRenderer::WorldBounds() const {
     const Vector2 scale = GetNode().LossyScale();
     // Before the first drawing the size is unknown: a generous box keeps it from being culled.
     const float reach = measured.x > 0 ? 0 : 1000.0f;
-    return {position.x + box.x * std::fabs(scale.x) - reach, position.y + box.y * std::fabs(scale.y) - reach,
-            box.width * std::fabs(scale.x) + 2 * reach, box.height * std::fabs(scale.y) + 2 * reach};
+    return {position.x + box.x * std::fabs(scale.x) - reach,
+            position.y + box.y * std::fabs(scale.y) - reach,
+            box.width * std::fabs(scale.x) + 2 * reach,
+            box.height * std::fabs(scale.y) + 2 * reach};
 }
 
 void TextRenderer::BindProperties(PropertyBinder& binder) {
@@ -74,9 +77,12 @@ void TextRenderer::BindProperties(PropertyBinder& binder) {
     binder.Value("text", text);
     binder.Value("font", fontFamily);
     binder.Value("fontSize", fontSize);
-    binder.Enum("align", align, {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}});
+    binder.Enum("align", align,
+                {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}});
     binder.Enum("verticalAlign", verticalAlign,
-                {{"top", VerticalAlign::Top}, {"middle", VerticalAlign::Middle}, {"bottom", VerticalAlign::Bottom}});
+                {{"top", VerticalAlign::Top},
+                 {"middle", VerticalAlign::Middle},
+                 {"bottom", VerticalAlign::Bottom}});
     binder.Value("wrapWidth", wrapWidth);
     binder.Value("outlineWidth", outlineWidth);
     binder.Value("outlineColor", outlineColor);

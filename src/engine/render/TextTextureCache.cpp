@@ -18,9 +18,12 @@ constexpr std::uint64_t KeepFrames = 300;
 
 int ToTtfAlign(TextTextureCache::Align align) {
     switch (align) {
-        case TextTextureCache::Align::Center: return TTF_WRAPPED_ALIGN_CENTER;
-        case TextTextureCache::Align::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextTextureCache::Align::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextTextureCache::Align::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_LEFT;
     }
 }
 }  // namespace
@@ -42,7 +45,8 @@ const Texture* TextTextureCache::Get(Font& font, const std::string& text, const 
     key += '\x1f';
     key += std::to_string(style.wrapWidth) + ':' + std::to_string(static_cast<int>(style.align));
     if (style.outlineWidth > 0) {
-        key += ':' + std::to_string(style.outlineWidth) + style.fill.ToHex() + style.outline.ToHex();
+        key +=
+            ':' + std::to_string(style.outlineWidth) + style.fill.ToHex() + style.outline.ToHex();
     }
     key += '\x1f';
     key += text;
@@ -63,7 +67,8 @@ std::shared_ptr<Texture> TextTextureCache::Render(Font& font, const std::string&
     auto renderWith = [&](Color color) -> SDL_Surface* {
         const SDL_Color sdlColor{color.R8(), color.G8(), color.B8(), 255};
         return style.wrapWidth > 0
-                   ? TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), sdlColor, static_cast<Uint32>(style.wrapWidth))
+                   ? TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), sdlColor,
+                                                    static_cast<Uint32>(style.wrapWidth))
                    : TTF_RenderUTF8_Blended(ttf, text.c_str(), sdlColor);
     };
     SurfacePtr surface;

@@ -4,8 +4,20 @@
 
 namespace engine {
 
-Texture::Texture(SDL_Texture* texture, int width, int height, bool opaque)
-    : texture(texture), width(width), height(height), opaque(opaque) {}
+Texture::Texture(SDL_Texture* texture, int width, int height, bool opaque,
+                 std::vector<std::uint32_t> pixels)
+    : texture(texture), width(width), height(height), opaque(opaque), pixels(std::move(pixels)) {
+    if (this->pixels.empty()) return;
+    spans.resize(height);
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = Row(y);
+        int begin = 0;
+        while (begin < width && (row[begin] >> 24) == 0) ++begin;
+        int end = width;
+        while (end > begin && (row[end - 1] >> 24) == 0) --end;
+        spans[y] = {static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(end)};
+    }
+}
 
 Texture::~Texture() {
     if (texture != nullptr) SDL_DestroyTexture(texture);

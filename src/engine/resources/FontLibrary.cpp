@@ -1,9 +1,9 @@
 #include "engine/resources/FontLibrary.h"
 
 #include <SDL2/SDL_ttf.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/resources/ResourceError.h"
@@ -34,17 +34,20 @@ void FontLibrary::LoadFamilies() {
     try {
         document = nlohmann::json::parse(stream);
     } catch (const nlohmann::json::exception& error) {
-        throw ResourceError("Fonts/Fonts", "Font list " + file.string() + " is not JSON: " + error.what());
+        throw ResourceError("Fonts/Fonts",
+                            "Font list " + file.string() + " is not JSON: " + error.what());
     }
     if (!document.contains("fonts") || !document["fonts"].is_object()) {
-        throw ResourceError("Fonts/Fonts", "Font list " + file.string() + ": expected {\"fonts\": {...}}");
+        throw ResourceError("Fonts/Fonts",
+                            "Font list " + file.string() + ": expected {\"fonts\": {...}}");
     }
     for (const auto& [family, candidates] : document["fonts"].items()) {
         if (!candidates.is_array()) {
             throw ResourceError("Fonts/Fonts", "Font list " + file.string() + ": /fonts/" + family +
                                                    " must be a list of files");
         }
-        for (const auto& candidate : candidates) families[family].push_back(candidate.get<std::string>());
+        for (const auto& candidate : candidates)
+            families[family].push_back(candidate.get<std::string>());
     }
     familiesLoaded = true;
 }
@@ -67,7 +70,8 @@ std::filesystem::path FontLibrary::FileOf(const std::string& family) {
         if (std::filesystem::exists(path)) return path;
         tried += (tried.empty() ? "" : ", ") + path.string();
     }
-    throw ResourceError("Fonts/" + family, "No file of font family " + family + " exists (tried " + tried + ")");
+    throw ResourceError("Fonts/" + family,
+                        "No file of font family " + family + " exists (tried " + tried + ")");
 }
 
 Font& FontLibrary::Get(const std::string& family, int pixelSize) {

@@ -20,9 +20,8 @@ std::vector<Premultiplied> ToPremultiplied(SDL_Surface& surface) {
         for (int x = 0; x < surface.w; ++x) {
             const std::uint8_t* p = row + x * 4;
             const float a = p[3] / 255.0f;
-            pixels[static_cast<std::size_t>(y) * surface.w + x] = {p[0] / 255.0f * a,
-                                                                   p[1] / 255.0f * a,
-                                                                   p[2] / 255.0f * a, a};
+            pixels[static_cast<std::size_t>(y) * surface.w + x] = {
+                p[0] / 255.0f * a, p[1] / 255.0f * a, p[2] / 255.0f * a, a};
         }
     }
     return pixels;
@@ -31,7 +30,9 @@ std::vector<Premultiplied> ToPremultiplied(SDL_Surface& surface) {
 void Store(SDL_Surface& surface, int x, int y, Premultiplied value) {
     auto* p = static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch + x * 4;
     const float a = std::clamp(value.a, 0.0f, 1.0f);
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     if (a <= 1e-6f) {
         p[0] = p[1] = p[2] = p[3] = 0;
         return;
@@ -71,7 +72,8 @@ SurfacePtr PixelOps::Trim(SDL_Surface& surface) {
     }
     SurfacePtr trimmed = CreateRgbaSurface(maxX - minX + 1, maxY - minY + 1);
     for (int y = 0; y < trimmed->h; ++y) {
-        const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) + (y + minY) * rgba->pitch + minX * 4;
+        const auto* from =
+            static_cast<const std::uint8_t*>(rgba->pixels) + (y + minY) * rgba->pitch + minX * 4;
         auto* to = static_cast<std::uint8_t*>(trimmed->pixels) + y * trimmed->pitch;
         std::copy(from, from + trimmed->w * 4, to);
     }
@@ -87,7 +89,8 @@ SurfacePtr PixelOps::Resize(SDL_Surface& surface, int width, int height) {
     const std::vector<Premultiplied> source = ToPremultiplied(*rgba);
     SurfacePtr result = CreateRgbaSurface(width, height);
     auto at = [&](int x, int y) -> const Premultiplied& {
-        return source[static_cast<std::size_t>(std::clamp(y, 0, sh - 1)) * sw + std::clamp(x, 0, sw - 1)];
+        return source[static_cast<std::size_t>(std::clamp(y, 0, sh - 1)) * sw +
+                      std::clamp(x, 0, sw - 1)];
     };
     const bool shrinkX = width < sw;
     const bool shrinkY = height < sh;
@@ -109,11 +112,14 @@ SurfacePtr PixelOps::Resize(SDL_Surface& surface, int width, int height) {
                     y1 = y0 + 1;
                 }
                 float weightSum = 0;
-                for (int sy = static_cast<int>(std::floor(y0)); sy < static_cast<int>(std::ceil(y1)); ++sy) {
+                for (int sy = static_cast<int>(std::floor(y0));
+                     sy < static_cast<int>(std::ceil(y1)); ++sy) {
                     const float wy = std::min(y1, sy + 1.0f) - std::max(y0, static_cast<float>(sy));
                     if (wy <= 0) continue;
-                    for (int sx = static_cast<int>(std::floor(x0)); sx < static_cast<int>(std::ceil(x1)); ++sx) {
-                        const float wx = std::min(x1, sx + 1.0f) - std::max(x0, static_cast<float>(sx));
+                    for (int sx = static_cast<int>(std::floor(x0));
+                         sx < static_cast<int>(std::ceil(x1)); ++sx) {
+                        const float wx =
+                            std::min(x1, sx + 1.0f) - std::max(x0, static_cast<float>(sx));
                         if (wx <= 0) continue;
                         const Premultiplied& p = at(sx, sy);
                         const float w = wx * wy;
@@ -125,7 +131,8 @@ SurfacePtr PixelOps::Resize(SDL_Surface& surface, int width, int height) {
                     }
                 }
                 if (weightSum > 0) {
-                    sum = {sum.r / weightSum, sum.g / weightSum, sum.b / weightSum, sum.a / weightSum};
+                    sum = {sum.r / weightSum, sum.g / weightSum, sum.b / weightSum,
+                           sum.a / weightSum};
                 }
             } else {
                 const float fx = (x + 0.5f) * sw / width - 0.5f;

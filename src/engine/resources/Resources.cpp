@@ -15,7 +15,13 @@ Resources::Resources(std::filesystem::path root, GraphicsDevice* graphics, Audio
     : root(std::move(root)),
       fonts(this->root),
       sprites(this->root, graphics, fonts),
-      sounds(std::make_unique<SoundLibrary>(this->root, audio)) {}
+      sounds(std::make_unique<SoundLibrary>(this->root, audio)) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(this->root, error)) {
+        throw ResourceError("", "Resources folder not found: " + this->root.string() +
+                                    " (give the folder with --resources)");
+    }
+}
 
 Resources::~Resources() = default;
 
@@ -50,8 +56,8 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
     const std::filesystem::path file = FileOf(path);
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        throw ResourceError(std::string(path),
-                            "Resource not found: \"" + std::string(path) + "\" (" + file.string() + ")");
+        throw ResourceError(std::string(path), "Resource not found: \"" + std::string(path) +
+                                                   "\" (" + file.string() + ")");
     }
     std::ostringstream text;
     text << stream.rdbuf();
@@ -59,9 +65,9 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
     try {
         document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text.str()));
     } catch (const nlohmann::json::parse_error& error) {
-        throw ResourceError(std::string(path),
-                            "Resource \"" + std::string(path) + "\" (" + file.string() +
-                                ") is not valid JSON: " + error.what());
+        throw ResourceError(std::string(path), "Resource \"" + std::string(path) + "\" (" +
+                                                   file.string() +
+                                                   ") is not valid JSON: " + error.what());
     }
     jsonCache.emplace(std::string(path), document);
     return document;
@@ -82,7 +88,9 @@ const Template& Resources::LoadTemplate(std::string_view path) {
     return result;
 }
 
-const AudioClip& Resources::GetAudioClip(std::string_view name) { return sounds->Get(std::string(name)); }
+const AudioClip& Resources::GetAudioClip(std::string_view name) {
+    return sounds->Get(std::string(name));
+}
 
 SoundLibrary& Resources::Sounds() { return *sounds; }
 
@@ -95,12 +103,14 @@ int Resources::SortingLayerValue(std::string_view name) {
             const nlohmann::json* layers =
                 document->contains("layers") ? &(*document)["layers"] : nullptr;
             if (layers == nullptr || !layers->is_array()) {
-                throw ResourceError("SortingLayers", "SortingLayers: expected {\"layers\": [names]}");
+                throw ResourceError("SortingLayers",
+                                    "SortingLayers: expected {\"layers\": [names]}");
             }
             std::vector<std::string> names;
             for (const auto& entry : *layers) names.push_back(entry.get<std::string>());
             const auto defaultAt = std::find(names.begin(), names.end(), "Default");
-            const int offset = defaultAt == names.end() ? 0 : static_cast<int>(defaultAt - names.begin());
+            const int offset =
+                defaultAt == names.end() ? 0 : static_cast<int>(defaultAt - names.begin());
             sortingLayers.clear();
             for (std::size_t i = 0; i < names.size(); ++i) {
                 sortingLayers[names[i]] = static_cast<int>(i) - offset;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +26,8 @@ class Template;
 // FontLibrary, SoundLibrary).
 class Resources final {
 public:
-    // Graphics and audio may be missing for resources that only read data.
+    // Graphics and audio may be missing for resources that only read data. Throws
+    // ResourceError when the folder does not exist.
     Resources(std::filesystem::path root, GraphicsDevice* graphics, AudioDevice* audio);
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;

@@ -56,12 +56,17 @@ SurfacePtr ShapePainter::Gradient(int width, int height,
         for (std::size_t i = 1; i < stops.size(); ++i) {
             if (t <= stops[i].first || i + 1 == stops.size()) {
                 const float span = stops[i].first - stops[i - 1].first;
-                const float local = span > 0 ? std::clamp((t - stops[i - 1].first) / span, 0.0f, 1.0f) : 1.0f;
+                const float local =
+                    span > 0 ? std::clamp((t - stops[i - 1].first) / span, 0.0f, 1.0f) : 1.0f;
                 color = Color::Lerp(stops[i - 1].second, stops[i].second, local);
                 break;
             }
         }
-        for (int x = 0; x < width; ++x) Put(*surface, x, y, color.r, color.g, color.b, color.a);
+        // One colour per row: paint the first pixel, copy it along the row.
+        Put(*surface, 0, y, color.r, color.g, color.b, color.a);
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                     y * surface->pitch);
+        std::fill(row + 1, row + width, row[0]);
     }
     return surface;
 }
@@ -82,8 +87,8 @@ SurfacePtr ShapePainter::RoundedPanel(int width, int height, float radius, Color
             const float outer = Coverage(RoundedBoxDistance(px, py, hx, hy, radius));
             float inner = outer;
             if (outlineWidth > 0) {
-                inner = Coverage(RoundedBoxDistance(px, py, hx - outlineWidth, hy - outlineWidth,
-                                                    innerRadius));
+                inner = Coverage(
+                    RoundedBoxDistance(px, py, hx - outlineWidth, hy - outlineWidth, innerRadius));
             }
             PutLayered(*surface, x, y, rowFill, inner, outline, outer);
         }
@@ -98,7 +103,8 @@ SurfacePtr ShapePainter::Circle(int diameter, Color fill, Color outline, float o
         for (int x = 0; x < diameter; ++x) {
             const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
             const float outer = Coverage(distance - radius);
-            const float inner = outlineWidth > 0 ? Coverage(distance - (radius - outlineWidth)) : outer;
+            const float inner =
+                outlineWidth > 0 ? Coverage(distance - (radius - outlineWidth)) : outer;
             PutLayered(*surface, x, y, fill, inner, outline, outer);
         }
     }

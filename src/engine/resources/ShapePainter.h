@@ -12,11 +12,12 @@ namespace engine {
 class ShapePainter final {
 public:
     // Top to bottom through colour stops (position 0..1, colour), at least two.
-    static SurfacePtr Gradient(int width, int height, const std::vector<std::pair<float, Color>>& stops);
+    static SurfacePtr Gradient(int width, int height,
+                               const std::vector<std::pair<float, Color>>& stops);
     // A rectangle with rounded corners, filled with `fill` (down to `fillBottom` at the bottom
     // edge), with an optional outline inside its edge.
-    static SurfacePtr RoundedPanel(int width, int height, float radius, Color fill, Color fillBottom,
-                                   Color outline, float outlineWidth);
+    static SurfacePtr RoundedPanel(int width, int height, float radius, Color fill,
+                                   Color fillBottom, Color outline, float outlineWidth);
     static SurfacePtr Circle(int diameter, Color fill, Color outline, float outlineWidth);
     // A soft round light fading from the centre to transparent at the edge.
     static SurfacePtr Glow(int diameter, Color color);

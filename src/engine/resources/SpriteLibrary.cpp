@@ -29,7 +29,11 @@ std::vector<char32_t> Codepoints(const std::string& text) {
     std::vector<char32_t> result;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        int length = c < 0x80           ? 1
+                     : (c >> 5) == 0x6  ? 2
+                     : (c >> 4) == 0xE  ? 3
+                     : (c >> 3) == 0x1E ? 4
+                                        : 0;
         if (length == 0 || i + length > text.size()) return {};
         char32_t codepoint = length == 1 ? c : c & (0x7F >> length);
         for (int k = 1; k < length; ++k) codepoint = (codepoint << 6) | (text[i + k] & 0x3F);
@@ -69,7 +73,8 @@ public:
             if (!fallback) Fail(std::string("needs \"") + key + "\"");
             return *fallback;
         }
-        if (!description[key].is_string()) Fail(std::string("\"") + key + "\" must be \"#RRGGBB(AA)\"");
+        if (!description[key].is_string())
+            Fail(std::string("\"") + key + "\" must be \"#RRGGBB(AA)\"");
         try {
             return Color::Parse(description[key].get<std::string>());
         } catch (const std::invalid_argument& error) {
@@ -77,7 +82,8 @@ public:
         }
     }
     std::string Text(const char* key) {
-        if (!Has(key) || !description[key].is_string()) Fail(std::string("needs the text \"") + key + "\"");
+        if (!Has(key) || !description[key].is_string())
+            Fail(std::string("needs the text \"") + key + "\"");
         return description[key].get<std::string>();
     }
     void RefuseUnknownKeys() const {
@@ -106,7 +112,8 @@ void SpriteLibrary::LoadIndex() {
     std::vector<std::filesystem::path> files;
     if (std::filesystem::is_directory(folder)) {
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                files.push_back(entry.path());
         }
     }
     std::sort(files.begin(), files.end());
@@ -117,9 +124,11 @@ void SpriteLibrary::LoadIndex() {
         try {
             document = nlohmann::json::parse(stream);
         } catch (const nlohmann::json::exception& error) {
-            throw ResourceError(shortName, "Sprite file " + file.string() + " is not JSON: " + error.what());
+            throw ResourceError(shortName,
+                                "Sprite file " + file.string() + " is not JSON: " + error.what());
         }
-        if (!document.is_object() || !document.contains("sprites") || !document["sprites"].is_object()) {
+        if (!document.is_object() || !document.contains("sprites") ||
+            !document["sprites"].is_object()) {
             throw ResourceError(shortName, "Sprite file " + file.string() +
                                                ": expected {\"sprites\": {\"<name>\": {...}}}");
         }
@@ -154,7 +163,8 @@ const Sprite& SpriteLibrary::Get(const std::string& name) {
     LoadIndex();
     const auto found = definitions.find(name);
     if (found == definitions.end()) {
-        throw ResourceError("Sprites/" + name, "Sprite not found: \"" + name + "\" (no resources/Sprites/*.json defines it)");
+        throw ResourceError("Sprites/" + name, "Sprite not found: \"" + name +
+                                                   "\" (no resources/Sprites/*.json defines it)");
     }
     auto& slot = sprites[name];
     slot = Build(name, found->second);
@@ -169,7 +179,8 @@ const Sprite& SpriteLibrary::Add(const std::string& name, SDL_Surface& picture, 
     return *slot;
 }
 
-std::unique_ptr<Sprite> SpriteLibrary::Build(const std::string& name, const Definition& definition) {
+std::unique_ptr<Sprite> SpriteLibrary::Build(const std::string& name,
+                                             const Definition& definition) {
     const std::string where = definition.file + ": /sprites/" + name;
     if (!definition.description.is_object()) {
         throw ResourceError(definition.file, where + ": expected an object");
@@ -179,7 +190,8 @@ std::unique_ptr<Sprite> SpriteLibrary::Build(const std::string& name, const Defi
     Vector2 pivot{0.5f, 0.5f};
     if (reader.Has("pivot")) {
         const auto& value = definition.description["pivot"];
-        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        if (!value.is_array() || value.size() != 2 || !value[0].is_number() ||
+            !value[1].is_number()) {
             reader.Fail("\"pivot\" must be [x, y]");
         }
         pivot = {value[0].get<float>(), value[1].get<float>()};
@@ -189,11 +201,15 @@ std::unique_ptr<Sprite> SpriteLibrary::Build(const std::string& name, const Defi
     Sprite::Border border;
     if (reader.Has("border")) {
         const auto& value = definition.description["border"];
-        if (!value.is_array() || value.size() != 4) reader.Fail("\"border\" must be [left, bottom, right, top]");
-        border = {value[0].get<int>(), value[1].get<int>(), value[2].get<int>(), value[3].get<int>()};
+        if (!value.is_array() || value.size() != 4)
+            reader.Fail("\"border\" must be [left, bottom, right, top]");
+        border = {value[0].get<int>(), value[1].get<int>(), value[2].get<int>(),
+                  value[3].get<int>()};
     } else if (definition.description.value("shape", "") == "roundedPanel") {
-        const int corner = static_cast<int>(std::ceil(std::max(
-            definition.description.value("radius", 0.0f), definition.description.value("outlineWidth", 0.0f)))) + 1;
+        const int corner = static_cast<int>(std::ceil(
+                               std::max(definition.description.value("radius", 0.0f),
+                                        definition.description.value("outlineWidth", 0.0f)))) +
+                           1;
         const int limitX = picture->w / 2;
         const int limitY = picture->h / 2;
         border = {std::min(corner, limitX), std::min(corner, limitY), std::min(corner, limitX),
@@ -214,8 +230,10 @@ SurfacePtr SpriteLibrary::Paint(const Definition& definition, const std::string&
         if (reader.Has("size")) {
             const int size = reader.Size("size");
             const int longer = std::max(picture->w, picture->h);
-            const int width = std::max(1, static_cast<int>(std::lround(picture->w * static_cast<double>(size) / longer)));
-            const int height = std::max(1, static_cast<int>(std::lround(picture->h * static_cast<double>(size) / longer)));
+            const int width = std::max(
+                1, static_cast<int>(std::lround(picture->w * static_cast<double>(size) / longer)));
+            const int height = std::max(
+                1, static_cast<int>(std::lround(picture->h * static_cast<double>(size) / longer)));
             picture = PixelOps::Resize(*picture, width, height);
         }
     } else if (reader.Has("file")) {
@@ -233,13 +251,16 @@ SurfacePtr SpriteLibrary::Paint(const Definition& definition, const std::string&
             std::vector<std::pair<float, Color>> stops;
             if (reader.Has("stops")) {
                 const auto& list = definition.description["stops"];
-                if (!list.is_array() || list.size() < 2) reader.Fail("\"stops\" needs at least two [position, colour]");
+                if (!list.is_array() || list.size() < 2)
+                    reader.Fail("\"stops\" needs at least two [position, colour]");
                 for (const auto& stop : list) {
-                    if (!stop.is_array() || stop.size() != 2 || !stop[0].is_number() || !stop[1].is_string()) {
+                    if (!stop.is_array() || stop.size() != 2 || !stop[0].is_number() ||
+                        !stop[1].is_string()) {
                         reader.Fail("a stop must be [position, \"#RRGGBB\"]");
                     }
                     try {
-                        stops.emplace_back(stop[0].get<float>(), Color::Parse(stop[1].get<std::string>()));
+                        stops.emplace_back(stop[0].get<float>(),
+                                           Color::Parse(stop[1].get<std::string>()));
                     } catch (const std::invalid_argument& error) {
                         reader.Fail(error.what());
                     }
@@ -275,22 +296,27 @@ SurfacePtr SpriteLibrary::Paint(const Definition& definition, const std::string&
 SurfacePtr SpriteLibrary::RenderEmoji(const std::string& text, const std::string& where) {
     Font& font = fonts.Get("Emoji", EmojiFontSize);
     const std::vector<char32_t> codepoints = Codepoints(text);
-    if (codepoints.empty()) throw ResourceError("Sprites", where + ": \"emoji\" is empty or not UTF-8");
+    if (codepoints.empty())
+        throw ResourceError("Sprites", where + ": \"emoji\" is empty or not UTF-8");
     for (char32_t codepoint : codepoints) {
         const bool joiner = codepoint == 0x200D || codepoint == 0xFE0F || codepoint == 0xFE0E;
         if (!joiner && TTF_GlyphIsProvided32(font.Get(), codepoint) == 0) {
-            throw ResourceError("Sprites", where + ": the emoji font has no glyph U+" +
-                                               [&] {
-                                                   char hex[16];
-                                                   std::snprintf(hex, sizeof hex, "%04X",
-                                                                 static_cast<unsigned>(codepoint));
-                                                   return std::string(hex);
-                                               }() + " of \"" + text + "\"");
+            throw ResourceError(
+                "Sprites", where + ": the emoji font has no glyph U+" +
+                               [&] {
+                                   char hex[16];
+                                   std::snprintf(hex, sizeof hex, "%04X",
+                                                 static_cast<unsigned>(codepoint));
+                                   return std::string(hex);
+                               }() +
+                               " of \"" + text + "\"");
         }
     }
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font.Get(), text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(font.Get(), text.c_str(), SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr) {
-        throw ResourceError("Sprites", where + ": cannot render \"" + text + "\": " + TTF_GetError());
+        throw ResourceError("Sprites",
+                            where + ": cannot render \"" + text + "\": " + TTF_GetError());
     }
     SurfacePtr owned(rendered);
     return PixelOps::Trim(*owned);
@@ -303,11 +329,13 @@ std::unique_ptr<Sprite> SpriteLibrary::MakeSprite(const std::string& name, SDL_S
     std::vector<std::uint8_t> alpha(static_cast<std::size_t>(picture.w) * picture.h);
     for (int y = 0; y < picture.h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(picture.pixels) + y * picture.pitch;
-        for (int x = 0; x < picture.w; ++x) alpha[static_cast<std::size_t>(y) * picture.w + x] = row[x * 4 + 3];
+        for (int x = 0; x < picture.w; ++x)
+            alpha[static_cast<std::size_t>(y) * picture.w + x] = row[x * 4 + 3];
     }
     std::shared_ptr<Texture> texture = graphics->CreateTexture(picture);
-    return std::make_unique<Sprite>(name, std::move(texture), Sprite::PixelRect{0, 0, picture.w, picture.h},
-                                    pivot, pixelsPerUnit, border, std::move(alpha));
+    return std::make_unique<Sprite>(name, std::move(texture),
+                                    Sprite::PixelRect{0, 0, picture.w, picture.h}, pivot,
+                                    pixelsPerUnit, border, std::move(alpha));
 }
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -33,7 +32,8 @@ class GraphicsDevice;
 // A sprite is made on first use and kept.
 class SpriteLibrary final {
 public:
-    SpriteLibrary(std::filesystem::path resourcesRoot, GraphicsDevice* graphics, FontLibrary& fonts);
+    SpriteLibrary(std::filesystem::path resourcesRoot, GraphicsDevice* graphics,
+                  FontLibrary& fonts);
     SpriteLibrary(const SpriteLibrary&) = delete;
     SpriteLibrary& operator=(const SpriteLibrary&) = delete;
     ~SpriteLibrary();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ struct RoutineWait {
     double seconds = 0;   // asked length, turned into a deadline by the scheduler
     double deadline = 0;  // on the scheduled or the real clock
     bool deadlineSet = false;
+    std::int64_t frame = 0;  // the frame in which the wait began; it ends in a later one
     std::function<bool()> condition;
 };
 

@@ -23,7 +23,8 @@ public:
 
 private:
     friend class RoutineScheduler;
-    explicit RoutineHandle(std::weak_ptr<detail::ScheduledRoutine> entry) : entry(std::move(entry)) {}
+    explicit RoutineHandle(std::weak_ptr<detail::ScheduledRoutine> entry)
+        : entry(std::move(entry)) {}
 
     std::weak_ptr<detail::ScheduledRoutine> entry;
 };

@@ -85,9 +85,9 @@ void RoutineScheduler::Step() {
 }
 
 std::size_t RoutineScheduler::RunningCount(const void* host) const {
-    return static_cast<std::size_t>(std::count_if(routines.begin(), routines.end(), [&](const auto& e) {
-        return e->host == host && !e->stopped;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(routines.begin(), routines.end(),
+                      [&](const auto& e) { return e->host == host && !e->stopped; }));
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
@@ -115,6 +115,7 @@ void RoutineScheduler::Resume(detail::ScheduledRoutine& entry) {
 
 void RoutineScheduler::SetDeadline(detail::ScheduledRoutine& entry) const {
     detail::RoutineWait& wait = entry.state->wait;
+    wait.frame = time.FrameCount();
     if (wait.kind == detail::RoutineWait::Kind::Seconds) {
         wait.deadline = time.TimeSinceStart() + wait.seconds;
         wait.deadlineSet = true;
@@ -126,6 +127,7 @@ void RoutineScheduler::SetDeadline(detail::ScheduledRoutine& entry) const {
 
 bool RoutineScheduler::WaitIsOver(detail::ScheduledRoutine& entry) const {
     detail::RoutineWait& wait = entry.state->wait;
+    if (time.FrameCount() <= wait.frame) return false;
     switch (wait.kind) {
         case detail::RoutineWait::Kind::None:
         case detail::RoutineWait::Kind::NextFrame:

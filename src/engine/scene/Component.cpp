@@ -68,8 +68,7 @@ void Component::RegisterRoutine(std::string name, std::function<Routine()> facto
     };
 }
 
-void Component::RegisterRoutine(std::string name,
-                                std::function<Routine(const std::any&)> factory) {
+void Component::RegisterRoutine(std::string name, std::function<Routine(const std::any&)> factory) {
     namedRoutines[std::move(name)] = [factory = std::move(factory)](const std::any* value) {
         static const std::any none;
         return factory(value != nullptr ? *value : none);

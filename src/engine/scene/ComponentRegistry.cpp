@@ -1,7 +1,8 @@
 #include "engine/scene/ComponentRegistry.h"
 
-#include <algorithm>
 #include <cxxabi.h>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {

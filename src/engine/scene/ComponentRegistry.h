@@ -25,9 +25,8 @@ public:
     // With a factory that hands the component what it needs (services, options).
     template <typename T, typename MakeT>
     void Register(std::string name, MakeT make) {
-        Add(std::move(name), typeid(T), [make = std::move(make)]() -> std::unique_ptr<Component> {
-            return make();
-        });
+        Add(std::move(name), typeid(T),
+            [make = std::move(make)]() -> std::unique_ptr<Component> { return make(); });
     }
 
     bool Contains(std::string_view name) const;

@@ -20,7 +20,8 @@ Node::~Node() {
 std::string Node::Path() const {
     if (parent == nullptr) return name;
     std::vector<const Node*> chain;
-    for (const Node* node = this; node->parent != nullptr; node = node->parent) chain.push_back(node);
+    for (const Node* node = this; node->parent != nullptr; node = node->parent)
+        chain.push_back(node);
     std::string path;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (!path.empty()) path += '/';
@@ -185,7 +186,9 @@ bool Node::IsChildOf(const Node& ancestor) const {
     return false;
 }
 
-Node& Node::CreateChild(std::string childName) { return scene->CreateNode(std::move(childName), this); }
+Node& Node::CreateChild(std::string childName) {
+    return scene->CreateNode(std::move(childName), this);
+}
 
 Node* Node::FindChild(std::string_view childName) const {
     for (const auto& child : children) {

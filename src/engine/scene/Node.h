@@ -16,6 +16,7 @@
 namespace engine {
 
 class Scene;
+class RectTransform;
 class SortingGroup;
 
 // A scene object: a name, an active flag, a transform (position with depth, rotation in degrees
@@ -136,10 +137,14 @@ public:
 
     // The nearest sorting group on this node or above, kept up to date by SortingGroup.
     SortingGroup* NearestSortingGroup() const;
+    // The UI rectangle of this node while it is enabled, kept by RectTransform (layout asks
+    // for it very often); null for world nodes.
+    RectTransform* AttachedRectTransform() const { return rectTransform; }
 
 private:
     friend class Scene;
     friend class SortingGroup;
+    friend class RectTransform;
     friend class TemplateInstantiater;
 
     Node(Scene& scene, Node* parent, std::string name);
@@ -175,6 +180,7 @@ private:
     bool destroyPending = false;
     int layer = 0;
     SortingGroup* sortingGroup = nullptr;  // on this node
+    RectTransform* rectTransform = nullptr;  // on this node
 };
 
 }  // namespace engine

@@ -255,7 +255,8 @@ void PropertyBinder::TemplateRef(std::string_view key, const Template*& objectTe
     std::string path;
     if (found->is_string()) {
         path = found->get<std::string>();
-    } else if (found->is_object() && found->contains("template") && (*found)["template"].is_string()) {
+    } else if (found->is_object() && found->contains("template") &&
+               (*found)["template"].is_string()) {
         path = (*found)["template"].get<std::string>();
     } else {
         Problem(Describe(key) + ": expected a template path, got " + found->dump());

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -70,7 +69,8 @@ public:
             }
         }
         std::string expected;
-        for (const auto& entry : names) expected += (expected.empty() ? "" : ", ") + std::string(entry.first);
+        for (const auto& entry : names)
+            expected += (expected.empty() ? "" : ", ") + std::string(entry.first);
         Problem(Describe(key) + ": \"" + text + "\" is not one of " + expected);
     }
     // The raw JSON, for components that read nested data themselves.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -83,6 +84,10 @@ public:
     // Size of the drawing output in pixels (540x960 until the app sets it).
     Vector2 ScreenSize() const { return screenSize; }
     void SetScreenSize(Vector2 size) { screenSize = size; }
+    // The part of the screen clear of notches and rounded corners, in pixels from the top-left
+    // corner; empty means the whole screen.
+    Rect SafeArea() const { return safeArea; }
+    void SetSafeArea(Rect area) { safeArea = area; }
 
     Time& GetTime() const { return time; }
     bool HasApp() const { return app != nullptr; }
@@ -109,7 +114,8 @@ private:
     T& RootComponent(Node& node) {
         if (T* component = node.GetComponent<T>()) return *component;
         DestroyImmediate(node);
-        throw std::logic_error("A template instance has no component of the asked type on its root");
+        throw std::logic_error(
+            "A template instance has no component of the asked type on its root");
     }
 
     Node& CreateSuspendedNode(std::string name, Node* parent);
@@ -144,6 +150,7 @@ private:
     std::uint64_t createdComponents = 0;
     bool liveHasHoles = false;
     Vector2 screenSize{540, 960};
+    Rect safeArea;
     std::unique_ptr<Node> root;
 };
 

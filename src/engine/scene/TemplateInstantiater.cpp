@@ -158,7 +158,8 @@ void TemplateInstantiater::ApplyTransform(const nlohmann::json& description, Nod
         if (value.is_array() && (value.size() == 2 || value.size() == 3)) {
             float p[3] = {0, 0, 0};
             bool ok = true;
-            for (std::size_t i = 0; i < value.size(); ++i) ok = ok && number(value[i], "position", p[i]);
+            for (std::size_t i = 0; i < value.size(); ++i)
+                ok = ok && number(value[i], "position", p[i]);
             if (ok) node.SetLocalPosition({p[0], p[1], p[2]});
         } else {
             problems.push_back(where + ": \"position\" expects [x, y] or [x, y, z]");

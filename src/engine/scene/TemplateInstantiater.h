@@ -1,11 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Vector3.h"
 
@@ -26,8 +25,8 @@ public:
 
     // With a position, the instance's root is placed there in the world (and given that world
     // rotation); without one, it keeps the template's local position under its parent.
-    Node& Instantiate(const Template& objectTemplate, Node* parent,
-                      std::optional<Vector3> position, float rotation);
+    Node& Instantiate(const Template& objectTemplate, Node* parent, std::optional<Vector3> position,
+                      float rotation);
 
 private:
     struct PendingBinding {

@@ -11,7 +11,8 @@
 namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOptions& options) {
-    registry.Register<MainController>("MainController", [options] { return std::make_unique<MainController>(options); });
+    registry.Register<MainController>(
+        "MainController", [options] { return std::make_unique<MainController>(options); });
     registry.Register<LoaderView>("LoaderView");
     registry.Register<InputController>("InputController");
     registry.Register<SpawnCoordinateProvider>("SpawnCoordinateProvider");

@@ -5,8 +5,12 @@
 
 namespace game {
 
-DateTime LastIngameTimeProvider::Time() const { return gameStatesProvider.States().LastIngameTime(); }
+DateTime LastIngameTimeProvider::Time() const {
+    return gameStatesProvider.States().LastIngameTime();
+}
 
-void LastIngameTimeProvider::SetTime(DateTime time) { gameStatesProvider.States().SetLastIngameTime(time); }
+void LastIngameTimeProvider::SetTime(DateTime time) {
+    gameStatesProvider.States().SetLastIngameTime(time);
+}
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/core/LastIngameTimeUpdater.h"
 
-#include "game/core/LastIngameTimeProvider.h"
 #include "engine/core/Time.h"
+#include "game/core/LastIngameTimeProvider.h"
 
 namespace game {
 
@@ -9,7 +9,8 @@ void LastIngameTimeUpdater::UpdateProcess() {
     const double now = time.RealTimeSinceStartup();
     // A mark ahead of the clock (set by hand) never moves the in-game clock back.
     if (now > lastRealtimeSinceStartup) {
-        timeProvider.SetTime(timeProvider.Time() + TimeSpan::FromSecondsF(now - lastRealtimeSinceStartup));
+        timeProvider.SetTime(timeProvider.Time() +
+                             TimeSpan::FromSecondsF(now - lastRealtimeSinceStartup));
     }
     lastRealtimeSinceStartup = now;
 }

@@ -19,7 +19,7 @@ namespace game {
 namespace {
 // Slowest pace of the bar, in progress per second, so that it always arrives.
 constexpr float MinimumPace = 0.25f;
-}
+}  // namespace
 
 void LoaderView::Show(const IVersionProvider& versionProvider) {
     versionText->SetText(versionProvider.Version());
@@ -47,8 +47,13 @@ void LoaderView::Start() {
     if (egg == nullptr) return;
     // The egg rocks as if about to hatch.
     egg->SetLocalRotation(-6);
-    GetScene().Tweens().Rotate(*egg, 6, 0.45f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::Tween::LoopType::PingPong);
-    GetScene().Tweens()
+    GetScene()
+        .Tweens()
+        .Rotate(*egg, 6, 0.45f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::Tween::LoopType::PingPong);
+    GetScene()
+        .Tweens()
         .Scale(*egg, {1.04f, 0.96f}, 0.9f)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::Tween::LoopType::PingPong);
@@ -68,7 +73,8 @@ void LoaderView::ShowProgress() {
     fill->SetSize({std::max(minimum, fillWidth * shownProgress), fill->Size().y});
     fill->SetAlpha(shownProgress > 0 ? 1.0f : 0.0f);
     if (percentText != nullptr) {
-        percentText->SetText(std::to_string(static_cast<int>(std::lround(shownProgress * 100))) + "%");
+        percentText->SetText(std::to_string(static_cast<int>(std::lround(shownProgress * 100))) +
+                             "%");
     }
 }
 

@@ -38,8 +38,8 @@ private:
     engine::TextRenderer* percentText = nullptr;
     engine::TextRenderer* versionText = nullptr;
     engine::Node* egg = nullptr;
-    float fillWidth = 4.2f;   // world units at progress 1
-    float speed = 4.0f;       // share of the remaining way covered per second
+    float fillWidth = 4.2f;  // world units at progress 1
+    float speed = 4.0f;      // share of the remaining way covered per second
     float targetProgress = 0;
     float shownProgress = 0;
 };

@@ -37,7 +37,8 @@ namespace {
 constexpr int TargetFrameRate = 60;
 }
 
-MainController::MainController(LaunchOptions launchOptions) : launchOptions(std::move(launchOptions)) {}
+MainController::MainController(LaunchOptions launchOptions)
+    : launchOptions(std::move(launchOptions)) {}
 
 MainController::~MainController() = default;
 
@@ -50,6 +51,8 @@ void MainController::Awake() {
     GetApp().SetTargetFrameRate(TargetFrameRate);
     spdlog::info("Hatchverse {} starting; saves in {}", Version(), launchOptions.dataDirectory.string());
     const std::filesystem::path& resources = GetApp().GetResources().Root();
+    // A broken data file throws here, naming the file, the field and what is wrong, and nothing
+    // else of the game starts.
     database = DatabaseFactory(resources).Construct();
     // A store that cannot be opened or written stops the start here, naming the file and why:
     // the game never runs on without saving.

@@ -100,7 +100,7 @@ private:
     void AskWorldTime();
 
     LaunchOptions launchOptions;
-    engine::Node* defaultBackground = nullptr;          // set in the scene
+    engine::Node* defaultBackground = nullptr;               // set in the scene
     const engine::Template* loaderWindowTemplate = nullptr;  // set in the scene
     LoaderView* loader = nullptr;
     InputController* inputController = nullptr;

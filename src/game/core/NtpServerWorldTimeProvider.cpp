@@ -33,11 +33,16 @@ std::string KissCode(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-NtpServerWorldTimeProvider::NtpServerWorldTimeProvider(platform::UdpClient& udpClient, std::string ntpServer,
-                                                       std::uint16_t port, std::chrono::milliseconds receiveTimeout)
-    : udpClient(udpClient), ntpServer(std::move(ntpServer)), port(port), receiveTimeout(receiveTimeout) {}
+NtpServerWorldTimeProvider::NtpServerWorldTimeProvider(platform::UdpClient& udpClient,
+                                                       std::string ntpServer, std::uint16_t port,
+                                                       std::chrono::milliseconds receiveTimeout)
+    : udpClient(udpClient),
+      ntpServer(std::move(ntpServer)),
+      port(port),
+      receiveTimeout(receiveTimeout) {}
 
-void NtpServerWorldTimeProvider::GetWorldTime(SuccessCallback succesCallback, ErrorCallback errorCallback) {
+void NtpServerWorldTimeProvider::GetWorldTime(SuccessCallback succesCallback,
+                                              ErrorCallback errorCallback) {
     DateTime worldTime;
     try {
         worldTime = GetNetworkTime();
@@ -63,8 +68,8 @@ DateTime NtpServerWorldTimeProvider::GetNetworkTime() {
 DateTime NtpServerWorldTimeProvider::ReadTransmitTime(const platform::UdpReply& reply) {
     const std::vector<std::uint8_t>& bytes = reply.bytes;
     if (bytes.size() < PacketSize) {
-        throw std::runtime_error("a reply of " + std::to_string(bytes.size()) + " bytes, expected at least " +
-                                 std::to_string(PacketSize));
+        throw std::runtime_error("a reply of " + std::to_string(bytes.size()) +
+                                 " bytes, expected at least " + std::to_string(PacketSize));
     }
     if (!reply.fromPeer) {
         throw std::runtime_error("a reply from " + reply.sender + ", not from " + reply.peer);
@@ -72,7 +77,9 @@ DateTime NtpServerWorldTimeProvider::ReadTransmitTime(const platform::UdpReply& 
     const int leapIndicator = bytes[0] >> 6;
     const int mode = bytes[0] & 0x7;
     const int stratum = bytes[1];
-    if (mode != ServerMode) throw std::runtime_error("a reply in mode " + std::to_string(mode) + ", not a server reply");
+    if (mode != ServerMode)
+        throw std::runtime_error("a reply in mode " + std::to_string(mode) +
+                                 ", not a server reply");
     if (stratum == 0) throw std::runtime_error("a kiss-of-death reply (" + KissCode(bytes) + ")");
     if (leapIndicator == UnsynchronisedLeapIndicator || stratum > LargestValidStratum) {
         throw std::runtime_error("the server is not synchronised");
@@ -84,8 +91,10 @@ DateTime NtpServerWorldTimeProvider::ReadTransmitTime(const platform::UdpReply& 
     // RFC 4330: with the top bit set the seconds count from 1900 (up to 2036); without it they
     // count from the next era, which starts 2^32 seconds after 1900 (2036-02-07 06:28:16).
     const std::int64_t eraSeconds = (seconds & 0x80000000u) != 0 ? 0 : SecondsPerNtpEra;
-    const std::int64_t milliseconds = (eraSeconds + seconds) * 1000 + (std::int64_t(fraction) * 1000 >> 32);
-    return DateTime(1900, 1, 1, 0, 0, 0, DateTimeKind::Utc) + TimeSpan::FromMilliseconds(milliseconds);
+    const std::int64_t milliseconds =
+        (eraSeconds + seconds) * 1000 + (std::int64_t(fraction) * 1000 >> 32);
+    return DateTime(1900, 1, 1, 0, 0, 0, DateTimeKind::Utc) +
+           TimeSpan::FromMilliseconds(milliseconds);
 }
 
 }  // namespace game

@@ -9,19 +9,23 @@
 
 namespace game {
 
-WorldTimeApiProvider::WorldTimeApiProvider(IRoutineHost& routineHost, platform::HttpClient& httpClient,
-                                           std::string address)
+WorldTimeApiProvider::WorldTimeApiProvider(IRoutineHost& routineHost,
+                                           platform::HttpClient& httpClient, std::string address)
     : routineHost(routineHost), httpClient(httpClient), url(std::move(address)) {
     while (!url.empty() && url.back() == '/') url.pop_back();
     url += Path;
 }
 
-void WorldTimeApiProvider::GetWorldTime(SuccessCallback succesCallback, ErrorCallback errorCallback) {
-    routineHost.StartRoutine(RequestWorldTime(httpClient, url, std::move(succesCallback), std::move(errorCallback)));
+void WorldTimeApiProvider::GetWorldTime(SuccessCallback succesCallback,
+                                        ErrorCallback errorCallback) {
+    routineHost.StartRoutine(
+        RequestWorldTime(httpClient, url, std::move(succesCallback), std::move(errorCallback)));
 }
 
-engine::Routine WorldTimeApiProvider::RequestWorldTime(platform::HttpClient& httpClient, std::string url,
-                                                       SuccessCallback succesCallback, ErrorCallback errorCallback) {
+engine::Routine WorldTimeApiProvider::RequestWorldTime(platform::HttpClient& httpClient,
+                                                       std::string url,
+                                                       SuccessCallback succesCallback,
+                                                       ErrorCallback errorCallback) {
     // The request is released when the routine ends, whichever way it ends.
     const std::unique_ptr<platform::HttpRequest> request = httpClient.Get(url);
     while (!request->Poll()) co_await engine::NextFrame{};

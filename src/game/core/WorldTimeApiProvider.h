@@ -21,7 +21,8 @@ public:
     static constexpr const char* Path = "/api/timezone/Europe/Moscow.txt";
 
     // `routineHost` and `httpClient` must outlive the requests; the provider itself need not.
-    WorldTimeApiProvider(IRoutineHost& routineHost, platform::HttpClient& httpClient, std::string address);
+    WorldTimeApiProvider(IRoutineHost& routineHost, platform::HttpClient& httpClient,
+                         std::string address);
 
     void GetWorldTime(SuccessCallback succesCallback, ErrorCallback errorCallback) override;
 
@@ -29,7 +30,8 @@ public:
 
 private:
     static engine::Routine RequestWorldTime(platform::HttpClient& httpClient, std::string url,
-                                            SuccessCallback succesCallback, ErrorCallback errorCallback);
+                                            SuccessCallback succesCallback,
+                                            ErrorCallback errorCallback);
 
     IRoutineHost& routineHost;
     platform::HttpClient& httpClient;

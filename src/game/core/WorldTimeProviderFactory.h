@@ -19,12 +19,16 @@ class WorldTimeProviderFactory final {
 public:
     WorldTimeProviderFactory(platform::UdpClient& udpClient, platform::HttpClient& httpClient,
                              std::string worldTimeAddress)
-        : udpClient(udpClient), httpClient(httpClient), worldTimeAddress(std::move(worldTimeAddress)) {}
+        : udpClient(udpClient),
+          httpClient(httpClient),
+          worldTimeAddress(std::move(worldTimeAddress)) {}
 
-    std::unique_ptr<WorldTimeApiProvider> CreateWorldTimeApiProvider(IRoutineHost& routineHost) const {
+    std::unique_ptr<WorldTimeApiProvider> CreateWorldTimeApiProvider(
+        IRoutineHost& routineHost) const {
         return std::make_unique<WorldTimeApiProvider>(routineHost, httpClient, worldTimeAddress);
     }
-    std::unique_ptr<NtpServerWorldTimeProvider> CreateNtpServerWorldTimeProvider(std::string ntpServer) const {
+    std::unique_ptr<NtpServerWorldTimeProvider> CreateNtpServerWorldTimeProvider(
+        std::string ntpServer) const {
         return std::make_unique<NtpServerWorldTimeProvider>(udpClient, std::move(ntpServer));
     }
 

@@ -23,7 +23,8 @@ public:
     bool AcceptIgnoringCase(std::string_view word) {
         if (text.size() - position < word.size()) return false;
         for (std::size_t i = 0; i < word.size(); ++i) {
-            if (std::toupper(static_cast<unsigned char>(text[position + i])) != word[i]) return false;
+            if (std::toupper(static_cast<unsigned char>(text[position + i])) != word[i])
+                return false;
         }
         position += word.size();
         return true;
@@ -41,7 +42,8 @@ public:
         }
         return digits >= minDigits;
     }
-    // Reads a decimal fraction's digits as 100-nanosecond ticks (digits past the seventh are dropped).
+    // Reads a decimal fraction's digits as 100-nanosecond ticks (digits past the seventh are
+    // dropped).
     bool FractionTicks(std::int64_t& ticks) {
         ticks = 0;
         int digits = 0;
@@ -67,12 +69,15 @@ struct Fields {
 };
 
 bool ReadTime(Cursor& cursor, Fields& fields) {
-    if (!cursor.Number(1, 2, fields.hour) || !cursor.Accept(':') || !cursor.Number(2, 2, fields.minute)) {
+    if (!cursor.Number(1, 2, fields.hour) || !cursor.Accept(':') ||
+        !cursor.Number(2, 2, fields.minute)) {
         return false;
     }
     if (cursor.Accept(':')) {
         if (!cursor.Number(2, 2, fields.second)) return false;
-        if ((cursor.Accept('.') || cursor.Accept(',')) && !cursor.FractionTicks(fields.fractionTicks)) return false;
+        if ((cursor.Accept('.') || cursor.Accept(',')) &&
+            !cursor.FractionTicks(fields.fractionTicks))
+            return false;
     }
     return true;
 }
@@ -94,8 +99,9 @@ bool ReadOffset(Cursor& cursor, Fields& fields) {
 }
 
 bool ReadIso(Cursor& cursor, Fields& fields) {
-    if (!cursor.Number(4, 4, fields.year) || !cursor.Accept('-') || !cursor.Number(2, 2, fields.month) ||
-        !cursor.Accept('-') || !cursor.Number(2, 2, fields.day)) {
+    if (!cursor.Number(4, 4, fields.year) || !cursor.Accept('-') ||
+        !cursor.Number(2, 2, fields.month) || !cursor.Accept('-') ||
+        !cursor.Number(2, 2, fields.day)) {
         return false;
     }
     if (cursor.Accept('T') || cursor.Accept('t') || cursor.Accept(' ')) {
@@ -106,8 +112,9 @@ bool ReadIso(Cursor& cursor, Fields& fields) {
 }
 
 bool ReadInvariant(Cursor& cursor, Fields& fields) {
-    if (!cursor.Number(1, 2, fields.month) || !cursor.Accept('/') || !cursor.Number(1, 2, fields.day) ||
-        !cursor.Accept('/') || !cursor.Number(4, 4, fields.year)) {
+    if (!cursor.Number(1, 2, fields.month) || !cursor.Accept('/') ||
+        !cursor.Number(1, 2, fields.day) || !cursor.Accept('/') ||
+        !cursor.Number(4, 4, fields.year)) {
         return false;
     }
     cursor.SkipBlanks();
@@ -137,11 +144,12 @@ std::optional<DateTime> DateTimeParser::TryParse(std::string_view text) {
     cursor.SkipBlanks();
     if (!cursor.AtEnd()) return std::nullopt;
     try {
-        DateTime clock(fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second);
+        DateTime clock(fields.year, fields.month, fields.day, fields.hour, fields.minute,
+                       fields.second);
         clock += TimeSpan(fields.fractionTicks);
         if (!fields.hasOffset) return clock;
-        const DateTime universal =
-            DateTime((clock - TimeSpan::FromMinutes(fields.offsetMinutes)).Ticks(), DateTimeKind::Utc);
+        const DateTime universal = DateTime(
+            (clock - TimeSpan::FromMinutes(fields.offsetMinutes)).Ticks(), DateTimeKind::Utc);
         return universal.ToLocalTime();
     } catch (const std::out_of_range&) {
         return std::nullopt;

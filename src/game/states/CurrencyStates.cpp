@@ -13,6 +13,8 @@ void CurrencyStates::Write(JsonWriter& writer) {
     writer.EndObject();
 }
 
-void CurrencyStates::Read(const JsonNode& node) { ReadMember(node, "_currencyDictionary", _currencyDictionary); }
+void CurrencyStates::Read(const JsonNode& node) {
+    ReadMember(node, "_currencyDictionary", _currencyDictionary);
+}
 
 }  // namespace game

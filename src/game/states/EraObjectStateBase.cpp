@@ -4,8 +4,12 @@
 
 namespace game {
 
-void EraObjectStateBase::WriteBaseMembers(JsonWriter& writer) { WriteMember(writer, "_position", _position); }
+void EraObjectStateBase::WriteBaseMembers(JsonWriter& writer) {
+    WriteMember(writer, "_position", _position);
+}
 
-void EraObjectStateBase::ReadBaseMembers(const JsonNode& node) { ReadMember(node, "_position", _position); }
+void EraObjectStateBase::ReadBaseMembers(const JsonNode& node) {
+    ReadMember(node, "_position", _position);
+}
 
 }  // namespace game

@@ -12,7 +12,8 @@ namespace {
 // Moves the entry out of the list, or gives none when it is not there.
 template <typename T>
 std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T& entry) {
-    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& held) { return held.get() == &entry; });
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [&](const auto& held) { return held.get() == &entry; });
     if (found == list.end()) return nullptr;
     std::unique_ptr<T> taken = std::move(*found);
     list.erase(found);

@@ -14,12 +14,13 @@ OfferState* GameStates::FindOfferState(const Guid& dataId) const {
     return found == _offerStates.end() ? nullptr : found->get();
 }
 
-PlanetState& GameStates::AddPlanetState(const PlanetData& planetData, const ErasData&, DateTime time) {
+PlanetState& GameStates::AddPlanetState(const PlanetData& planetData, const ErasData&,
+                                        DateTime time) {
     return AddPlanetState(planetData.Id(), planetData.StartEraId(), time);
 }
 
-PlanetState& GameStates::AddPlanetState(const std::string& planetDataId, const std::string& startEraId,
-                                        DateTime time) {
+PlanetState& GameStates::AddPlanetState(const std::string& planetDataId,
+                                        const std::string& startEraId, DateTime time) {
     auto planet = std::make_unique<PlanetState>(planetDataId);
     planet->AddEraState(startEraId).SetLastSpawnEggDateTime(time);
     _planetStates.push_back(std::move(planet));
@@ -27,8 +28,9 @@ PlanetState& GameStates::AddPlanetState(const std::string& planetDataId, const s
 }
 
 PlanetState* GameStates::GetPlanetState(const std::string& planetDataId) const {
-    const auto found = std::find_if(_planetStates.begin(), _planetStates.end(),
-                                    [&](const auto& planet) { return planet->DataId() == planetDataId; });
+    const auto found =
+        std::find_if(_planetStates.begin(), _planetStates.end(),
+                     [&](const auto& planet) { return planet->DataId() == planetDataId; });
     return found == _planetStates.end() ? nullptr : found->get();
 }
 

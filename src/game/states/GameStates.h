@@ -21,7 +21,8 @@ namespace game {
 class ErasData;
 class PlanetData;
 
-using SerializableBoosterTypeBoosterStateDictionary = SerializableDictionary<BoosterTypes, BoosterState>;
+using SerializableBoosterTypeBoosterStateDictionary =
+    SerializableDictionary<BoosterTypes, BoosterState>;
 
 // The root of the player's progress, saved under "GameStates": the bought planets with their
 // eras, creatures and eggs, balances, booster end times, started offers and a few single
@@ -45,21 +46,31 @@ public:
     bool Rated() const override { return _rated; }
     void SetRated(bool rated) override { _rated = rated; }
     const std::string& SelectedPlanetDataId() const { return _selectedPlanetDataId; }
-    void SetSelectedPlanetDataId(const std::string& planetDataId) { _selectedPlanetDataId = planetDataId; }
-    PlanetState* SelectedPlanetState() const override { return GetPlanetState(_selectedPlanetDataId); }
+    void SetSelectedPlanetDataId(const std::string& planetDataId) {
+        _selectedPlanetDataId = planetDataId;
+    }
+    PlanetState* SelectedPlanetState() const override {
+        return GetPlanetState(_selectedPlanetDataId);
+    }
     const std::vector<std::unique_ptr<PlanetState>>& PlanetStates() const { return _planetStates; }
     DateTime LastIngameTime() const { return _lastIngameTimeSerializable.Value(); }
     void SetLastIngameTime(DateTime time) { _lastIngameTimeSerializable.SetValue(time); }
     DateTime LastOpenChestTime() const override { return _lastOpenChestTimeSerializable.Value(); }
-    void SetLastOpenChestTime(DateTime time) override { _lastOpenChestTimeSerializable.SetValue(time); }
+    void SetLastOpenChestTime(DateTime time) override {
+        _lastOpenChestTimeSerializable.SetValue(time);
+    }
 
     // A planet state for the planet with an era state for its start era, whose last egg time
     // is `time`; appended to the planets.
-    PlanetState& AddPlanetState(const PlanetData& planetData, const ErasData& erasData, DateTime time);
-    PlanetState& AddPlanetState(const std::string& planetDataId, const std::string& startEraId, DateTime time);
+    PlanetState& AddPlanetState(const PlanetData& planetData, const ErasData& erasData,
+                                DateTime time);
+    PlanetState& AddPlanetState(const std::string& planetDataId, const std::string& startEraId,
+                                DateTime time);
     PlanetState* GetPlanetState(const std::string& planetDataId) const;  // exact id, or none
     BoosterState& GetBoosterState(BoosterTypes type) override;
-    const SerializableBoosterTypeBoosterStateDictionary& BoosterStates() const { return _boosterStatesDictionary; }
+    const SerializableBoosterTypeBoosterStateDictionary& BoosterStates() const {
+        return _boosterStatesDictionary;
+    }
 
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);

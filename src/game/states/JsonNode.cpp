@@ -37,7 +37,8 @@ public:
     bool end_object() { return builder.end_object(); }
     bool start_array(std::size_t size) { return builder.start_array(size); }
     bool end_array() { return builder.end_array(); }
-    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) {
         return builder.parse_error(position, token, error);
     }
 
@@ -106,17 +107,20 @@ bool JsonNode::AsBool() const {
 std::int64_t JsonNode::AsInteger(std::int64_t min, std::int64_t max) const {
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(max)) Fail("the integer " + std::to_string(number) + " is too large");
+        if (number > static_cast<std::uint64_t>(max))
+            Fail("the integer " + std::to_string(number) + " is too large");
         return static_cast<std::int64_t>(number);
     }
     if (!value.is_number_integer()) FailExpected("an integer");
     const auto number = value.get<std::int64_t>();
-    if (number < min || number > max) Fail("the integer " + std::to_string(number) + " is out of range");
+    if (number < min || number > max)
+        Fail("the integer " + std::to_string(number) + " is out of range");
     return number;
 }
 
 int JsonNode::AsInt() const {
-    return static_cast<int>(AsInteger(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        AsInteger(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float JsonNode::AsFloat() const {
@@ -127,7 +131,8 @@ float JsonNode::AsFloat() const {
 }
 
 void JsonNode::Fail(std::string_view problem) const {
-    throw StatesFormatError("JSON " + (pointer.empty() ? std::string("/") : pointer) + ": " + std::string(problem));
+    throw StatesFormatError("JSON " + (pointer.empty() ? std::string("/") : pointer) + ": " +
+                            std::string(problem));
 }
 
 void JsonNode::FailExpected(std::string_view expected) const {

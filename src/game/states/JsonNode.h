@@ -14,7 +14,8 @@ namespace game {
 // StatesFormatError.
 class JsonNode final {
 public:
-    JsonNode(const nlohmann::json& value, std::string pointer) : value(value), pointer(std::move(pointer)) {}
+    JsonNode(const nlohmann::json& value, std::string pointer)
+        : value(value), pointer(std::move(pointer)) {}
 
     // Parses a saved text. Fractions are read straight from their digits as 32-bit floats, so a
     // float written in its shortest form reads back to exactly the same value.

@@ -26,13 +26,13 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t position) {
     if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
     if (lead >= 0xE0 && lead <= 0xEF) {
         if (!continuation(1) || !continuation(2)) return 0;
-        if (lead == 0xE0 && byte(1) < 0xA0) return 0;  // overlong
+        if (lead == 0xE0 && byte(1) < 0xA0) return 0;   // overlong
         if (lead == 0xED && byte(1) >= 0xA0) return 0;  // surrogate
         return 3;
     }
     if (lead >= 0xF0 && lead <= 0xF4) {
         if (!continuation(1) || !continuation(2) || !continuation(3)) return 0;
-        if (lead == 0xF0 && byte(1) < 0x90) return 0;  // overlong
+        if (lead == 0xF0 && byte(1) < 0x90) return 0;   // overlong
         if (lead == 0xF4 && byte(1) >= 0x90) return 0;  // beyond U+10FFFF
         return 4;
     }
@@ -147,13 +147,27 @@ void JsonWriter::AppendEscaped(std::string_view value) {
             continue;
         }
         switch (byte) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 if (byte < 0x20) {
                     out += "\\u00";

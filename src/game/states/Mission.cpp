@@ -16,7 +16,9 @@ void Mission::ReduceEndTime(TimeSpan delta) {
     }
 }
 
-bool Mission::IsDefault() const { return _dataId.empty() && data == nullptr && _endTime.Value().Ticks() == 0; }
+bool Mission::IsDefault() const {
+    return _dataId.empty() && data == nullptr && _endTime.Value().Ticks() == 0;
+}
 
 void Mission::Write(JsonWriter& writer) {
     writer.BeginObject();

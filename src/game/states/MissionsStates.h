@@ -12,7 +12,9 @@ namespace game {
 class MissionsStates final : public IMissionsStates {
 public:
     Mission* CurrentMission() const override { return _currentMission.get(); }
-    void SetCurrentMission(std::unique_ptr<Mission> mission) override { _currentMission = std::move(mission); }
+    void SetCurrentMission(std::unique_ptr<Mission> mission) override {
+        _currentMission = std::move(mission);
+    }
 
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);

@@ -51,7 +51,8 @@ void PlanetState::IncrementHardCurrencyUnitBuyedCount(const std::string& dataId)
 void PlanetState::AddUnitSpawned(const std::string& dataId) { _unitsWasSpawned.push_back(dataId); }
 
 bool PlanetState::IsUnitWasSpawned(const std::string& dataId) const {
-    return std::find(_unitsWasSpawned.begin(), _unitsWasSpawned.end(), dataId) != _unitsWasSpawned.end();
+    return std::find(_unitsWasSpawned.begin(), _unitsWasSpawned.end(), dataId) !=
+           _unitsWasSpawned.end();
 }
 
 UpgradeState& PlanetState::GetUpgradeState(const std::string& upgradeDataId) {

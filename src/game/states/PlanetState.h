@@ -31,8 +31,12 @@ public:
     void SetWasOpened(bool wasOpened) { _wasOpened = wasOpened; }
     DateTime LastBonusEvolutionTime() const { return _lastBonusEvolutionTime.Value(); }
     void SetLastBonusEvolutionTime(DateTime time) { _lastBonusEvolutionTime.SetValue(time); }
-    int CombineCreaturesRewardUpgradeCount() const override { return _combineCreaturesRewardUpgradeCount; }
-    void SetCombineCreaturesRewardUpgradeCount(int count) override { _combineCreaturesRewardUpgradeCount = count; }
+    int CombineCreaturesRewardUpgradeCount() const override {
+        return _combineCreaturesRewardUpgradeCount;
+    }
+    void SetCombineCreaturesRewardUpgradeCount(int count) override {
+        _combineCreaturesRewardUpgradeCount = count;
+    }
 
     EraState& AddEraState(const std::string& dataId);
     EraState* GetEraState(const std::string& id) const;  // the first with this id, or none

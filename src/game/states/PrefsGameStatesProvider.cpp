@@ -17,7 +17,8 @@ void PrefsGameStatesProvider::Load(const Database& data, DateTime startTime) {
 
 std::unique_ptr<GameStates> PrefsGameStatesProvider::CreateDefaultStates() {
     const auto& planets = database->PlanetsData().PlanetDatas();
-    if (planets.empty()) throw std::logic_error("The database holds no planet to start the game on");
+    if (planets.empty())
+        throw std::logic_error("The database holds no planet to start the game on");
     auto states = std::make_unique<GameStates>();
     const int spinCap = database->CurrencyDatas().GetCurrencyData(CurrencyKeys::Spin).MaxCount();
     states->GetCurrencyStates().GetCurrencyState(CurrencyKeys::Spin).SetValue(BigInteger(spinCap));
@@ -34,7 +35,8 @@ std::unique_ptr<GameStates> PrefsGameStatesProvider::CreateDefaultStates() {
 void PrefsGameStatesProvider::CheckLoaded(const GameStates& states) const {
     if (states.SelectedPlanetState() == nullptr) {
         throw StatesFormatError("JSON /_selectedPlanetDataId: the selected planet \"" +
-                                states.SelectedPlanetDataId() + "\" is not among the saved planets");
+                                states.SelectedPlanetDataId() +
+                                "\" is not among the saved planets");
     }
 }
 

@@ -16,7 +16,8 @@ class PrefsGameStatesProvider final : public PrefsStatesProviderBase<GameStates>
 public:
     static constexpr const char* Key = "GameStates";
 
-    explicit PrefsGameStatesProvider(platform::PreferenceStore& store) : PrefsStatesProviderBase(store) {}
+    explicit PrefsGameStatesProvider(platform::PreferenceStore& store)
+        : PrefsStatesProviderBase(store) {}
 
     void Load(const Database& database, DateTime now) override;
     void Reset() override { ResetInternal(); }

@@ -5,7 +5,8 @@ namespace game {
 void PrefsMissionsStatesProvider::Load() {
     LoadInternal();
     MissionsStates& states = LoadedStates();
-    if (states.CurrentMission() != nullptr && states.CurrentMission()->IsDefault()) states.SetCurrentMission(nullptr);
+    if (states.CurrentMission() != nullptr && states.CurrentMission()->IsDefault())
+        states.SetCurrentMission(nullptr);
 }
 
 }  // namespace game

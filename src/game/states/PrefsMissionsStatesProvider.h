@@ -15,7 +15,8 @@ class PrefsMissionsStatesProvider final : public PrefsStatesProviderBase<Mission
 public:
     static constexpr const char* Key = "MissionsStates";
 
-    explicit PrefsMissionsStatesProvider(platform::PreferenceStore& store) : PrefsStatesProviderBase(store) {}
+    explicit PrefsMissionsStatesProvider(platform::PreferenceStore& store)
+        : PrefsStatesProviderBase(store) {}
 
     void Load() override;
     void Reset() override { ResetInternal(); }
@@ -24,7 +25,9 @@ public:
 
 protected:
     std::string StatesPrefsKey() const override { return Key; }
-    std::unique_ptr<MissionsStates> CreateDefaultStates() override { return std::make_unique<MissionsStates>(); }
+    std::unique_ptr<MissionsStates> CreateDefaultStates() override {
+        return std::make_unique<MissionsStates>();
+    }
 };
 
 }  // namespace game

@@ -14,7 +14,8 @@ class PrefsPrivacyPolicyStatesProvider final : public PrefsStatesProviderBase<Pr
 public:
     static constexpr const char* Key = "PrivacyPolicyStates";
 
-    explicit PrefsPrivacyPolicyStatesProvider(platform::PreferenceStore& store) : PrefsStatesProviderBase(store) {}
+    explicit PrefsPrivacyPolicyStatesProvider(platform::PreferenceStore& store)
+        : PrefsStatesProviderBase(store) {}
 
     void Load() override { LoadInternal(); }
     PrivacyPolicyStates& States() const override { return LoadedStates(); }

@@ -15,7 +15,8 @@ class PrefsSettingsStatesProvider final : public PrefsStatesProviderBase<Setting
 public:
     static constexpr const char* Key = "SettingsStates";
 
-    explicit PrefsSettingsStatesProvider(platform::PreferenceStore& store) : PrefsStatesProviderBase(store) {}
+    explicit PrefsSettingsStatesProvider(platform::PreferenceStore& store)
+        : PrefsStatesProviderBase(store) {}
 
     void Load(const std::string& defaultLanguage) override;
     SettingsStates& States() const override { return LoadedStates(); }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <spdlog/spdlog.h>
+
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -26,7 +27,9 @@ public:
 
     // The loaded root; the same object for the whole run. Asking before loading is a program error.
     T& LoadedStates() const {
-        if (!_states) throw std::logic_error("The saved root \"" + StatesPrefsKey() + "\" is asked before loading");
+        if (!_states)
+            throw std::logic_error("The saved root \"" + StatesPrefsKey() +
+                                   "\" is asked before loading");
         return *_states;
     }
 

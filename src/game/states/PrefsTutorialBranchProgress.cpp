@@ -23,8 +23,9 @@ void PrefsTutorialBranchProgress::Read(const JsonNode& node) {
     ReadMember(node, "_id", _id);
     ReadMember(node, "step", step);
     if (const auto statusNode = node.Member("status")) {
-        status = static_cast<int>(statusNode->AsInteger(static_cast<int>(TutorialBranchStatus::NotStarted),
-                                                        static_cast<int>(TutorialBranchStatus::Aborted)));
+        status = static_cast<int>(
+            statusNode->AsInteger(static_cast<int>(TutorialBranchStatus::NotStarted),
+                                  static_cast<int>(TutorialBranchStatus::Aborted)));
     }
 }
 

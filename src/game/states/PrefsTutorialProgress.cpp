@@ -12,7 +12,8 @@ PrefsTutorialProgress::PrefsTutorialProgress(const TutorialProgress& progress) {
 TutorialProgress PrefsTutorialProgress::ToProgress() const {
     TutorialProgress progress;
     progress.branches.reserve(branches.size());
-    for (const PrefsTutorialBranchProgress& branch : branches) progress.branches.push_back(branch.ToProgress());
+    for (const PrefsTutorialBranchProgress& branch : branches)
+        progress.branches.push_back(branch.ToProgress());
     return progress;
 }
 

@@ -15,7 +15,8 @@ class PrefsUserFlowStatesProvider final : public PrefsStatesProviderBase<UserFlo
 public:
     static constexpr const char* Key = "UserFlowStates";
 
-    explicit PrefsUserFlowStatesProvider(platform::PreferenceStore& store) : PrefsStatesProviderBase(store) {}
+    explicit PrefsUserFlowStatesProvider(platform::PreferenceStore& store)
+        : PrefsStatesProviderBase(store) {}
 
     void Load() override { LoadInternal(); }
     UserFlowStates& States() const override { return LoadedStates(); }
@@ -23,7 +24,9 @@ public:
 
 protected:
     std::string StatesPrefsKey() const override { return Key; }
-    std::unique_ptr<UserFlowStates> CreateDefaultStates() override { return std::make_unique<UserFlowStates>(); }
+    std::unique_ptr<UserFlowStates> CreateDefaultStates() override {
+        return std::make_unique<UserFlowStates>();
+    }
 };
 
 }  // namespace game

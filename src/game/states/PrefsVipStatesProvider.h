@@ -14,7 +14,8 @@ class PrefsVipStatesProvider final : public PrefsStatesProviderBase<VipStates>,
 public:
     static constexpr const char* Key = "VipStates";
 
-    explicit PrefsVipStatesProvider(platform::PreferenceStore& store) : PrefsStatesProviderBase(store) {}
+    explicit PrefsVipStatesProvider(platform::PreferenceStore& store)
+        : PrefsStatesProviderBase(store) {}
 
     void Load() override { LoadInternal(); }
     VipStates& States() const override { return LoadedStates(); }
@@ -22,7 +23,9 @@ public:
 
 protected:
     std::string StatesPrefsKey() const override { return Key; }
-    std::unique_ptr<VipStates> CreateDefaultStates() override { return std::make_unique<VipStates>(); }
+    std::unique_ptr<VipStates> CreateDefaultStates() override {
+        return std::make_unique<VipStates>();
+    }
 };
 
 }  // namespace game

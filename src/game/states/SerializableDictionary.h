@@ -27,13 +27,16 @@ public:
 
     bool ContainsKey(const K& key) const { return Find(key) != entries.end(); }
     bool ContainsValue(const V& value) const {
-        return std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) { return *entry.value == value; });
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const Entry& entry) { return *entry.value == value; });
     }
     V* TryGetValue(const K& key) {
         const auto found = Find(key);
         return found == entries.end() ? nullptr : found->value.get();
     }
-    const V* TryGetValue(const K& key) const { return const_cast<SerializableDictionary*>(this)->TryGetValue(key); }
+    const V* TryGetValue(const K& key) const {
+        return const_cast<SerializableDictionary*>(this)->TryGetValue(key);
+    }
     // The value under the key; a key that is absent is a missing-key failure (std::out_of_range).
     V& At(const K& key) {
         if (V* value = TryGetValue(key)) return *value;
@@ -80,12 +83,13 @@ public:
         ReadMember(node, "_keys", keys);
         ReadMember(node, "_values", values);
         if (keys.size() != values.size()) {
-            node.Fail("the map has " + std::to_string(keys.size()) + " keys but " + std::to_string(values.size()) +
-                      " values");
+            node.Fail("the map has " + std::to_string(keys.size()) + " keys but " +
+                      std::to_string(values.size()) + " values");
         }
         SerializableDictionary read;
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (read.ContainsKey(keys[i])) node.Fail("the map repeats the key at position " + std::to_string(i));
+            if (read.ContainsKey(keys[i]))
+                node.Fail("the map repeats the key at position " + std::to_string(i));
             read.entries.push_back(Entry{std::move(keys[i]), std::move(values[i])});
         }
         entries = std::move(read.entries);
@@ -93,10 +97,12 @@ public:
 
 private:
     auto Find(const K& key) const {
-        return std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.key == key; });
+        return std::find_if(entries.begin(), entries.end(),
+                            [&](const Entry& entry) { return entry.key == key; });
     }
     auto Find(const K& key) {
-        return std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.key == key; });
+        return std::find_if(entries.begin(), entries.end(),
+                            [&](const Entry& entry) { return entry.key == key; });
     }
 
     std::vector<Entry> entries;

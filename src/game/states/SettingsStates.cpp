@@ -5,7 +5,9 @@
 namespace game {
 
 SettingsStates::SettingsStates()
-    : _soundsEnabledNotifyProperty(true), _musicEnabledNotifyProperty(true), _vibrationEnabledNotifyProperty(true) {}
+    : _soundsEnabledNotifyProperty(true),
+      _musicEnabledNotifyProperty(true),
+      _vibrationEnabledNotifyProperty(true) {}
 
 void SettingsStates::Write(JsonWriter& writer) {
     BeforeSave();

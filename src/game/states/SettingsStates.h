@@ -23,8 +23,12 @@ public:
     // Every switch on and no language chosen; the provider's default root sets the language.
     SettingsStates();
 
-    const INotifyPropertyReadOnly<bool>& SoundsEnabled() const override { return _soundsEnabledNotifyProperty; }
-    const INotifyPropertyReadOnly<bool>& MusicEnabled() const override { return _musicEnabledNotifyProperty; }
+    const INotifyPropertyReadOnly<bool>& SoundsEnabled() const override {
+        return _soundsEnabledNotifyProperty;
+    }
+    const INotifyPropertyReadOnly<bool>& MusicEnabled() const override {
+        return _musicEnabledNotifyProperty;
+    }
     const INotifyPropertyReadOnly<bool>& VibrationEnabled() const override {
         return _vibrationEnabledNotifyProperty;
     }
@@ -35,7 +39,9 @@ public:
     void SetSoundsEnabled(bool enabled) { _soundsEnabledNotifyProperty.SetValue(enabled); }
     void SetMusicEnabled(bool enabled) { _musicEnabledNotifyProperty.SetValue(enabled); }
     void SetVibrationEnabled(bool enabled) { _vibrationEnabledNotifyProperty.SetValue(enabled); }
-    void SetSelectedLanguage(const std::string& language) { _selectedLaunguageNotifyProperty.SetValue(language); }
+    void SetSelectedLanguage(const std::string& language) {
+        _selectedLaunguageNotifyProperty.SetValue(language);
+    }
 
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);

@@ -16,9 +16,13 @@
 namespace game {
 
 template <typename T>
-concept WritableState = requires(T& state, JsonWriter& writer) { state.Write(writer); };
+concept WritableState = requires(T& state, JsonWriter& writer) {
+    state.Write(writer);
+};
 template <typename T>
-concept ReadableState = requires(T& state, const JsonNode& node) { state.Read(node); };
+concept ReadableState = requires(T& state, const JsonNode& node) {
+    state.Read(node);
+};
 
 inline void WriteJson(JsonWriter& writer, const std::string& value) { writer.String(value); }
 inline void WriteJson(JsonWriter& writer, int value) { writer.Int(value); }
@@ -26,10 +30,8 @@ inline void WriteJson(JsonWriter& writer, bool value) { writer.Bool(value); }
 inline void WriteJson(JsonWriter& writer, float value) { writer.Float(value); }
 
 template <typename T>
-    requires std::is_enum_v<T>
-void WriteJson(JsonWriter& writer, T value) {
-    writer.Int(static_cast<std::int64_t>(value));
-}
+requires std::is_enum_v<T>
+void WriteJson(JsonWriter& writer, T value) { writer.Int(static_cast<std::int64_t>(value)); }
 
 template <WritableState T>
 void WriteJson(JsonWriter& writer, T& state) {
@@ -63,10 +65,8 @@ inline void ReadJson(const JsonNode& node, float& value) { value = node.AsFloat(
 
 // An enumeration is saved as its integer value.
 template <typename T>
-    requires std::is_enum_v<T>
-void ReadJson(const JsonNode& node, T& value) {
-    value = static_cast<T>(node.AsInt());
-}
+requires std::is_enum_v<T>
+void ReadJson(const JsonNode& node, T& value) { value = static_cast<T>(node.AsInt()); }
 
 template <ReadableState T>
 void ReadJson(const JsonNode& node, T& state) {

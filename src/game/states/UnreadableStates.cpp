@@ -4,8 +4,8 @@
 
 namespace game {
 
-void UnreadableStates::Keep(platform::PreferenceStore& store, const std::string& key, const std::string& text,
-                            const std::string& reason) {
+void UnreadableStates::Keep(platform::PreferenceStore& store, const std::string& key,
+                            const std::string& text, const std::string& reason) {
     spdlog::warn(LoadFailedWarning);
     const std::string copyKey = key + Suffix;
     store.SetString(copyKey, text);

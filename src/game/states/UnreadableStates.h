@@ -11,12 +11,13 @@ namespace game {
 // can still be looked at and mended instead of being lost when the default replaces it.
 class UnreadableStates final {
 public:
-    static constexpr const char* LoadFailedWarning = "Has error when try load states. States was be reseted";
+    static constexpr const char* LoadFailedWarning =
+        "Has error when try load states. States was be reseted";
     static constexpr const char* Suffix = ".unreadable";
 
     // Logs the warning and where the copy went, and sets the copy (the caller saves the store).
-    static void Keep(platform::PreferenceStore& store, const std::string& key, const std::string& text,
-                     const std::string& reason);
+    static void Keep(platform::PreferenceStore& store, const std::string& key,
+                     const std::string& text, const std::string& reason);
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@ void VipStates::Write(JsonWriter& writer) {
     writer.EndObject();
 }
 
-void VipStates::Read(const JsonNode& node) { ReadMember(node, "_lastDailyRewardClaimDate", _lastDailyRewardClaimDate); }
+void VipStates::Read(const JsonNode& node) {
+    ReadMember(node, "_lastDailyRewardClaimDate", _lastDailyRewardClaimDate);
+}
 
 }  // namespace game

@@ -9,7 +9,9 @@ namespace game {
 class VipStates final : public IVipStates {
 public:
     DateTime LastDailyRewardClaimDate() const override { return _lastDailyRewardClaimDate.Value(); }
-    void SetLastDailyRewardClaimDate(DateTime date) override { _lastDailyRewardClaimDate.SetValue(date); }
+    void SetLastDailyRewardClaimDate(DateTime date) override {
+        _lastDailyRewardClaimDate.SetValue(date);
+    }
 
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);

@@ -75,7 +75,8 @@ private:
 
     void Finish(const std::string& why) {
         finished = true;
-        error = tooLarge ? "the reply is larger than " + std::to_string(CurlHttpClient::MaxBodyBytes) + " bytes"
+        error = tooLarge ? "the reply is larger than " +
+                               std::to_string(CurlHttpClient::MaxBodyBytes) + " bytes"
                          : why;
     }
 

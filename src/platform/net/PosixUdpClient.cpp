@@ -46,7 +46,8 @@ std::string Describe(const sockaddr* address) {
     } else if (address->sa_family == AF_INET6) {
         const auto* ipv6 = reinterpret_cast<const sockaddr_in6*>(address);
         inet_ntop(AF_INET6, &ipv6->sin6_addr, text, sizeof text);
-        described.append("[").append(text).append("]:").append(std::to_string(ntohs(ipv6->sin6_port)));
+        described.append("[").append(text).append("]:").append(
+            std::to_string(ntohs(ipv6->sin6_port)));
     } else {
         described.append("an address of family ").append(std::to_string(address->sa_family));
     }
@@ -63,14 +64,16 @@ bool SameEndpoint(const sockaddr* a, const sockaddr* b) {
     if (a->sa_family == AF_INET6) {
         const auto* x = reinterpret_cast<const sockaddr_in6*>(a);
         const auto* y = reinterpret_cast<const sockaddr_in6*>(b);
-        return x->sin6_port == y->sin6_port && std::memcmp(&x->sin6_addr, &y->sin6_addr, sizeof x->sin6_addr) == 0;
+        return x->sin6_port == y->sin6_port &&
+               std::memcmp(&x->sin6_addr, &y->sin6_addr, sizeof x->sin6_addr) == 0;
     }
     return false;
 }
 
 }  // namespace
 
-UdpReply PosixUdpClient::Exchange(const std::string& host, std::uint16_t port, std::span<const std::uint8_t> request,
+UdpReply PosixUdpClient::Exchange(const std::string& host, std::uint16_t port,
+                                  std::span<const std::uint8_t> request,
                                   std::chrono::milliseconds receiveTimeout) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -85,15 +88,19 @@ UdpReply PosixUdpClient::Exchange(const std::string& host, std::uint16_t port, s
     const addrinfo& first = *found;
     const std::string peer = Describe(first.ai_addr);
 
-    SocketHandle socket(::socket(first.ai_family, first.ai_socktype | SOCK_CLOEXEC, first.ai_protocol));
-    if (socket.Get() < 0) throw NetworkError("Cannot open a UDP socket for " + peer + ": " + std::strerror(errno));
+    SocketHandle socket(
+        ::socket(first.ai_family, first.ai_socktype | SOCK_CLOEXEC, first.ai_protocol));
+    if (socket.Get() < 0)
+        throw NetworkError("Cannot open a UDP socket for " + peer + ": " + std::strerror(errno));
     timeval timeout{};
     timeout.tv_sec = static_cast<time_t>(receiveTimeout.count() / 1000);
     timeout.tv_usec = static_cast<suseconds_t>(receiveTimeout.count() % 1000 * 1000);
     if (setsockopt(socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout) != 0) {
-        throw NetworkError("Cannot set the receive time-out for " + peer + ": " + std::strerror(errno));
+        throw NetworkError("Cannot set the receive time-out for " + peer + ": " +
+                           std::strerror(errno));
     }
-    const ssize_t sent = ::sendto(socket.Get(), request.data(), request.size(), 0, first.ai_addr, first.ai_addrlen);
+    const ssize_t sent =
+        ::sendto(socket.Get(), request.data(), request.size(), 0, first.ai_addr, first.ai_addrlen);
     if (sent != static_cast<ssize_t>(request.size())) {
         throw NetworkError("Cannot send to " + peer + ": " + std::strerror(errno));
     }
@@ -110,7 +117,8 @@ UdpReply PosixUdpClient::Exchange(const std::string& host, std::uint16_t port, s
     } while (received < 0 && errno == EINTR);
     if (received < 0) {
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            throw NetworkError("No reply from " + peer + " within " + std::to_string(receiveTimeout.count()) + " ms");
+            throw NetworkError("No reply from " + peer + " within " +
+                               std::to_string(receiveTimeout.count()) + " ms");
         }
         throw NetworkError("Cannot receive from " + peer + ": " + std::strerror(errno));
     }

@@ -8,7 +8,8 @@ namespace platform {
 // and reported with its sender rather than silently dropped.
 class PosixUdpClient final : public UdpClient {
 public:
-    UdpReply Exchange(const std::string& host, std::uint16_t port, std::span<const std::uint8_t> request,
+    UdpReply Exchange(const std::string& host, std::uint16_t port,
+                      std::span<const std::uint8_t> request,
                       std::chrono::milliseconds receiveTimeout) override;
 };
 

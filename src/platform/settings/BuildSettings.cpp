@@ -12,7 +12,8 @@ BuildSettings::BuildSettings(std::filesystem::path file, std::map<std::string, s
                              EnvironmentLookup environment)
     : file(std::move(file)), values(std::move(values)), environment(std::move(environment)) {}
 
-BuildSettings BuildSettings::Load(const std::filesystem::path& file, EnvironmentLookup environment) {
+BuildSettings BuildSettings::Load(const std::filesystem::path& file,
+                                  EnvironmentLookup environment) {
     std::ifstream input(file, std::ios::binary);
     if (!input) throw BuildSettingsError("Cannot read the build settings " + file.string());
     std::stringstream text;
@@ -21,10 +22,12 @@ BuildSettings BuildSettings::Load(const std::filesystem::path& file, Environment
     try {
         document = nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::parse_error& error) {
-        throw BuildSettingsError("The build settings " + file.string() + " are not JSON: " + error.what());
+        throw BuildSettingsError("The build settings " + file.string() +
+                                 " are not JSON: " + error.what());
     }
     if (!document.is_object()) {
-        throw BuildSettingsError("The build settings " + file.string() + " must be a JSON object of texts");
+        throw BuildSettingsError("The build settings " + file.string() +
+                                 " must be a JSON object of texts");
     }
     std::map<std::string, std::string> values;
     for (const auto& [key, value] : document.items()) {
@@ -47,7 +50,8 @@ std::string BuildSettings::EnvironmentName(std::string_view key) {
     std::string name = "HATCHVERSE_";
     for (std::size_t i = 0; i < key.size(); ++i) {
         const auto character = static_cast<unsigned char>(key[i]);
-        if (std::isupper(character) && i > 0 && !std::isupper(static_cast<unsigned char>(key[i - 1]))) {
+        if (std::isupper(character) && i > 0 &&
+            !std::isupper(static_cast<unsigned char>(key[i - 1]))) {
             name += '_';
         }
         name += std::isalnum(character) ? static_cast<char>(std::toupper(character)) : '_';
@@ -57,7 +61,8 @@ std::string BuildSettings::EnvironmentName(std::string_view key) {
 
 std::optional<std::string> BuildSettings::Find(const std::string& key) const {
     if (environment) {
-        if (auto overridden = environment(EnvironmentName(key)); overridden && !overridden->empty()) {
+        if (auto overridden = environment(EnvironmentName(key));
+            overridden && !overridden->empty()) {
             return overridden;
         }
     }
@@ -69,8 +74,8 @@ std::optional<std::string> BuildSettings::Find(const std::string& key) const {
 std::string BuildSettings::Get(const std::string& key) const {
     auto value = Find(key);
     if (!value) {
-        throw BuildSettingsError("The build setting \"" + key + "\" is missing from " + file.string() +
-                                 " and " + EnvironmentName(key) + " is not set");
+        throw BuildSettingsError("The build setting \"" + key + "\" is missing from " +
+                                 file.string() + " and " + EnvironmentName(key) + " is not set");
     }
     return *value;
 }

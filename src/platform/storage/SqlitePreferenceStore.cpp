@@ -20,7 +20,9 @@ constexpr int BusyTimeoutMilliseconds = 2000;
 
 }  // namespace
 
-void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* handle) const { sqlite3_close(handle); }
+void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* handle) const {
+    sqlite3_close(handle);
+}
 
 void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
@@ -40,7 +42,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& dataFo
                                    " cannot be written: it opened read-only");
     }
 
-    // The journal mode is also the first read of the file, so a file that is not a store fails here.
+    // The journal mode is also the first read of the file, so a file that is not a store fails
+    // here.
     Statement journal = Prepare("PRAGMA journal_mode=WAL", "set its journal mode");
     if (sqlite3_step(journal.get()) != SQLITE_ROW) Fail("cannot set its journal mode");
     const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
@@ -57,14 +60,16 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& dataFo
     if (sqlite3_step(check.get()) != SQLITE_ROW) Fail("cannot check it");
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (verdict == nullptr || std::strcmp(verdict, "ok") != 0) {
-        throw PreferenceStoreError("The preference store " + filePath.string() + " is damaged: " +
-                                   (verdict ? verdict : "unknown fault"));
+        throw PreferenceStoreError("The preference store " + filePath.string() +
+                                   " is damaged: " + (verdict ? verdict : "unknown fault"));
     }
     check.reset();
 
-    Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT)", "create its table");
+    Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT)",
+            "create its table");
     ReadAllValues();
-    upsertStatement = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", "prepare a write");
+    upsertStatement =
+        Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", "prepare a write");
     deleteStatement = Prepare("DELETE FROM prefs WHERE key = ?1", "prepare a delete");
 }
 
@@ -116,7 +121,8 @@ void SqlitePreferenceStore::WritePending() {
         sqlite3_reset(statement);
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (value) {
-            sqlite3_bind_text(statement, 2, value->data(), static_cast<int>(value->size()), SQLITE_STATIC);
+            sqlite3_bind_text(statement, 2, value->data(), static_cast<int>(value->size()),
+                              SQLITE_STATIC);
         }
         const int stepped = sqlite3_step(statement);
         sqlite3_reset(statement);
@@ -163,18 +169,21 @@ void SqlitePreferenceStore::ReadAllValues() {
     while ((stepped = sqlite3_step(select.get())) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         if (key == nullptr) continue;  // a row without a key cannot be asked for
-        const std::string keyText(key, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
+        const std::string keyText(key,
+                                  static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
         const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
-        values[keyText] = value ? std::string(value, static_cast<std::size_t>(
-                                                         sqlite3_column_bytes(select.get(), 1)))
-                                : std::string();
+        values[keyText] =
+            value ? std::string(value,
+                                static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 1)))
+                  : std::string();
     }
     if (stepped != SQLITE_DONE) Fail("cannot read it");
 }
 
 void SqlitePreferenceStore::Fail(const std::string& what) const {
     const char* reason = database ? sqlite3_errmsg(database.get()) : "out of memory";
-    throw PreferenceStoreError("The preference store " + filePath.string() + " " + what + ": " + reason);
+    throw PreferenceStoreError("The preference store " + filePath.string() + " " + what + ": " +
+                               reason);
 }
 
 }  // namespace platform

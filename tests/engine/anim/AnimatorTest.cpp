@@ -9,9 +9,9 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/app/App.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateError.h"
@@ -37,10 +37,14 @@ const char* const EggTemplate = R"({"root": {"name": "Egg",
   "components": [{"type": "Animator", "controller": "Animations/Egg"}, {"type": "Watcher"}],
   "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"}]}]}})";
 
-class Watcher : public engine::Component, public engine::IAnimationEventReceiver, public engine::IAnimationStateListener {
+class Watcher : public engine::Component,
+                public engine::IAnimationEventReceiver,
+                public engine::IAnimationStateListener {
 public:
     void OnAnimationEvent(const std::string& name) override { log.push_back("event " + name); }
-    void OnAnimationStateExited(const std::string& state) override { log.push_back("left " + state); }
+    void OnAnimationStateExited(const std::string& state) override {
+        log.push_back("left " + state);
+    }
     Log log;
 };
 
@@ -49,8 +53,10 @@ protected:
     AnimatorTest() {
         engine::AppOptions options = testing_support::HeadlessOptions();
         options.resources = testing_support::MakeResources(
-            {{"Animations/Egg.json", EggAnimator}, {"Level/Egg.json", EggTemplate},
-             {"Level/Broken.json", R"({"root": {"components": [{"type": "Animator", "controller": "Animations/Egg"}]}})"}});
+            {{"Animations/Egg.json", EggAnimator},
+             {"Level/Egg.json", EggTemplate},
+             {"Level/Broken.json",
+              R"({"root": {"components": [{"type": "Animator", "controller": "Animations/Egg"}]}})"}});
         app = std::make_unique<engine::App>(options);
         app->Components().Register<Watcher>("Watcher");
     }
@@ -79,7 +85,8 @@ TEST_F(AnimatorTest, PlaysStatesTakesTriggersAndRaisesEventsAndExits) {
     app->StepFrames(40);
     EXPECT_EQ(animator.CurrentState(), "Idle") << "moves on after its length";
     EXPECT_FLOAT_EQ(body.LocalPosition().y, 0);
-    EXPECT_EQ(watcher.log, (Log{"left DropDownIdle", "event Bounce", "event Landed", "left DropDown"}));
+    EXPECT_EQ(watcher.log,
+              (Log{"left DropDownIdle", "event Bounce", "event Landed", "left DropDown"}));
 
     watcher.log.clear();
     animator.Play("Action");
@@ -98,7 +105,8 @@ TEST_F(AnimatorTest, AnAnimatedPathMissingFromTheTemplateFailsItsBinding) {
         app->GetScene().Instantiate(app->GetResources().LoadTemplate("Level/Broken"));
         ADD_FAILURE() << "instantiated";
     } catch (const engine::TemplateError& error) {
-        EXPECT_NE(std::string(error.what()).find("animates 'Body', which is not under this node"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("animates 'Body', which is not under this node"),
+                  std::string::npos)
             << error.what();
     }
 }

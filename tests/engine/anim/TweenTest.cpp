@@ -21,7 +21,9 @@ protected:
 
 TEST_F(TweenTest, AMoveFollowsItsEasingAndEndsExactlyOnTargetWithOneCallback) {
     int completed = 0;
-    tweens.Move(node, {10, 0, 0}, 1.0f).SetEase(engine::Ease::Linear).OnComplete([&] { ++completed; });
+    tweens.Move(node, {10, 0, 0}, 1.0f).SetEase(engine::Ease::Linear).OnComplete([&] {
+        ++completed;
+    });
     clock.Step(3);
     EXPECT_NEAR(node.Position().x, 3, 1e-4f);
     clock.Step(7);
@@ -35,8 +37,10 @@ TEST_F(TweenTest, AMoveFollowsItsEasingAndEndsExactlyOnTargetWithOneCallback) {
         engine::Ease ease;
         float atHalf;
     };
-    const Case cases[] = {{engine::Ease::InQuad, 0.25f}, {engine::Ease::OutQuad, 0.75f},
-                          {engine::Ease::InOutSine, 0.5f}, {engine::Ease::OutBounce, 0.765625f}};
+    const Case cases[] = {{engine::Ease::InQuad, 0.25f},
+                          {engine::Ease::OutQuad, 0.75f},
+                          {engine::Ease::InOutSine, 0.5f},
+                          {engine::Ease::OutBounce, 0.765625f}};
     for (const Case& c : cases) {
         EXPECT_NEAR(engine::Easing::Evaluate(c.ease, 0.5f), c.atHalf, 1e-4f);
         EXPECT_FLOAT_EQ(engine::Easing::Evaluate(c.ease, 0), 0);
@@ -47,7 +51,9 @@ TEST_F(TweenTest, AMoveFollowsItsEasingAndEndsExactlyOnTargetWithOneCallback) {
 }
 
 TEST_F(TweenTest, APingPongLoopGoesThereAndBack) {
-    engine::Tween scale = tweens.Scale(node, {2, 2}, 1.0f).SetEase(engine::Ease::Linear).SetLoops(-1, engine::Tween::LoopType::PingPong);
+    engine::Tween scale = tweens.Scale(node, {2, 2}, 1.0f)
+                              .SetEase(engine::Ease::Linear)
+                              .SetLoops(-1, engine::Tween::LoopType::PingPong);
     clock.Step(5);
     EXPECT_NEAR(node.LocalScale().x, 1.5f, 1e-4f);
     clock.Step(10);
@@ -57,7 +63,9 @@ TEST_F(TweenTest, APingPongLoopGoesThereAndBack) {
     EXPECT_TRUE(scale.IsActive()) << "endless";
 
     engine::Node& other = scene.CreateNode("Other");
-    tweens.MoveLocalX(other, 4, 1.0f).SetEase(engine::Ease::Linear).SetLoops(2, engine::Tween::LoopType::PingPong);
+    tweens.MoveLocalX(other, 4, 1.0f)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(2, engine::Tween::LoopType::PingPong);
     clock.Step(21);
     EXPECT_NEAR(other.LocalPosition().x, 0, 1e-4f) << "two passes end where it started";
 }

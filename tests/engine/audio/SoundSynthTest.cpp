@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/app/App.h"
@@ -23,8 +22,9 @@ TEST(SoundSynthTest, NoteNamesGiveEqualTemperedFrequencies) {
         const char* name;
         double hertz;
     };
-    const Case cases[] = {{"A4", 440.0}, {"A5", 880.0}, {"C4", 261.626}, {"C#4", 277.183}, {"Db4", 277.183},
-                          {"E6", 1318.51}, {"B-1", 15.434}, {"H4", 0}, {"A", 0}, {"C#", 0}, {"A4x", 0}};
+    const Case cases[] = {{"A4", 440.0},    {"A5", 880.0},   {"C4", 261.626}, {"C#4", 277.183},
+                          {"Db4", 277.183}, {"E6", 1318.51}, {"B-1", 15.434}, {"H4", 0},
+                          {"A", 0},         {"C#", 0},       {"A4x", 0}};
     for (const Case& c : cases) {
         EXPECT_NEAR(engine::SoundSynth::NoteFrequency(c.name), c.hertz, 0.01) << c.name;
     }
@@ -37,7 +37,8 @@ TEST(SoundSynthTest, ALoopLastsExactlyItsSequenceAndEffectsEndAfterTheirRelease)
     const auto samples = engine::SoundSynth::Render(loop, 8000, 2, "test");
     EXPECT_EQ(samples.size(), 2u * 8000 * 2) << "4 beats at 120 per minute: 2 seconds";
 
-    const auto effect = nlohmann::json::parse(R"({"voices": [{"wave": "square", "envelope": {"release": 0.1},
+    const auto effect =
+        nlohmann::json::parse(R"({"voices": [{"wave": "square", "envelope": {"release": 0.1},
         "notes": [{"at": 0.1, "length": 0.2, "pitch": "A4"}]}]})");
     const auto burst = engine::SoundSynth::Render(effect, 8000, 1, "test");
     EXPECT_EQ(burst.size(), 3200u) << "0.1 s wait, 0.2 s note, 0.1 s release";
@@ -46,8 +47,10 @@ TEST(SoundSynthTest, ALoopLastsExactlyItsSequenceAndEffectsEndAfterTheirRelease)
     for (std::size_t i = 900; i < 2400; ++i) loud += std::abs(burst[i]) > 3000 ? 1 : 0;
     EXPECT_GT(loud, 1000) << "sounding during the note";
 
-    const auto broken = nlohmann::json::parse(R"({"voices": [{"wave": "sine", "notes": [{"at": 0}]}]})");
-    EXPECT_THROW(engine::SoundSynth::Render(broken, 8000, 1, "Sounds/X.json: /clips/x"), std::invalid_argument);
+    const auto broken =
+        nlohmann::json::parse(R"({"voices": [{"wave": "sine", "notes": [{"at": 0}]}]})");
+    EXPECT_THROW(engine::SoundSynth::Render(broken, 8000, 1, "Sounds/X.json: /clips/x"),
+                 std::invalid_argument);
 }
 
 TEST(SoundSynthTest, EveryShippedClipBuildsAndIsAudible) {
@@ -70,7 +73,8 @@ TEST(SoundSynthTest, ASoundSourcePlaysOnTheDummyDevice) {
     options.audio = true;
     engine::App app(options);
     ASSERT_TRUE(app.Audio().IsOpen()) << "the dummy driver opens in headless runs";
-    engine::SoundSource& source = app.GetScene().CreateNode("Speaker").AddComponent<engine::SoundSource>();
+    engine::SoundSource& source =
+        app.GetScene().CreateNode("Speaker").AddComponent<engine::SoundSource>();
     source.SetClip(&app.GetResources().GetAudioClip("whoosh"));
     source.Play();
     EXPECT_TRUE(source.IsPlaying());

@@ -64,7 +64,9 @@ private:
 // Stands in for a UI canvas raycaster: hits its node wherever the pointer is, when it is on.
 class AlwaysHit : public engine::IPointerRaycaster {
 public:
-    engine::Node* Raycast(engine::Scene&, engine::Vector2) override { return on ? target : nullptr; }
+    engine::Node* Raycast(engine::Scene&, engine::Vector2) override {
+        return on ? target : nullptr;
+    }
     engine::Node* target = nullptr;
     bool on = true;
 };
@@ -72,7 +74,8 @@ public:
 class PointerDispatchTest : public ::testing::Test {
 protected:
     PointerDispatchTest() {
-        scene.CreateNode("Camera").AddComponent<engine::Camera>().GetNode().SetLocalPosition({0, 0, -10});
+        scene.CreateNode("Camera").AddComponent<engine::Camera>().GetNode().SetLocalPosition(
+            {0, 0, -10});
         engine::Node& fieldNode = scene.CreateNode("Field");
         fieldNode.AddComponent<engine::BoxCollider>().SetSize({5, 9});
         field = &fieldNode.AddComponent<Receiver>(log, "field");

@@ -43,7 +43,8 @@ TEST_F(PhysicsQueryTest, CircleOverlapReturnsTheNearestFirstUpToTheBufferSize) {
     Circle("OtherLayer", {0.1f, 0}, 0.5f, 3);
 
     std::array<engine::Collider*, 20> results{};
-    const int found = physics.OverlapCircle({0, 0}, 1.0f, results, engine::PhysicsWorld::DefaultLayer);
+    const int found =
+        physics.OverlapCircle({0, 0}, 1.0f, results, engine::PhysicsWorld::DefaultLayer);
     ASSERT_EQ(found, 4);
     EXPECT_EQ(results[0], &near);
     EXPECT_EQ(results[1], &middle);
@@ -71,9 +72,11 @@ TEST_F(PhysicsQueryTest, ShapesFollowTheirNodesTransform) {
         bool inside;
     };
     // A 2 x 1 box rotated 45 degrees around (2, 0): its long axis runs along the diagonal.
-    const Case cases[] = {{{2, 0}, true}, {{2.6f, 0.6f}, true}, {{2.6f, -0.6f}, false}, {{3.2f, 0}, false}};
+    const Case cases[] = {
+        {{2, 0}, true}, {{2.6f, 0.6f}, true}, {{2.6f, -0.6f}, false}, {{3.2f, 0}, false}};
     for (const Case& c : cases) {
-        EXPECT_EQ(!physics.OverlapPoint(c.point).empty(), c.inside) << c.point.x << ", " << c.point.y;
+        EXPECT_EQ(!physics.OverlapPoint(c.point).empty(), c.inside)
+            << c.point.x << ", " << c.point.y;
     }
     Circle("Scaled", {0, 3}, 0.5f).GetNode().SetLocalScale({1, 3});
     EXPECT_FALSE(physics.OverlapPoint({0, 4.4f}).empty()) << "a circle grows with the larger scale";
@@ -97,17 +100,20 @@ TEST(SpriteOutlineTest, TracesTheLargestOpaquePartOfAPicture) {
         for (int x = 0; x < size; ++x) {
             const float dx = x + 0.5f - 32;
             const float dy = y + 0.5f - 32;
-            if (dx * dx + dy * dy <= 24 * 24) alpha[y * size + x] = 255;   // a disc
-            if (x < 3 && y < 3) alpha[y * size + x] = 255;                   // a speck
+            if (dx * dx + dy * dy <= 24 * 24) alpha[y * size + x] = 255;  // a disc
+            if (x < 3 && y < 3) alpha[y * size + x] = 255;                // a speck
         }
     }
-    const std::vector<engine::Vector2> outline = engine::SpriteOutline::Trace(alpha.data(), size, size);
+    const std::vector<engine::Vector2> outline =
+        engine::SpriteOutline::Trace(alpha.data(), size, size);
     ASSERT_GE(outline.size(), 8u);
     EXPECT_LE(outline.size(), 64u) << "simplified";
     EXPECT_TRUE(engine::Geometry2D::PolygonContains(outline, {32, 32}));
     EXPECT_TRUE(engine::Geometry2D::PolygonContains(outline, {32, 10}));
-    EXPECT_FALSE(engine::Geometry2D::PolygonContains(outline, {1, 1})) << "the speck is not the shape";
-    EXPECT_FALSE(engine::Geometry2D::PolygonContains(outline, {12, 12})) << "a corner outside the disc";
+    EXPECT_FALSE(engine::Geometry2D::PolygonContains(outline, {1, 1}))
+        << "the speck is not the shape";
+    EXPECT_FALSE(engine::Geometry2D::PolygonContains(outline, {12, 12}))
+        << "a corner outside the disc";
     for (const engine::Vector2& point : outline) {
         const float radius = std::hypot(point.x - 32, point.y - 32);
         EXPECT_NEAR(radius, 24, 2.5f);

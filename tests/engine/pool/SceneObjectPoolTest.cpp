@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/app/App.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/pool/IPoolCallbackHandler.h"
 #include "engine/pool/SceneObjectCachePoolBase.h"
 #include "engine/pool/SceneObjectPoolBase.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "support/HeadlessApp.h"
@@ -20,10 +20,16 @@ std::vector<std::string> calls;
 
 class PooledView : public engine::Component, public engine::IPoolCallbackHandler {
 public:
-    void PrePopFromPoolCallback() override { calls.push_back(std::string("pre-pop ") + (GetNode().ActiveSelf() ? "active" : "idle")); }
-    void PostPopFromPoolCallback() override { calls.push_back(std::string("post-pop ") + (GetNode().ActiveSelf() ? "active" : "idle")); }
+    void PrePopFromPoolCallback() override {
+        calls.push_back(std::string("pre-pop ") + (GetNode().ActiveSelf() ? "active" : "idle"));
+    }
+    void PostPopFromPoolCallback() override {
+        calls.push_back(std::string("post-pop ") + (GetNode().ActiveSelf() ? "active" : "idle"));
+    }
     void PrePushToPoolCallback() override { calls.push_back("pre-push"); }
-    void PostPushToPoolCallback() override { calls.push_back("post-push " + GetNode().Parent()->Name()); }
+    void PostPushToPoolCallback() override {
+        calls.push_back("post-push " + GetNode().Parent()->Name());
+    }
 };
 
 class ViewPool final : public engine::SceneObjectCachePoolBase<PooledView> {
@@ -36,7 +42,8 @@ protected:
     SceneObjectPoolTest() {
         engine::AppOptions options = testing_support::HeadlessOptions();
         options.resources = testing_support::MakeResources(
-            {{"Level/View.json", R"({"root": {"name": "View", "components": [{"type": "PooledView"}]}})"}});
+            {{"Level/View.json",
+              R"({"root": {"name": "View", "components": [{"type": "PooledView"}]}})"}});
         app = std::make_unique<engine::App>(options);
         app->Components().Register<PooledView>("PooledView");
         parked = &app->GetScene().CreateNode("InPool");
@@ -72,15 +79,17 @@ TEST_F(SceneObjectPoolTest, CallbacksComeAroundThePoolsOwnHandling) {
     PooledView& view = pool->PopItem(field);
     pool->PushItem(view);
     pool->PopItem(field);
-    EXPECT_EQ(calls, (std::vector<std::string>{"pre-pop active", "post-pop active", "pre-push", "post-push InPool",
-                                               "pre-pop idle", "post-pop active"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"pre-pop active", "post-pop active", "pre-push",
+                                        "post-push InPool", "pre-pop idle", "post-pop active"}));
 }
 
 TEST_F(SceneObjectPoolTest, PrePooledObjectsWaitInactiveUnderThePoolParent) {
     pool->PrePoolItems(3);
     EXPECT_EQ(pool->IdleCount(), 3u);
     EXPECT_EQ(parked->ChildCount(), 3u);
-    for (std::size_t i = 0; i < parked->ChildCount(); ++i) EXPECT_FALSE(parked->Child(i).ActiveSelf());
+    for (std::size_t i = 0; i < parked->ChildCount(); ++i)
+        EXPECT_FALSE(parked->Child(i).ActiveSelf());
     pool->PopItem(field);
     EXPECT_EQ(parked->ChildCount(), 2u);
     EXPECT_EQ(pool->IdleCount(), 2u);

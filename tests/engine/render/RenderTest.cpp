@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -72,12 +71,14 @@ const Pixel BluePixel{0, 0, 255};
 
 TEST_F(RenderTest, AScreenshotShowsSpritesAndText) {
     engine::Node& egg = scene.CreateNode("Egg");
-    egg.AddComponent<engine::SpriteRenderer>().SetSprite(&app.GetResources().GetSprite("LoaderEgg"));
+    egg.AddComponent<engine::SpriteRenderer>().SetSprite(
+        &app.GetResources().GetSprite("LoaderEgg"));
     engine::Node& label = scene.CreateNode("Label");
     label.SetLocalPosition({0, -2});
     label.AddComponent<engine::TextRenderer>().SetText("Hatch!");
 
-    const std::filesystem::path file = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "render-test.png";
+    const std::filesystem::path file =
+        std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "render-test.png";
     std::filesystem::remove(file);
     app.SaveScreenshot(file);
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
@@ -162,7 +163,8 @@ TEST_F(RenderTest, ScreenAndWorldPointsRoundTripThroughTheCamera) {
     engine::Camera& camera = *scene.MainCamera();
     camera.GetNode().SetLocalPosition({1.5f, -2, -10});
     camera.SetOrthographicSize(3);
-    const engine::Vector3 points[] = {{0, 0, 0}, {1, 2, 0}, {-3, 5.5f, 0}, {100, -42, 0}, {1.5f, -2, 4}};
+    const engine::Vector3 points[] = {
+        {0, 0, 0}, {1, 2, 0}, {-3, 5.5f, 0}, {100, -42, 0}, {1.5f, -2, 4}};
     for (const engine::Vector3& world : points) {
         const engine::Vector3 back = camera.ScreenToWorldPoint(camera.WorldToScreenPoint(world));
         EXPECT_NEAR(back.x, world.x, 1e-3f);

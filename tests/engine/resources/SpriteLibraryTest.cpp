@@ -44,7 +44,8 @@ TEST(SpriteLibraryTest, BuildsEachKindAtItsAskedSize) {
     engine::Resources& resources = app.GetResources();
     const engine::Sprite& chick = resources.GetSprite("Chick");
     EXPECT_EQ(std::max(chick.Region().width, chick.Region().height), 64);
-    EXPECT_GT(chick.AlphaAt(chick.Region().width / 2, chick.Region().height / 2), 200) << "opaque in the middle";
+    EXPECT_GT(chick.AlphaAt(chick.Region().width / 2, chick.Region().height / 2), 200)
+        << "opaque in the middle";
     EXPECT_EQ(chick.AlphaAt(0, 0), 0) << "transparent corner";
     EXPECT_GE(chick.PhysicsShape().size(), 6u);
 
@@ -66,12 +67,20 @@ TEST(SpriteLibraryTest, BrokenDefinitionsNameTheFileTheSpriteAndTheFault) {
         const char* expected;
     };
     const Case cases[] = {
-        {"no kind", R"({"sprites": {"X": {"size": 3}}})", "Sprites/Test.json: /sprites/X: needs \"emoji\", \"file\" or \"shape\""},
-        {"bad colour", R"({"sprites": {"X": {"shape": "circle", "diameter": 4, "color": "red"}}})", "/sprites/X: \"color\": Not a colour"},
-        {"unknown key", R"({"sprites": {"X": {"shape": "circle", "diameter": 4, "color": "#FFFFFF", "radius": 2}}})", "unknown key \"radius\""},
-        {"unknown shape", R"({"sprites": {"X": {"shape": "star", "width": 4}}})", "unknown shape \"star\""},
-        {"missing size", R"({"sprites": {"X": {"shape": "gradient", "top": "#000000", "bottom": "#FFFFFF", "width": 4}}})", "needs \"height\""},
-        {"no glyph", R"({"sprites": {"X": {"emoji": "a\u0378"}}})", "the emoji font has no glyph U+0061"},
+        {"no kind", R"({"sprites": {"X": {"size": 3}}})",
+         "Sprites/Test.json: /sprites/X: needs \"emoji\", \"file\" or \"shape\""},
+        {"bad colour", R"({"sprites": {"X": {"shape": "circle", "diameter": 4, "color": "red"}}})",
+         "/sprites/X: \"color\": Not a colour"},
+        {"unknown key",
+         R"({"sprites": {"X": {"shape": "circle", "diameter": 4, "color": "#FFFFFF", "radius": 2}}})",
+         "unknown key \"radius\""},
+        {"unknown shape", R"({"sprites": {"X": {"shape": "star", "width": 4}}})",
+         "unknown shape \"star\""},
+        {"missing size",
+         R"({"sprites": {"X": {"shape": "gradient", "top": "#000000", "bottom": "#FFFFFF", "width": 4}}})",
+         "needs \"height\""},
+        {"no glyph", R"({"sprites": {"X": {"emoji": "a\u0378"}}})",
+         "the emoji font has no glyph U+0061"},
         {"missing file", R"({"sprites": {"X": {"file": "Sprites/none.png"}}})", "cannot read"},
         {"unsafe file", R"({"sprites": {"X": {"file": "../none.png"}}})", "is not allowed"},
     };
@@ -81,16 +90,19 @@ TEST(SpriteLibraryTest, BrokenDefinitionsNameTheFileTheSpriteAndTheFault) {
             app.GetResources().GetSprite("X");
             ADD_FAILURE() << c.name << ": built";
         } catch (const engine::ResourceError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << c.name << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos)
+                << c.name << ": " << error.what();
         }
     }
-    engine::App app(OptionsWith({{"Sprites/A.json", R"({"sprites": {"Same": {"emoji": "🥚"}}})"},
-                                 {"Sprites/B.json", R"({"sprites": {"Same": {"emoji": "🥚"}}})"}}));
+    engine::App app(
+        OptionsWith({{"Sprites/A.json", R"({"sprites": {"Same": {"emoji": "🥚"}}})"},
+                     {"Sprites/B.json", R"({"sprites": {"Same": {"emoji": "🥚"}}})"}}));
     try {
         app.GetResources().GetSprite("Same");
         ADD_FAILURE() << "a name defined twice";
     } catch (const engine::ResourceError& error) {
-        EXPECT_NE(std::string(error.what()).find("\"Same\" is defined in both Sprites/A.json and Sprites/B.json"),
+        EXPECT_NE(std::string(error.what())
+                      .find("\"Same\" is defined in both Sprites/A.json and Sprites/B.json"),
                   std::string::npos)
             << error.what();
     }

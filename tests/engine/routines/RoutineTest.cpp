@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
@@ -87,6 +86,37 @@ TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWaitAndResumesEachKindOfWait) {
     EXPECT_EQ(scene.Routines().RunningCount(), 0u);
 }
 
+TEST_F(RoutineTest, AWaitBegunDuringAFrameEndsInALaterOne) {
+    // Started from a component's Update, before the frame's routine step.
+    class Starter : public engine::Component {
+    public:
+        explicit Starter(std::vector<std::string>& log) : log(log) {}
+
+    protected:
+        void Update() override {
+            if (done) return;
+            done = true;
+            StartRoutine([](std::vector<std::string>& steps) -> Routine {
+                co_await engine::NextFrame{};
+                steps.push_back("next frame");
+                co_await engine::WaitSeconds{0};
+                steps.push_back("zero seconds");
+            }(log));
+        }
+
+    private:
+        std::vector<std::string>& log;
+        bool done = false;
+    };
+    node.AddComponent<Starter>(steps);
+    clock.Step();
+    EXPECT_TRUE(steps.empty()) << "not in the frame that started it";
+    clock.Step();
+    EXPECT_EQ(steps, (std::vector<std::string>{"next frame"}));
+    clock.Step();
+    EXPECT_EQ(steps, (std::vector<std::string>{"next frame", "zero seconds"}));
+}
+
 TEST_F(RoutineTest, AwaitsANestedRoutineToItsEnd) {
     auto inner = [](std::vector<std::string>& log) -> Routine {
         log.push_back("inner begins");
@@ -111,7 +141,8 @@ TEST_F(RoutineTest, StoppingByHandleByNameOrAllEndsOnlyThoseAndDestroysTheirLoca
         co_await engine::WaitSeconds{10};
         log.push_back(tag + " ran on");
     };
-    host.RegisterRoutine("Pulse", std::function<Routine()>([&] { return waiting(destroyed, steps, "pulse"); }));
+    host.RegisterRoutine(
+        "Pulse", std::function<Routine()>([&] { return waiting(destroyed, steps, "pulse"); }));
     const engine::RoutineHandle first = host.StartRoutine(waiting(destroyed, steps, "first"));
     const engine::RoutineHandle second = host.StartRoutine(waiting(destroyed, steps, "second"));
     host.StartRoutine("Pulse");
@@ -134,12 +165,13 @@ TEST_F(RoutineTest, StoppingByHandleByNameOrAllEndsOnlyThoseAndDestroysTheirLoca
 }
 
 TEST_F(RoutineTest, ARoutineStartedByNameTakesItsValue) {
-    host.RegisterRoutine("Say", std::function<Routine(const std::any&)>([&](const std::any& value) -> Routine {
-        return [](std::vector<std::string>& log, std::string text) -> Routine {
-            co_await engine::NextFrame{};
-            log.push_back(text);
-        }(steps, std::any_cast<std::string>(value));
-    }));
+    host.RegisterRoutine(
+        "Say", std::function<Routine(const std::any&)>([&](const std::any& value) -> Routine {
+            return [](std::vector<std::string>& log, std::string text) -> Routine {
+                co_await engine::NextFrame{};
+                log.push_back(text);
+            }(steps, std::any_cast<std::string>(value));
+        }));
     host.StartRoutine("Say", std::string("hello"));
     clock.Step();
     EXPECT_EQ(steps, (std::vector<std::string>{"hello"}));
@@ -178,7 +210,8 @@ TEST_F(RoutineTest, ARoutineOnAnInactiveNodeDoesNotStart) {
     auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
     spdlog::default_logger()->sinks().push_back(sink);
     node.SetActive(false);
-    const engine::RoutineHandle handle = host.StartRoutine([]() -> Routine { co_await engine::NextFrame{}; }());
+    const engine::RoutineHandle handle =
+        host.StartRoutine([]() -> Routine { co_await engine::NextFrame{}; }());
     spdlog::default_logger()->sinks().pop_back();
     EXPECT_FALSE(handle.IsRunning());
     const std::vector<std::string> lines = sink->last_formatted();

@@ -84,7 +84,8 @@ TEST_F(LifecycleTest, StartsComeBeforeEveryUpdateAndUpdatesFollowWakingOrder) {
     scene.CreateNode("A").AddComponent<Recorder>(log, "a");
     Take();
     clock.Step();
-    EXPECT_EQ(Take(), (Log{"b:Start", "a:Start", "b:Update", "a:Update", "b:LateUpdate", "a:LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Log{"b:Start", "a:Start", "b:Update", "a:Update", "b:LateUpdate", "a:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveNodesWakeWhenActivatedAndDisableWithTheirParent) {
@@ -128,7 +129,8 @@ TEST_F(LifecycleTest, AComponentMadeDuringUpdateStartsNextFrame) {
     clock.Step();
     EXPECT_EQ(Take(), (Log{"maker:Update", "made:Awake", "made:OnEnable", "maker:LateUpdate"}));
     clock.Step();
-    EXPECT_EQ(Take(), (Log{"made:Start", "maker:Update", "made:Update", "maker:LateUpdate", "made:LateUpdate"}));
+    EXPECT_EQ(Take(), (Log{"made:Start", "maker:Update", "made:Update", "maker:LateUpdate",
+                           "made:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyDuringAFrameTakesEffectAtItsEnd) {
@@ -148,9 +150,9 @@ TEST_F(LifecycleTest, DestroyDuringAFrameTakesEffectAtItsEnd) {
         EXPECT_TRUE(parent.Child(0).IsDestroyed()) << "children go with their parent";
     };
     clock.Step();
-    EXPECT_EQ(Take(), (Log{"parent:Update", "child:Update", "killer:Update", "killer:LateUpdate",
-                           "parent:OnDisable", "child:OnDisable", "parent:OnDestroy",
-                           "child:OnDestroy"}))
+    EXPECT_EQ(Take(),
+              (Log{"parent:Update", "child:Update", "killer:Update", "killer:LateUpdate",
+                   "parent:OnDisable", "child:OnDisable", "parent:OnDestroy", "child:OnDestroy"}))
         << "marked nodes skip the rest of the frame and are destroyed after LateUpdate";
     EXPECT_FALSE(parentRef) << "freed once destroyed";
     EXPECT_EQ(scene.Root().ChildCount(), 1u);

@@ -69,8 +69,8 @@ TEST(TemplateTest, BuildsTheTreeAndBindsEveryComponentBeforeAnyWakes) {
     probesAwake = 0;
     engine::Node& parent = app.GetScene().CreateNode("Field");
     parent.SetLocalPosition({10, 0, 0});
-    engine::Node& root = app.GetScene().Instantiate(app.GetResources().LoadTemplate("Level/Unit"), &parent,
-                                                    {3, 4, 0});
+    engine::Node& root = app.GetScene().Instantiate(app.GetResources().LoadTemplate("Level/Unit"),
+                                                    &parent, {3, 4, 0});
 
     EXPECT_EQ(root.Name(), "Unit");
     EXPECT_EQ(root.Position(), (engine::Vector3{3, 4, 0})) << "placed in the world";
@@ -88,7 +88,8 @@ TEST(TemplateTest, BuildsTheTreeAndBindsEveryComponentBeforeAnyWakes) {
     ASSERT_NE(prize, nullptr);
     EXPECT_FALSE(prize->ActiveSelf()) << "an override of the nested instance";
     ASSERT_NE(prize->Find("Lid"), nullptr);
-    EXPECT_EQ(prize->GetComponent<Probe>()->label, prize->Find("Lid")) << "bound within its own template";
+    EXPECT_EQ(prize->GetComponent<Probe>()->label, prize->Find("Lid"))
+        << "bound within its own template";
     EXPECT_EQ(probesAwake, 1) << "the inactive nested instance has not woken";
     EXPECT_NEAR(root.Find("Body")->Position().x, 5, 1e-4f) << "scale 2 applies to the child";
 }
@@ -102,20 +103,25 @@ TEST(TemplateTest, BindingProblemsNameTheTemplateThePlaceAndTheProperty) {
     const Case cases[] = {
         {"unknown type", R"({"root": {"components": [{"type": "Nope"}]}})",
          "Level/Broken: /root/components/0: unknown component type 'Nope'"},
-        {"unknown property", R"({"root": {"components": [{"type": "Probe", "label": ".", "sped": 2}]}})",
+        {"unknown property",
+         R"({"root": {"components": [{"type": "Probe", "label": ".", "sped": 2}]}})",
          "Level/Broken: /root/components/0 (Probe): unknown property 'sped'"},
         {"missing node", R"({"root": {"components": [{"type": "Probe", "label": "Body/Lid"}]}})",
          "(Probe) property 'label': no node at 'Body/Lid'"},
         {"missing required reference", R"({"root": {"components": [{"type": "Probe"}]}})",
          "(Probe) property 'label': missing reference"},
-        {"wrong component", R"({"root": {"components": [{"type": "Probe", "label": ".", "text": "."}]}})",
+        {"wrong component",
+         R"({"root": {"components": [{"type": "Probe", "label": ".", "text": "."}]}})",
          "(Probe) property 'text': node 'Broken' has no TextRenderer"},
-        {"malformed value", R"({"root": {"components": [{"type": "Probe", "label": ".", "speed": "fast"}]}})",
+        {"malformed value",
+         R"({"root": {"components": [{"type": "Probe", "label": ".", "speed": "fast"}]}})",
          "(Probe) property 'speed': expected a number"},
-        {"template that contains itself", R"({"root": {"children": [{"template": "Level/Broken"}]}})",
+        {"template that contains itself",
+         R"({"root": {"children": [{"template": "Level/Broken"}]}})",
          "template Level/Broken contains itself"},
         {"unknown node key", R"({"root": {"chidren": []}})", "/root: unknown node key 'chidren'"},
-        {"missing template", R"({"root": {"components": [{"type": "Probe", "label": ".", "spawn": "Level/None"}]}})",
+        {"missing template",
+         R"({"root": {"components": [{"type": "Probe", "label": ".", "spawn": "Level/None"}]}})",
          "Resource not found: \"Level/None\""},
     };
     for (const Case& c : cases) {

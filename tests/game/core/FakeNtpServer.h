@@ -39,8 +39,8 @@ public:
     const std::vector<std::uint8_t>& Request() const { return request; }
 
     // A well-formed server reply (version 3, server mode, stratum 2) carrying a transmit time.
-    static std::vector<std::uint8_t> Reply(std::uint32_t seconds, std::uint32_t fraction, std::uint8_t header = 0x1C,
-                                           std::uint8_t stratum = 2) {
+    static std::vector<std::uint8_t> Reply(std::uint32_t seconds, std::uint32_t fraction,
+                                           std::uint8_t header = 0x1C, std::uint8_t stratum = 2) {
         std::vector<std::uint8_t> bytes(48, 0);
         bytes[0] = header;
         bytes[1] = stratum;
@@ -69,8 +69,8 @@ private:
         std::array<std::uint8_t, 1024> buffer{};
         sockaddr_in client{};
         socklen_t size = sizeof client;
-        const ssize_t received =
-            recvfrom(socket, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&client), &size);
+        const ssize_t received = recvfrom(socket, buffer.data(), buffer.size(), 0,
+                                          reinterpret_cast<sockaddr*>(&client), &size);
         if (received < 0) return;
         request.assign(buffer.begin(), buffer.begin() + received);
         const int sender = answerFromAnotherPort ? OpenBoundSocket() : socket;

@@ -1,11 +1,10 @@
-#include "game/core/LastIngameTimeUpdater.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "game/core/LastIngameTimeProvider.h"
+#include "game/core/LastIngameTimeUpdater.h"
 #include "game/states/GameStates.h"
 #include "game/states/IGameStatesProviderReadOnly.h"
-#include "engine/core/Time.h"
 
 namespace game {
 namespace {
@@ -37,14 +36,16 @@ TEST(LastIngameTimeUpdaterTest, TheClockRunsOnFromTheSavedValueByRealTime) {
 
     clock.Set(2.5);  // loading took this long since the application started
     updater.UpdateProcess();
-    EXPECT_EQ(time.Time(), saved + TimeSpan::FromMilliseconds(2500)) << "the first step counts the loading time";
+    EXPECT_EQ(time.Time(), saved + TimeSpan::FromMilliseconds(2500))
+        << "the first step counts the loading time";
     for (int frame = 0; frame < 60; ++frame) {
         clock.Add(1.0 / 60.0);
         updater.UpdateProcess();
     }
     EXPECT_EQ((time.Time() - saved).Ticks() / TimeSpan::TicksPerMillisecond, 3500);
     EXPECT_EQ(gameStates.states.LastIngameTime(), time.Time()) << "the clock is the saved value";
-    EXPECT_EQ(gameStates.saves, 0) << "the updater does not save; the next save takes the clock along";
+    EXPECT_EQ(gameStates.saves, 0)
+        << "the updater does not save; the next save takes the clock along";
 }
 
 TEST(LastIngameTimeUpdaterTest, APauseIsCountedOnceWhenTheMarkIsMovedOnResume) {

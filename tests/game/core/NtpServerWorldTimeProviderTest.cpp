@@ -1,11 +1,10 @@
-#include "game/core/NtpServerWorldTimeProvider.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "engine/core/ScopedLogCapture.h"
 #include "game/core/FakeNtpServer.h"
+#include "game/core/NtpServerWorldTimeProvider.h"
 #include "platform/net/PosixUdpClient.h"
 
 namespace game {
@@ -21,11 +20,13 @@ struct Outcome {
     int errors = 0;
 };
 
-Outcome AskServer(std::uint16_t port, std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) {
+Outcome AskServer(std::uint16_t port,
+                  std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) {
     platform::PosixUdpClient udp;
     NtpServerWorldTimeProvider provider(udp, "127.0.0.1", port, timeout);
     Outcome outcome;
-    provider.GetWorldTime([&](DateTime time) { outcome.worldTime = time; }, [&] { ++outcome.errors; });
+    provider.GetWorldTime([&](DateTime time) { outcome.worldTime = time; },
+                          [&] { ++outcome.errors; });
     return outcome;
 }
 
@@ -37,8 +38,8 @@ TEST(NtpServerWorldTimeProviderTest, SendsAClientRequestAndReadsTheTransmitTime)
     };
     const Case cases[] = {
         {SecondsFrom1900To2020, 0, DateTime(2020, 1, 1, 0, 0, 0, DateTimeKind::Utc)},
-        {SecondsFrom1900To2020, 0x80000000u, DateTime(2020, 1, 1, 0, 0, 0, DateTimeKind::Utc) +
-                                                 TimeSpan::FromMilliseconds(500)},
+        {SecondsFrom1900To2020, 0x80000000u,
+         DateTime(2020, 1, 1, 0, 0, 0, DateTimeKind::Utc) + TimeSpan::FromMilliseconds(500)},
         {0xFFFFFFFFu, 0, DateTime(2036, 2, 7, 6, 28, 15, DateTimeKind::Utc)},
         // After the seconds wrap in 2036 a small count is the next era, not 1900.
         {16, 0, DateTime(2036, 2, 7, 6, 28, 32, DateTimeKind::Utc)},
@@ -73,8 +74,10 @@ TEST(NtpServerWorldTimeProviderTest, RepliesThatMustNotBeBelievedGoToTheErrorCal
         {"client mode", FakeNtpServer::Reply(SecondsFrom1900To2020, 0, 0x1B), "mode 3"},
         {"broadcast mode", FakeNtpServer::Reply(SecondsFrom1900To2020, 0, 0x1D), "mode 5"},
         {"kiss-of-death", kissOfDeath, "kiss-of-death reply (RATE)"},
-        {"unsynchronised", FakeNtpServer::Reply(SecondsFrom1900To2020, 0, 0xDC), "not synchronised"},
-        {"stratum 16", FakeNtpServer::Reply(SecondsFrom1900To2020, 0, 0x1C, 16), "not synchronised"},
+        {"unsynchronised", FakeNtpServer::Reply(SecondsFrom1900To2020, 0, 0xDC),
+         "not synchronised"},
+        {"stratum 16", FakeNtpServer::Reply(SecondsFrom1900To2020, 0, 0x1C, 16),
+         "not synchronised"},
         {"no transmit time", FakeNtpServer::Reply(0, 0), "without a transmit time"},
     };
     for (const Case& c : cases) {
@@ -97,7 +100,8 @@ TEST(NtpServerWorldTimeProviderTest, AReplyFromAnotherAddressIsRefused) {
     EXPECT_FALSE(outcome.worldTime.has_value());
     EXPECT_EQ(outcome.errors, 1);
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].find("not from 127.0.0.1:" + std::to_string(spoofer.Port())), std::string::npos)
+    EXPECT_NE(log.Lines()[0].find("not from 127.0.0.1:" + std::to_string(spoofer.Port())),
+              std::string::npos)
         << log.Lines()[0];
 }
 
@@ -115,8 +119,8 @@ TEST(NtpServerWorldTimeProviderTest, NoReplyWithinTheTimeoutIsAnError) {
     const Outcome outcome = AskServer(silentPort, std::chrono::milliseconds(200));
     EXPECT_FALSE(outcome.worldTime.has_value());
     EXPECT_EQ(outcome.errors, 1);
-    EXPECT_TRUE(log.Contains(spdlog::level::err, "No reply from 127.0.0.1:" + std::to_string(silentPort) +
-                                                      " within 200 ms"))
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "No reply from 127.0.0.1:" +
+                                                     std::to_string(silentPort) + " within 200 ms"))
         << (log.Lines().empty() ? "" : log.Lines().back());
 }
 

@@ -1,6 +1,6 @@
-#include "game/core/WorldTimeApiReply.h"
-
 #include <gtest/gtest.h>
+
+#include "game/core/WorldTimeApiReply.h"
 
 namespace game {
 namespace {
@@ -16,13 +16,15 @@ TEST(WorldTimeApiReplyTest, ReadsTheUtcDateTimeLineAsLocalTime) {
     EXPECT_EQ(time->Kind(), DateTimeKind::Local);
     EXPECT_EQ(time->ToUniversalTime().Ticks(),
               (DateTime(2020, 1, 1, 0, 0, 0, DateTimeKind::Utc) + TimeSpan(1234560)).Ticks());
-    EXPECT_TRUE(WorldTimeApiReply::ReadUtcDateTime("utc_datetime: 2020-01-01T00:00:00+00:00\r\n").has_value())
+    EXPECT_TRUE(WorldTimeApiReply::ReadUtcDateTime("utc_datetime: 2020-01-01T00:00:00+00:00\r\n")
+                    .has_value())
         << "a line that ends with CR LF";
 }
 
 TEST(WorldTimeApiReplyTest, ATextWithoutAReadableTimeGivesNone) {
-    for (const char* reply : {"", "utc_datetime", "utc_datetime:", "utc_datetime: soon\n", "datetime: 2020-01-01\n",
-                              "<html>Service unavailable</html>", "utc_datetime: 2020-13-01T00:00:00+00:00"}) {
+    for (const char* reply :
+         {"", "utc_datetime", "utc_datetime:", "utc_datetime: soon\n", "datetime: 2020-01-01\n",
+          "<html>Service unavailable</html>", "utc_datetime: 2020-13-01T00:00:00+00:00"}) {
         EXPECT_EQ(WorldTimeApiReply::ReadUtcDateTime(reply), std::nullopt) << reply;
     }
 }

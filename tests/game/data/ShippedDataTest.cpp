@@ -353,7 +353,7 @@ TEST_F(ShippedDataTest, EverySpriteTheDataNamesIsDefinedOnceAndDrawable) {
     const std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font(TTF_OpenFont(EmojiFont, 109),
                                                               TTF_CloseFont);
     ASSERT_NE(font, nullptr) << EmojiFont << ": " << TTF_GetError();
-    const std::regex color("#[0-9A-Fa-f]{6}([0-9A-Fa-f]{2})?");
+    // Shapes and pictures are built by the engine's own check of every shipped sprite.
     for (const auto& [name, definition] : sprites) {
         if (definition.contains("emoji")) {
             const std::u32string codepoints = DecodeUtf8(definition["emoji"].get<std::string>());
@@ -368,18 +368,6 @@ TEST_F(ShippedDataTest, EverySpriteTheDataNamesIsDefinedOnceAndDrawable) {
                 << name << " is newer than Unicode 13";
             EXPECT_NE(TTF_GlyphIsProvided32(font.get(), codepoints[0]), 0)
                 << name << " is not in Noto Color Emoji";
-        } else if (definition.value("shape", "") == "gradient") {
-            // Two colours top and bottom, or a list of [position, colour] stops.
-            if (definition.contains("stops")) {
-                for (const auto& stop : definition.at("stops"))
-                    EXPECT_TRUE(std::regex_match(stop.at(1).get<std::string>(), color)) << name;
-            } else {
-                EXPECT_TRUE(std::regex_match(definition.at("top").get<std::string>(), color)) << name;
-                EXPECT_TRUE(std::regex_match(definition.at("bottom").get<std::string>(), color))
-                    << name;
-            }
-            EXPECT_GT(definition.at("width").get<int>(), 0) << name;
-            EXPECT_GT(definition.at("height").get<int>(), 0) << name;
         }
     }
 }

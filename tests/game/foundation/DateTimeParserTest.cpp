@@ -1,6 +1,6 @@
-#include "game/foundation/DateTimeParser.h"
-
 #include <gtest/gtest.h>
+
+#include "game/foundation/DateTimeParser.h"
 
 namespace game {
 namespace {
@@ -24,15 +24,17 @@ TEST(DateTimeParserTest, ReadsIsoAndInvariantTexts) {
     for (const Case& c : cases) {
         const auto parsed = DateTimeParser::TryParse(c.text);
         ASSERT_TRUE(parsed.has_value()) << c.text;
-        EXPECT_EQ(parsed->Ticks(), c.expected.Ticks()) << c.text << " read as " << parsed->ToString();
+        EXPECT_EQ(parsed->Ticks(), c.expected.Ticks())
+            << c.text << " read as " << parsed->ToString();
         EXPECT_EQ(parsed->Kind(), DateTimeKind::Unspecified) << c.text;
     }
 }
 
 TEST(DateTimeParserTest, AnOffsetGivesThatInstantInLocalTime) {
     const DateTime universal(2020, 6, 1, 12, 0, 0, DateTimeKind::Utc);
-    for (const char* text : {"2020-06-01T12:00:00Z", "2020-06-01T12:00:00+00:00", "2020-06-01T15:30:00+03:30",
-                             "2020-06-01T07:00:00-0500", "2020-06-01T12:00:00.000000+00:00"}) {
+    for (const char* text :
+         {"2020-06-01T12:00:00Z", "2020-06-01T12:00:00+00:00", "2020-06-01T15:30:00+03:30",
+          "2020-06-01T07:00:00-0500", "2020-06-01T12:00:00.000000+00:00"}) {
         const auto parsed = DateTimeParser::TryParse(text);
         ASSERT_TRUE(parsed.has_value()) << text;
         EXPECT_EQ(parsed->Kind(), DateTimeKind::Local) << text;
@@ -41,9 +43,10 @@ TEST(DateTimeParserTest, AnOffsetGivesThatInstantInLocalTime) {
 }
 
 TEST(DateTimeParserTest, RefusesWhatIsNotADate) {
-    for (const char* text : {"", "   ", "hello", "2020-13-01", "2020-02-30", "2020-01-01T25:00:00", "2020-01-01T10",
-                             "2020-01-01T10:20:30+25:00", "2020-01-01 trailing", "637134336000000000", "0000-01-01",
-                             "10000-01-01", "0001-01-01T00:00:00+01:00"}) {
+    for (const char* text :
+         {"", "   ", "hello", "2020-13-01", "2020-02-30", "2020-01-01T25:00:00", "2020-01-01T10",
+          "2020-01-01T10:20:30+25:00", "2020-01-01 trailing", "637134336000000000", "0000-01-01",
+          "10000-01-01", "0001-01-01T00:00:00+01:00"}) {
         EXPECT_EQ(DateTimeParser::TryParse(text), std::nullopt) << text;
     }
 }

@@ -17,24 +17,28 @@ namespace {
 
 // The child: loads the progress, then changes and saves it as fast as it can until killed. It
 // tells the parent through `savedOnce` when its first save has returned.
-[[noreturn]] void SaveForever(const std::filesystem::path& folder, const Database& database, std::uint64_t seed,
-                              int savedOnce) {
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, const Database& database,
+                              std::uint64_t seed, int savedOnce) {
     try {
         platform::SqlitePreferenceStore store(folder);
         PrefsGameStatesProvider provider(store);
         provider.Load(database, DateTime::Now());
         GameStates& states = provider.States();
         const std::vector<std::string>& creatures =
-            database.ErasData().GetEraData(states.PlanetStates()[0]->EraStates()[0]->DataId()).UnitDataIds();
+            database.ErasData()
+                .GetEraData(states.PlanetStates()[0]->EraStates()[0]->DataId())
+                .UnitDataIds();
         Random random(seed);
         for (;;) {
             CurrencyState& soft = states.GetCurrencyStates().GetCurrencyState(CurrencyKeys::Soft);
             soft.SetValue(soft.Value() + BigInteger(1));
             EraState& era = *states.PlanetStates()[0]->EraStates()[0];
-            if (era.UnitStates().size() > 12 || (random.NextInt(0, 2) == 0 && !era.UnitStates().empty())) {
+            if (era.UnitStates().size() > 12 ||
+                (random.NextInt(0, 2) == 0 && !era.UnitStates().empty())) {
                 era.RemoveUnitState(*era.UnitStates().front());
             } else {
-                era.AddUnitState(creatures[static_cast<std::size_t>(random.NextInt(0, static_cast<int>(creatures.size())))])
+                era.AddUnitState(creatures[static_cast<std::size_t>(
+                                     random.NextInt(0, static_cast<int>(creatures.size())))])
                     .SetPosition({random.NextFloat(), random.NextFloat()});
             }
             provider.Save();
@@ -50,7 +54,8 @@ namespace {
 }
 
 TEST(GameStatesKillTest, ASaveKilledAtAnyMomentLeavesAStoreThatLoads) {
-    const auto folder = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / ("kill-test-" + std::to_string(getpid()));
+    const auto folder =
+        std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / ("kill-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto database = DatabaseFactory(HATCHVERSE_RESOURCES_DIR).Construct();
@@ -80,7 +85,8 @@ TEST(GameStatesKillTest, ASaveKilledAtAnyMomentLeavesAStoreThatLoads) {
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own (status " << status << ")";
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the saving child stopped on its own (status " << status << ")";
         ASSERT_TRUE(saved) << "the child did not save within 30 s";
 
         platform::SqlitePreferenceStore store(folder);
@@ -92,7 +98,8 @@ TEST(GameStatesKillTest, ASaveKilledAtAnyMomentLeavesAStoreThatLoads) {
         ASSERT_EQ(states->PlanetStates().size(), 1u) << "after kill " << kill;
         ASSERT_NE(states->SelectedPlanetState(), nullptr);
         ASSERT_EQ(states->SelectedPlanetState()->EraStates().size(), 1u);
-        const BigInteger soft = states->GetCurrencyStates().GetCurrencyState(CurrencyKeys::Soft).Value();
+        const BigInteger soft =
+            states->GetCurrencyStates().GetCurrencyState(CurrencyKeys::Soft).Value();
         ASSERT_GT(soft, lastSoft) << "a save that had returned was lost by kill " << kill;
         lastSoft = soft;
     }

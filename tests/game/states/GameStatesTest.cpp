@@ -1,7 +1,6 @@
-#include "game/states/GameStates.h"
-
 #include <gtest/gtest.h>
 
+#include "game/states/GameStates.h"
 #include "game/states/StatesJsonTesting.h"
 
 namespace game {
@@ -15,11 +14,12 @@ constexpr BoosterTypes Birthrate = static_cast<BoosterTypes>(2);
 
 TEST(GameStatesTest, ANewRootIsWrittenCompactInStoredOrder) {
     GameStates states;
-    EXPECT_EQ(ToJson(states),
-              R"({"_boosterStatesDictionary":{"_keys":[],"_values":[]},"_planetStates":[],)"
-              R"("_selectedPlanetDataId":"","_lastIngameTimeSerializable":{"_valueStr":""},)"
-              R"("_lastOpenChestTimeSerializable":{"_valueStr":""},)"
-              R"("_currencyStates":{"_currencyDictionary":{"_keys":[],"_values":[]}},"_offerStates":[],"_rated":false})");
+    EXPECT_EQ(
+        ToJson(states),
+        R"({"_boosterStatesDictionary":{"_keys":[],"_values":[]},"_planetStates":[],)"
+        R"("_selectedPlanetDataId":"","_lastIngameTimeSerializable":{"_valueStr":""},)"
+        R"("_lastOpenChestTimeSerializable":{"_valueStr":""},)"
+        R"("_currencyStates":{"_currencyDictionary":{"_keys":[],"_values":[]}},"_offerStates":[],"_rated":false})");
 }
 
 // A tree with one of every kind of state, and its exact saved text.
@@ -46,9 +46,10 @@ protected:
         CurrencyState& soft = states.GetCurrencyStates().GetCurrencyState("Soft");
         soft.SetValue(BigInteger::Pow10(30));
         soft.SetWasEmpty(true);
-        states.OfferStates().push_back(std::make_unique<OfferState>(
-            Guid::Parse("00112233-4455-6677-8899-aabbccddeeff"), Guid::Parse("0f0e0d0c-0b0a-0908-0706-050403020100"),
-            DateTime(637134336030000000), "Earth"));
+        states.OfferStates().push_back(
+            std::make_unique<OfferState>(Guid::Parse("00112233-4455-6677-8899-aabbccddeeff"),
+                                         Guid::Parse("0f0e0d0c-0b0a-0908-0706-050403020100"),
+                                         DateTime(637134336030000000), "Earth"));
         states.OfferStates().back()->SetBuyed(true);
         states.SetRated(true);
     }
@@ -107,12 +108,16 @@ TEST_F(FullTreeTest, EveryDamageMakesTheWholeRootUnreadable) {
     const Case cases[] = {
         {"a count that is text", R"("_count":3)", R"("_count":"3")"},
         {"a flag that is a number", R"("_rated":true)", R"("_rated":1)"},
-        {"a list that is an object", R"("_unitsWasSpawned":["Worm"])", R"("_unitsWasSpawned":{"Worm":1})"},
-        {"a position that is a list", R"("_position":{"x":0.5,"y":0.5})", R"("_position":[0.5,0.5])"},
+        {"a list that is an object", R"("_unitsWasSpawned":["Worm"])",
+         R"("_unitsWasSpawned":{"Worm":1})"},
+        {"a position that is a list", R"("_position":{"x":0.5,"y":0.5})",
+         R"("_position":[0.5,0.5])"},
         {"a GUID of 15 bytes", "[51,34,17,0,85,68,119,102,136,153,170,187,204,221,238,255]",
          "[51,34,17,0,85,68,119,102,136,153,170,187,204,221,238]"},
-        {"dictionary lists that differ", R"("_keys":["Worm"],"_values":[2])", R"("_keys":["Worm"],"_values":[2,3])"},
-        {"a repeated dictionary key", R"("_keys":["Worm"],"_values":[2])", R"("_keys":["Worm","Worm"],"_values":[2,3])"},
+        {"dictionary lists that differ", R"("_keys":["Worm"],"_values":[2])",
+         R"("_keys":["Worm"],"_values":[2,3])"},
+        {"a repeated dictionary key", R"("_keys":["Worm"],"_values":[2])",
+         R"("_keys":["Worm","Worm"],"_values":[2,3])"},
         {"ticks beyond 9999", "637134336010000000", "3155378976000000000"},
         {"negative ticks", "637134336010000000", "-1"},
         {"an int too large", R"("_combineCreaturesRewardUpgradeCount":7)",
@@ -129,8 +134,9 @@ TEST_F(FullTreeTest, EveryDamageMakesTheWholeRootUnreadable) {
 }
 
 TEST(GameStatesTest, MissingMembersKeepTheirFreshValues) {
-    auto readRoot = ReadRoot<GameStates>(R"({"_planetStates":[{"_dataId":"Earth","_eraStates":[{"_unitStateList":[{}]}]}],)"
-                                     R"("_selectedPlanetDataId":"Earth","unknown":{"x":[1,2]}})");
+    auto readRoot = ReadRoot<GameStates>(
+        R"({"_planetStates":[{"_dataId":"Earth","_eraStates":[{"_unitStateList":[{}]}]}],)"
+        R"("_selectedPlanetDataId":"Earth","unknown":{"x":[1,2]}})");
     GameStates& read = *readRoot;
     PlanetState* planet = read.SelectedPlanetState();
     ASSERT_NE(planet, nullptr);
@@ -149,18 +155,21 @@ TEST(GameStatesTest, StatesAskedForAreAddedOnce) {
     BoosterState& birthrate = states.GetBoosterState(Birthrate);
     EXPECT_EQ(&states.GetBoosterState(Birthrate), &birthrate);
     EXPECT_EQ(birthrate.EndTime().Value(), DateTime::MinValue());
-    EXPECT_EQ(ToJson(states).rfind(R"({"_boosterStatesDictionary":{"_keys":[0,2],"_values":[{"_endTime":)"
-                                   R"({"_valueStr":""}},{"_endTime":{"_valueStr":""}}]})",
-                                   0),
-              0u)
+    EXPECT_EQ(
+        ToJson(states).rfind(R"({"_boosterStatesDictionary":{"_keys":[0,2],"_values":[{"_endTime":)"
+                             R"({"_valueStr":""}},{"_endTime":{"_valueStr":""}}]})",
+                             0),
+        0u)
         << "asking adds an entry even when no booster ever runs";
 
     PlanetState& planet = states.AddPlanetState("Earth", "Stone", DateTime(2020, 1, 1));
-    EXPECT_EQ(ToJson(planet).find("EggTimer"), std::string::npos) << "an upgrade never asked for is not saved";
+    EXPECT_EQ(ToJson(planet).find("EggTimer"), std::string::npos)
+        << "an upgrade never asked for is not saved";
     UpgradeState& upgrade = planet.GetUpgradeState("EggTimer");
     EXPECT_EQ(upgrade.UpgradeLevel().Value(), -1);
     std::vector<int> seen;
-    auto subscription = upgrade.UpgradeLevel().SubscribeOnValueChanged([&](int level) { seen.push_back(level); });
+    auto subscription =
+        upgrade.UpgradeLevel().SubscribeOnValueChanged([&](int level) { seen.push_back(level); });
     upgrade.IncrementUpgradeLevel();
     upgrade.IncrementUpgradeLevel();
     EXPECT_EQ(seen, (std::vector<int>{0, 1}));

@@ -1,5 +1,3 @@
-#include "game/states/PrefsGameStatesProvider.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/ScopedLogCapture.h"
@@ -8,6 +6,7 @@
 #include "game/core/LastIngameTimeUpdater.h"
 #include "game/data/DatabaseFactory.h"
 #include "game/foundation/CurrencyValue.h"
+#include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
 #include "game/states/PrefsProgressReadWriter.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
@@ -19,7 +18,9 @@ namespace {
 
 class PrefsGameStatesProviderTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { database = DatabaseFactory(HATCHVERSE_RESOURCES_DIR).Construct().release(); }
+    static void SetUpTestSuite() {
+        database = DatabaseFactory(HATCHVERSE_RESOURCES_DIR).Construct().release();
+    }
     static void TearDownTestSuite() { delete database; }
 
     static const PlanetData& FirstPlanet() { return database->PlanetsData().PlanetDatas().front(); }
@@ -53,10 +54,13 @@ TEST_F(PrefsGameStatesProviderTest, AFirstStartWritesTheDefaultGameAtOnce) {
     EXPECT_TRUE(era.UnitStates().empty());
     const int spinCap = database->CurrencyDatas().GetCurrencyData(CurrencyKeys::Spin).MaxCount();
     EXPECT_GT(spinCap, 0);
-    EXPECT_EQ(states.GetCurrencyStates().GetCurrencyState(CurrencyKeys::Spin).Value(), BigInteger(spinCap));
-    EXPECT_EQ(states.GetCurrencyStates().Currencies().Count(), 1u) << "other currencies start absent";
+    EXPECT_EQ(states.GetCurrencyStates().GetCurrencyState(CurrencyKeys::Spin).Value(),
+              BigInteger(spinCap));
+    EXPECT_EQ(states.GetCurrencyStates().Currencies().Count(), 1u)
+        << "other currencies start absent";
     EXPECT_EQ(states.SelectedPlanetState(), &planet);
-    EXPECT_EQ(states.LastIngameTime(), start) << "the in-game clock of a new game starts at the start time";
+    EXPECT_EQ(states.LastIngameTime(), start)
+        << "the in-game clock of a new game starts at the start time";
     EXPECT_EQ(*store.GetString("GameStates"), provider.Serialize());
 }
 
@@ -65,7 +69,10 @@ TEST_F(PrefsGameStatesProviderTest, ARestartLoadsTheSavedGameUnchangedAndWritesN
     {
         PrefsGameStatesProvider first(store);
         first.Load(*database, start);
-        first.States().GetCurrencyStates().GetCurrencyState(CurrencyKeys::Soft).SetValue(BigInteger(1500));
+        first.States()
+            .GetCurrencyStates()
+            .GetCurrencyState(CurrencyKeys::Soft)
+            .SetValue(BigInteger(1500));
         first.States().SetLastIngameTime(start + TimeSpan::FromMinutes(10));
         first.Save();
         saved = *store.GetString("GameStates");
@@ -94,8 +101,9 @@ TEST_F(PrefsGameStatesProviderTest, ADamagedGameIsKeptAsideAndReplacedByTheDefau
         platform::InMemoryPreferenceStore scratch;
         PrefsGameStatesProvider provider(scratch);
         provider.Load(*database, start);
-        provider.States().OfferStates().push_back(std::make_unique<OfferState>(
-            Guid::Parse("00112233-4455-6677-8899-aabbccddeeff"), Guid(), start, FirstPlanet().Id()));
+        provider.States().OfferStates().push_back(
+            std::make_unique<OfferState>(Guid::Parse("00112233-4455-6677-8899-aabbccddeeff"),
+                                         Guid(), start, FirstPlanet().Id()));
         provider.States().GetBoosterState(BoosterTypes::BirthrateBoost_x2);
         provider.Save();
         good = provider.Serialize();
@@ -130,11 +138,13 @@ TEST_F(PrefsGameStatesProviderTest, ADamagedGameIsKeptAsideAndReplacedByTheDefau
         engine::ScopedLogCapture log;
         PrefsGameStatesProvider provider(damaged);
         provider.Load(*database, start);
-        EXPECT_TRUE(log.Contains(spdlog::level::warn, UnreadableStates::LoadFailedWarning)) << c.name;
+        EXPECT_TRUE(log.Contains(spdlog::level::warn, UnreadableStates::LoadFailedWarning))
+            << c.name;
         EXPECT_EQ(damaged.GetString("GameStates.unreadable"), c.text) << c.name;
         ASSERT_EQ(provider.States().PlanetStates().size(), 1u) << c.name;
         EXPECT_EQ(provider.States().SelectedPlanetDataId(), FirstPlanet().Id()) << c.name;
-        EXPECT_EQ(damaged.GetString("GameStates"), provider.Serialize()) << c.name << ": the default is saved at once";
+        EXPECT_EQ(damaged.GetString("GameStates"), provider.Serialize())
+            << c.name << ": the default is saved at once";
         EXPECT_TRUE(damaged.IsSaved()) << c.name;
     }
 }
@@ -158,13 +168,16 @@ TEST_F(PrefsGameStatesProviderTest, AProgressResetDeletesOnlyTheGameTutorialAndM
     EXPECT_FALSE(store.HasKey("Tutorial"));
     EXPECT_FALSE(store.HasKey("MissionsStates"));
     EXPECT_TRUE(store.IsSaved());
-    EXPECT_EQ(gameStates.States().PlanetStates().size(), 1u) << "the root in memory is left as it was";
+    EXPECT_EQ(gameStates.States().PlanetStates().size(), 1u)
+        << "the root in memory is left as it was";
 
     PrefsSettingsStatesProvider afterRestart(store);
     afterRestart.Load("en");
-    EXPECT_EQ(afterRestart.States().SelectedLaunguage().Value(), "ru") << "settings survive a progress reset";
+    EXPECT_EQ(afterRestart.States().SelectedLaunguage().Value(), "ru")
+        << "settings survive a progress reset";
     bool noProgress = false;
-    tutorial.LoadProgress([&](std::optional<TutorialProgress> progress) { noProgress = !progress.has_value(); });
+    tutorial.LoadProgress(
+        [&](std::optional<TutorialProgress> progress) { noProgress = !progress.has_value(); });
     EXPECT_TRUE(noProgress) << "the tutorial starts over";
 }
 

@@ -28,12 +28,14 @@ TEST(BigIntegerSerializableTest, WritesDecimalAndKeepsATextThatStillMatches) {
 
     auto padded = FromJson<BigIntegerSerializable>(R"({"_valueStr":"007"})");
     EXPECT_EQ(padded.Value(), BigInteger(7));
-    EXPECT_EQ(ToJson(padded), R"({"_valueStr":"007"})") << "an unchanged value keeps its saved text";
+    EXPECT_EQ(ToJson(padded), R"({"_valueStr":"007"})")
+        << "an unchanged value keeps its saved text";
     padded.SetValue(BigInteger(8));
     EXPECT_EQ(ToJson(padded), R"({"_valueStr":"8"})");
 
     for (const char* unreadable : {R"({"_valueStr":"12abc"})", R"({"_valueStr":""})", R"({})"}) {
-        EXPECT_EQ(FromJson<BigIntegerSerializable>(unreadable).Value(), BigInteger(0)) << unreadable;
+        EXPECT_EQ(FromJson<BigIntegerSerializable>(unreadable).Value(), BigInteger(0))
+            << unreadable;
     }
     EXPECT_THROW(FromJson<BigIntegerSerializable>(R"({"_valueStr":12})"), StatesFormatError);
 }
@@ -85,11 +87,12 @@ TEST(GuidSerializableTest, WritesTheFirstThreeFieldsLittleEndian) {
 }
 
 TEST(GuidSerializableTest, RefusesAnythingButSixteenBytes) {
-    for (const char* text : {R"({"_bytes":[51,34,17,0,85,68,119,102,136,153,170,187,204,221,238]})",
-                             R"({"_bytes":[51,34,17,0,85,68,119,102,136,153,170,187,204,221,238,255,0]})",
-                             R"({"_bytes":[51,34,17,0,85,68,119,102,136,153,170,187,204,221,238,256]})",
-                             R"({"_bytes":[51,34,17,0,85,68,119,102,136,153,170,187,204,221,238,-1]})",
-                             R"({"_bytes":"00112233445566778899aabbccddeeff"})", R"({})"}) {
+    for (const char* text :
+         {R"({"_bytes":[51,34,17,0,85,68,119,102,136,153,170,187,204,221,238]})",
+          R"({"_bytes":[51,34,17,0,85,68,119,102,136,153,170,187,204,221,238,255,0]})",
+          R"({"_bytes":[51,34,17,0,85,68,119,102,136,153,170,187,204,221,238,256]})",
+          R"({"_bytes":[51,34,17,0,85,68,119,102,136,153,170,187,204,221,238,-1]})",
+          R"({"_bytes":"00112233445566778899aabbccddeeff"})", R"({})"}) {
         EXPECT_THROW(FromJson<GuidSerializable>(text), std::exception) << text;
     }
 }
@@ -114,16 +117,19 @@ TEST(SerializableDictionaryTest, SavesParallelListsInInsertionOrder) {
 }
 
 TEST(SerializableDictionaryTest, ListsThatDoNotMatchMakeTheLoadFail) {
-    for (const char* text : {R"({"_keys":["a","b"],"_values":[1]})", R"({"_keys":["a"],"_values":[1,2]})",
-                             R"({"_keys":["a","a"],"_values":[1,2]})", R"({"_keys":["a"]})",
-                             R"({"_keys":["a"],"_values":["1"]})"}) {
-        EXPECT_THROW((FromJson<SerializableDictionary<std::string, int>>(text)), StatesFormatError) << text;
+    for (const char* text :
+         {R"({"_keys":["a","b"],"_values":[1]})", R"({"_keys":["a"],"_values":[1,2]})",
+          R"({"_keys":["a","a"],"_values":[1,2]})", R"({"_keys":["a"]})",
+          R"({"_keys":["a"],"_values":["1"]})"}) {
+        EXPECT_THROW((FromJson<SerializableDictionary<std::string, int>>(text)), StatesFormatError)
+            << text;
     }
     EXPECT_EQ((FromJson<SerializableDictionary<std::string, int>>("{}").Count()), 0u);
 }
 
 TEST(JsonFloatTest, EveryFiniteFloatReadsBackToTheSameBits) {
-    std::vector<float> values = {0.5f, 0.1f, -0.0f, 1e-45f, 3.4028235e38f, 1.17549435e-38f, 0.33333334f, 16777217.0f};
+    std::vector<float> values = {
+        0.5f, 0.1f, -0.0f, 1e-45f, 3.4028235e38f, 1.17549435e-38f, 0.33333334f, 16777217.0f};
     Random random(20261223);
     while (values.size() < 20000) {
         const std::uint32_t bits = static_cast<std::uint32_t>(random.NextDouble() * 4294967296.0);
@@ -133,14 +139,17 @@ TEST(JsonFloatTest, EveryFiniteFloatReadsBackToTheSameBits) {
     for (const float value : values) {
         RelativeScreenPosition position{value, 1.0f - value};
         const auto read = FromJson<RelativeScreenPosition>(ToJson(position));
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(read.x), std::bit_cast<std::uint32_t>(value)) << ToJson(position);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(read.x), std::bit_cast<std::uint32_t>(value))
+            << ToJson(position);
     }
     RelativeScreenPosition centre{0.5f, 0.5f};
     EXPECT_EQ(ToJson(centre), R"({"x":0.5,"y":0.5})");
-    RelativeScreenPosition broken{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
+    RelativeScreenPosition broken{std::numeric_limits<float>::quiet_NaN(),
+                                  std::numeric_limits<float>::infinity()};
     EXPECT_EQ(ToJson(broken), R"({"x":0,"y":0})") << "the text must stay readable";
     EXPECT_THROW(FromJson<RelativeScreenPosition>(R"({"x":1e39,"y":0})"), StatesFormatError);
-    EXPECT_EQ(FromJson<RelativeScreenPosition>(R"({"x":1,"y":-2})"), (RelativeScreenPosition{1, -2}));
+    EXPECT_EQ(FromJson<RelativeScreenPosition>(R"({"x":1,"y":-2})"),
+              (RelativeScreenPosition{1, -2}));
 }
 
 TEST(JsonWriterTest, EscapesTextsSoThatTheyAlwaysReadBack) {
@@ -152,7 +161,8 @@ TEST(JsonWriterTest, EscapesTextsSoThatTheyAlwaysReadBack) {
         {"plain", "plain"},
         {"quote \" backslash \\ slash /", "quote \" backslash \\ slash /"},
         {"line\nfeed\ttab\x01", "line\nfeed\ttab\x01"},
-        {"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xF0\x9F\xA5\x9A", "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xF0\x9F\xA5\x9A"},
+        {"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xF0\x9F\xA5\x9A",
+         "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xF0\x9F\xA5\x9A"},
         {"bad \xFF byte \xC3", "bad \xEF\xBF\xBD byte \xEF\xBF\xBD"},
         {"surrogate \xED\xA0\x80!", "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD!"},
     };

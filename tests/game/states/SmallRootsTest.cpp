@@ -43,7 +43,8 @@ const RootCase roots[] = {
          return provider.Serialize();
      }},
     {"VipStates", R"({"_lastDailyRewardClaimDate":{"_valueStr":""}})",
-     R"({"_lastDailyRewardClaimDate":{"_valueStr":"637134336000000000"}})", LoadWith<PrefsVipStatesProvider>()},
+     R"({"_lastDailyRewardClaimDate":{"_valueStr":"637134336000000000"}})",
+     LoadWith<PrefsVipStatesProvider>()},
     {"PrivacyPolicyStates", R"({"_accepted":false})", R"({"_accepted":true})",
      LoadWith<PrefsPrivacyPolicyStatesProvider>()},
     {"UserFlowStates", R"({"_sendedEvents":[],"_firstEnterTime":{"_valueStr":""}})",
@@ -90,11 +91,13 @@ TEST(SmallRootsTest, AnUnreadableRootIsKeptAsideAndReplacedByTheDefault) {
             platform::InMemoryPreferenceStore store;
             store.SetString(root.key, text);
             engine::ScopedLogCapture log;
-            EXPECT_EQ(root.loadAndSerialize(store), root.defaultText) << root.key << " from " << text;
+            EXPECT_EQ(root.loadAndSerialize(store), root.defaultText)
+                << root.key << " from " << text;
             EXPECT_EQ(store.GetString(root.key), root.defaultText) << root.key << " from " << text;
             EXPECT_EQ(store.GetString(std::string(root.key) + ".unreadable"), text) << root.key;
             EXPECT_TRUE(store.IsSaved());
-            EXPECT_TRUE(log.Contains(spdlog::level::warn, UnreadableStates::LoadFailedWarning)) << root.key;
+            EXPECT_TRUE(log.Contains(spdlog::level::warn, UnreadableStates::LoadFailedWarning))
+                << root.key;
         }
     }
 }
@@ -102,7 +105,10 @@ TEST(SmallRootsTest, AnUnreadableRootIsKeptAsideAndReplacedByTheDefault) {
 // A store on a full disk: every save fails.
 class FullDiskStore final : public platform::InMemoryPreferenceStore {
 public:
-    void Save() override { throw platform::PreferenceStoreError("The preference store prefs.db cannot write: disk full"); }
+    void Save() override {
+        throw platform::PreferenceStoreError(
+            "The preference store prefs.db cannot write: disk full");
+    }
 };
 
 TEST(SmallRootsTest, ASaveThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
@@ -112,20 +118,24 @@ TEST(SmallRootsTest, ASaveThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
     provider.Load();
     provider.States().SetLastDailyRewardClaimDate(DateTime(2020, 1, 1));
     provider.Save();
-    EXPECT_TRUE(log.Contains(spdlog::level::err,
-                             "Could not save \"VipStates\": The preference store prefs.db cannot write: disk full"));
-    EXPECT_EQ(provider.States().LastDailyRewardClaimDate(), DateTime(2020, 1, 1)) << "the root stays in memory";
+    EXPECT_TRUE(log.Contains(
+        spdlog::level::err,
+        "Could not save \"VipStates\": The preference store prefs.db cannot write: disk full"));
+    EXPECT_EQ(provider.States().LastDailyRewardClaimDate(), DateTime(2020, 1, 1))
+        << "the root stays in memory";
 }
 
 TEST(MissionsStatesProviderTest, TheEmptySavedMissionIsNoMission) {
     platform::InMemoryPreferenceStore store;
-    store.SetString("MissionsStates", R"({"_currentMission":{"_endTime":{"_valueStr":""},"_dataId":""}})");
+    store.SetString("MissionsStates",
+                    R"({"_currentMission":{"_endTime":{"_valueStr":""},"_dataId":""}})");
     PrefsMissionsStatesProvider empty(store);
     empty.Load();
     EXPECT_EQ(empty.States().CurrentMission(), nullptr);
 
-    store.SetString("MissionsStates", R"({"_currentMission":{"_endTime":{"_valueStr":"637134336000000000"},)"
-                                      R"("_dataId":"Expedition"}})");
+    store.SetString("MissionsStates",
+                    R"({"_currentMission":{"_endTime":{"_valueStr":"637134336000000000"},)"
+                    R"("_dataId":"Expedition"}})");
     PrefsMissionsStatesProvider running(store);
     running.Load();
     ASSERT_NE(running.States().CurrentMission(), nullptr);
@@ -135,7 +145,8 @@ TEST(MissionsStatesProviderTest, TheEmptySavedMissionIsNoMission) {
     running.States().CurrentMission()->ReduceEndTime(TimeSpan::FromMinutes(30));
     EXPECT_EQ(running.States().CurrentMission()->EndTime(), DateTime(2019, 12, 31, 23, 30, 0));
     running.States().CurrentMission()->ReduceEndTime(TimeSpan::FromDays(1000000));
-    EXPECT_EQ(running.States().CurrentMission()->EndTime(), DateTime::MinValue()) << "never before the minimum";
+    EXPECT_EQ(running.States().CurrentMission()->EndTime(), DateTime::MinValue())
+        << "never before the minimum";
 
     running.Reset();
     EXPECT_FALSE(store.HasKey("MissionsStates"));
@@ -150,17 +161,20 @@ TEST(SettingsStatesTest, LiveValuesFollowTheSavedOnesAndAreSavedBack) {
     SettingsStates& settings = provider.States();
     EXPECT_FALSE(settings.SoundsEnabled().Value());
     EXPECT_TRUE(settings.MusicEnabled().Value()) << "a missing switch stays on";
-    EXPECT_EQ(settings.SelectedLaunguage().Value(), "xx") << "a code without a language still loads";
+    EXPECT_EQ(settings.SelectedLaunguage().Value(), "xx")
+        << "a code without a language still loads";
 
     std::vector<bool> seen;
-    auto subscription = settings.VibrationEnabled().SubscribeOnValueChanged([&](bool on) { seen.push_back(on); });
+    auto subscription =
+        settings.VibrationEnabled().SubscribeOnValueChanged([&](bool on) { seen.push_back(on); });
     settings.SetVibrationEnabled(false);
     settings.SetVibrationEnabled(false);
     settings.SetSelectedLanguage("ru");
     provider.Save();
     EXPECT_EQ(seen, std::vector<bool>{false});
-    EXPECT_EQ(store.GetString("SettingsStates"),
-              R"({"_soundsEnabled":false,"_musicEnabled":true,"_vibrationEnabled":false,"_selectedLaunguage":"ru"})");
+    EXPECT_EQ(
+        store.GetString("SettingsStates"),
+        R"({"_soundsEnabled":false,"_musicEnabled":true,"_vibrationEnabled":false,"_selectedLaunguage":"ru"})");
     EXPECT_TRUE(store.IsSaved());
 }
 
@@ -192,9 +206,12 @@ TEST(PrefsProgressReadWriterTest, SavesLoadsAndClearsTheTutorialProgress) {
     };
     readWriter.SaveProgress(progress);
     EXPECT_TRUE(store.IsSaved());
-    EXPECT_EQ(store.GetString("Tutorial")->rfind(R"({"branches":[{"_id":{"_bytes":[146,110,67,144,)", 0), 0u);
+    EXPECT_EQ(
+        store.GetString("Tutorial")->rfind(R"({"branches":[{"_id":{"_bytes":[146,110,67,144,)", 0),
+        0u);
     std::optional<TutorialProgress> loaded;
-    readWriter.LoadProgress([&](std::optional<TutorialProgress> read) { loaded = std::move(read); });
+    readWriter.LoadProgress(
+        [&](std::optional<TutorialProgress> read) { loaded = std::move(read); });
     EXPECT_EQ(loaded, progress);
 
     readWriter.ClearProgress();

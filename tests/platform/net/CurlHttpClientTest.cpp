@@ -1,7 +1,6 @@
-#include "platform/net/CurlHttpClient.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/net/CurlHttpClient.h"
 #include "platform/net/FakeHttpServer.h"
 
 namespace platform {
@@ -26,7 +25,8 @@ TEST(CurlHttpClientTest, AGetIsAnsweredInALaterPoll) {
     auto request = client.Get(server.Address() + "/api/timezone/Europe/Moscow.txt");
     const auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(request->Poll());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(50)) << "a poll never waits";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(50))
+        << "a poll never waits";
     EXPECT_GT(PollUntilFinished(*request), 1);
     EXPECT_TRUE(request->Succeeded()) << request->Error();
     EXPECT_EQ(request->Status(), 200);
@@ -42,8 +42,10 @@ TEST(CurlHttpClientTest, FailuresSayWhy) {
         std::string expected;
     };
     const Case cases[] = {
-        {"not found", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", "HTTP status 404"},
-        {"too large", FakeHttpServer::Ok(std::string(CurlHttpClient::MaxBodyBytes + 1, 'x')), "larger than"},
+        {"not found", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+         "HTTP status 404"},
+        {"too large", FakeHttpServer::Ok(std::string(CurlHttpClient::MaxBodyBytes + 1, 'x')),
+         "larger than"},
         {"garbage", "this is not http at all\r\n\r\n", "HTTP/0.9"},
     };
     for (const Case& c : cases) {
@@ -52,7 +54,8 @@ TEST(CurlHttpClientTest, FailuresSayWhy) {
         auto request = client.Get(server.Address() + "/");
         PollUntilFinished(*request);
         EXPECT_FALSE(request->Succeeded()) << c.name;
-        EXPECT_NE(request->Error().find(c.expected), std::string::npos) << c.name << ": " << request->Error();
+        EXPECT_NE(request->Error().find(c.expected), std::string::npos)
+            << c.name << ": " << request->Error();
     }
 }
 

@@ -18,7 +18,8 @@ namespace platform::testing {
 // answers with a given raw response after an optional delay.
 class FakeHttpServer final {
 public:
-    explicit FakeHttpServer(std::string response, std::chrono::milliseconds delay = std::chrono::milliseconds(0))
+    explicit FakeHttpServer(std::string response,
+                            std::chrono::milliseconds delay = std::chrono::milliseconds(0))
         : response(std::move(response)), delay(delay) {
         listener = ::socket(AF_INET, SOCK_STREAM, 0);
         const int reuse = 1;
@@ -26,7 +27,8 @@ public:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 1) != 0) {
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listener, 1) != 0) {
             throw std::runtime_error("cannot start the fake HTTP server");
         }
         socklen_t size = sizeof address;
@@ -46,8 +48,8 @@ public:
     const std::string& RequestHead() const { return requestHead; }
 
     static std::string Ok(const std::string& body) {
-        return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
-               "\r\nConnection: close\r\n\r\n" + body;
+        return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+               std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     }
 
 private:
@@ -65,7 +67,8 @@ private:
         std::this_thread::sleep_for(delay);
         std::size_t sent = 0;
         while (sent < response.size()) {
-            const ssize_t written = send(connection, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
+            const ssize_t written =
+                send(connection, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
             if (written <= 0) break;
             sent += static_cast<std::size_t>(written);
         }

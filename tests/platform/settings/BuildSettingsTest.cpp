@@ -1,8 +1,8 @@
-#include "platform/settings/BuildSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+#include "platform/settings/BuildSettings.h"
 
 namespace platform {
 namespace {
@@ -15,26 +15,31 @@ std::filesystem::path WriteSettings(const std::string& name, const std::string& 
 }
 
 TEST(BuildSettingsTest, ShippedSettingsNameTheTimeSources) {
-    const auto settings = BuildSettings::Load(std::filesystem::path(HATCHVERSE_RESOURCES_DIR) / "Settings.json",
-                                              [](const std::string&) { return std::nullopt; });
+    const auto settings =
+        BuildSettings::Load(std::filesystem::path(HATCHVERSE_RESOURCES_DIR) / "Settings.json",
+                            [](const std::string&) { return std::nullopt; });
     EXPECT_FALSE(settings.Get(BuildSettings::NtpHost).empty());
     EXPECT_EQ(settings.Get(BuildSettings::WorldTimeAddress).rfind("https://", 0), 0u)
         << "the web time source is asked over https";
 }
 
 TEST(BuildSettingsTest, EnvironmentOverridesTheFile) {
-    const auto file = WriteSettings("override.json", R"({"NtpHost": "time.example", "Other": "x"})");
-    std::map<std::string, std::string> environment{{"HATCHVERSE_NTP_HOST", "127.0.0.1"},
-                                                   {"HATCHVERSE_OTHER", ""},
-                                                   {"HATCHVERSE_WORLD_TIME_ADDRESS", "http://127.0.0.1:8080"}};
-    const auto settings = BuildSettings::Load(file, [&](const std::string& name) -> std::optional<std::string> {
-        const auto found = environment.find(name);
-        if (found == environment.end()) return std::nullopt;
-        return found->second;
-    });
+    const auto file =
+        WriteSettings("override.json", R"({"NtpHost": "time.example", "Other": "x"})");
+    std::map<std::string, std::string> environment{
+        {"HATCHVERSE_NTP_HOST", "127.0.0.1"},
+        {"HATCHVERSE_OTHER", ""},
+        {"HATCHVERSE_WORLD_TIME_ADDRESS", "http://127.0.0.1:8080"}};
+    const auto settings =
+        BuildSettings::Load(file, [&](const std::string& name) -> std::optional<std::string> {
+            const auto found = environment.find(name);
+            if (found == environment.end()) return std::nullopt;
+            return found->second;
+        });
     EXPECT_EQ(settings.Get("NtpHost"), "127.0.0.1");
     EXPECT_EQ(settings.Get("Other"), "x") << "an empty variable does not override";
-    EXPECT_EQ(settings.Get("WorldTimeAddress"), "http://127.0.0.1:8080") << "a variable alone is enough";
+    EXPECT_EQ(settings.Get("WorldTimeAddress"), "http://127.0.0.1:8080")
+        << "a variable alone is enough";
     EXPECT_EQ(BuildSettings::EnvironmentName("WorldTimeAddress"), "HATCHVERSE_WORLD_TIME_ADDRESS");
 }
 
@@ -55,8 +60,10 @@ TEST(BuildSettingsTest, BrokenFilesAndMissingKeysNameTheFile) {
             BuildSettings::Load(file);
             ADD_FAILURE() << c.name << " should not load";
         } catch (const BuildSettingsError& error) {
-            EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
-            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos)
+                << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos)
+                << error.what();
         }
     }
     const auto settings = BuildSettings::Load(WriteSettings("empty.json", "{}"),

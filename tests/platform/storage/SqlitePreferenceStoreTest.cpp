@@ -1,5 +1,3 @@
-#include "platform/storage/SqlitePreferenceStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -7,6 +5,7 @@
 #include <fstream>
 
 #include "platform/storage/PreferenceStoreError.h"
+#include "platform/storage/SqlitePreferenceStore.h"
 
 namespace platform {
 namespace {
@@ -62,7 +61,8 @@ TEST_F(SqlitePreferenceStoreTest, ChangesAreVisibleAtOnceAndOnDiskAfterSave) {
 }
 
 TEST_F(SqlitePreferenceStoreTest, KeepsTextsExactlyIncludingNulAndUnicode) {
-    const std::string text = std::string("caf\xc3\xa9 \xf0\x9f\xa5\x9a", 10) + std::string(1, '\0') + "end";
+    const std::string text =
+        std::string("caf\xc3\xa9 \xf0\x9f\xa5\x9a", 10) + std::string(1, '\0') + "end";
     {
         SqlitePreferenceStore store(folder);
         store.SetString("k", text);
@@ -109,7 +109,11 @@ TEST_F(SqlitePreferenceStoreTest, AFailedSaveSaysWhyAndKeepsTheChangesForTheNext
 TEST_F(SqlitePreferenceStoreTest, FileIsOwnerOnlyAndUsesAWriteAheadJournal) {
     const auto file = folder / SqlitePreferenceStore::FileName;
     // A store file left readable by everybody is made private on open.
-    { sqlite3* raw = nullptr; sqlite3_open(file.c_str(), &raw); sqlite3_close(raw); }
+    {
+        sqlite3* raw = nullptr;
+        sqlite3_open(file.c_str(), &raw);
+        sqlite3_close(raw);
+    }
     ::chmod(file.c_str(), 0644);
 
     SqlitePreferenceStore store(folder);
@@ -136,13 +140,15 @@ TEST_F(SqlitePreferenceStoreTest, FileIsOwnerOnlyAndUsesAWriteAheadJournal) {
 TEST_F(SqlitePreferenceStoreTest, AnUnusableFileIsReportedWithPathAndReason) {
     struct Case {
         const char* name;
-        std::function<std::filesystem::path(const std::filesystem::path&)> make;  // gives the data folder
+        std::function<std::filesystem::path(const std::filesystem::path&)>
+            make;  // gives the data folder
         const char* reason;
     };
     const Case cases[] = {
         {"not a store",
          [](const std::filesystem::path& base) {
-             std::ofstream(base / SqlitePreferenceStore::FileName) << "{\"GameStates\": 1} not sqlite at all";
+             std::ofstream(base / SqlitePreferenceStore::FileName)
+                 << "{\"GameStates\": 1} not sqlite at all";
              return base;
          },
          "not a database"},
@@ -151,7 +157,8 @@ TEST_F(SqlitePreferenceStoreTest, AnUnusableFileIsReportedWithPathAndReason) {
              const auto file = base / SqlitePreferenceStore::FileName;
              {
                  SqlitePreferenceStore store(base);
-                 for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(500, 'x'));
+                 for (int i = 0; i < 200; ++i)
+                     store.SetString("key" + std::to_string(i), std::string(500, 'x'));
              }
              std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
              bytes.seekp(4096 * 3 + 100);
@@ -177,7 +184,8 @@ TEST_F(SqlitePreferenceStoreTest, AnUnusableFileIsReportedWithPathAndReason) {
         std::filesystem::create_directories(base);
         const auto dataFolder = c.make(base);
         const std::string message = ExpectOpenFails(dataFolder);
-        EXPECT_NE(message.find((dataFolder / SqlitePreferenceStore::FileName).string()), std::string::npos)
+        EXPECT_NE(message.find((dataFolder / SqlitePreferenceStore::FileName).string()),
+                  std::string::npos)
             << c.name << ": " << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << c.name << ": " << message;
     }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Breaks a label's text into lines and each line into runs of one font: the label's own font
+// for letters (Latin, Cyrillic) and the colour-emoji font for what the first one cannot draw,
+// so that "Привет 💎 x3" comes out as one line. Wrapping breaks at spaces, or inside a word that
+// alone is wider than the line; '\n' always breaks. Widths come from a measurer, so the
+// arithmetic is checked without fonts.
+class TextLayout final {
+public:
+    enum class Face { Text = 0, Emoji = 1 };
+
+    // What the layout needs to know of the fonts.
+    class Measurer {
+    public:
+        virtual ~Measurer() = default;
+        virtual bool HasGlyph(Face face, char32_t codepoint) = 0;
+        virtual float Width(Face face, std::string_view utf8) = 0;
+    };
+
+    struct Run {
+        Face face = Face::Text;
+        std::string text;
+        float x = 0;  // from the line's start
+        float width = 0;
+    };
+
+    struct Line {
+        std::vector<Run> runs;
+        float width = 0;
+    };
+
+    // `maxWidth` <= 0 or `wrap` false lays every paragraph out on one line.
+    static std::vector<Line> Lay(std::string_view text, Measurer& measurer, float maxWidth,
+                                 bool wrap);
+    // Decodes one UTF-8 code point at `offset` and advances it; bad bytes read as U+FFFD.
+    static char32_t NextCodepoint(std::string_view text, std::size_t& offset);
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "support/HeadlessApp.h"
+
+namespace {
+
+class PauseListener : public engine::Component {
+public:
+    std::vector<bool> pauses;
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+SDL_Event OfType(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    return event;
+}
+
+class AppEventsTest : public ::testing::Test {
+protected:
+    engine::App app{testing_support::HeadlessOptions()};
+    PauseListener& listener = app.GetScene().CreateNode("Listener").AddComponent<PauseListener>();
+};
+
+TEST_F(AppEventsTest, GoingToTheBackgroundPausesAndComingBackResumes) {
+    app.StepFrames(1);
+    Push(OfType(SDL_APP_WILLENTERBACKGROUND));
+    app.StepFrames(30);
+    EXPECT_TRUE(app.IsPaused());
+    EXPECT_EQ(listener.updates, 1) << "no frames while in the background";
+    EXPECT_NEAR(app.GetTime().RealTimeSinceStartup(), 31.0 / 60.0, 1e-6) << "real time goes on";
+    Push(OfType(SDL_APP_DIDENTERFOREGROUND));
+    app.StepFrames(1);
+    EXPECT_FALSE(app.IsPaused());
+    EXPECT_EQ(listener.pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(listener.updates, 2);
+}
+
+TEST_F(AppEventsTest, EscapeIsTheBackKeyForOneFrameAndClosingQuits) {
+    SDL_Event key = OfType(SDL_KEYDOWN);
+    key.key.keysym.sym = SDLK_ESCAPE;
+    Push(key);
+    app.StepFrames(1);
+    EXPECT_TRUE(app.GetInput().BackKeyPressed());
+    app.StepFrames(1);
+    EXPECT_FALSE(app.GetInput().BackKeyPressed()) << "read during one frame only";
+    key.key.keysym.sym = SDLK_AC_BACK;
+    Push(key);
+    app.StepFrames(1);
+    EXPECT_TRUE(app.GetInput().BackKeyPressed()) << "Android back";
+
+    Push(OfType(SDL_QUIT));
+    app.StepFrames(1);
+    EXPECT_TRUE(app.QuitRequested());
+}
+
+TEST_F(AppEventsTest, MouseAndTouchBecomeOnePointerWithYUp) {
+    SDL_Event down = OfType(SDL_MOUSEBUTTONDOWN);
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 100;
+    down.button.y = 200;
+    Push(down);
+    SDL_Event synthetic = down;  // made from a touch; the finger event itself counts
+    synthetic.button.which = SDL_TOUCH_MOUSEID;
+    Push(synthetic);
+    SDL_Event finger = OfType(SDL_FINGERMOTION);
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    Push(finger);  // no finger is down: ignored
+    SDL_Event fingerDown = OfType(SDL_FINGERDOWN);
+    fingerDown.tfinger.fingerId = 7;
+    fingerDown.tfinger.x = 0.5f;
+    fingerDown.tfinger.y = 0.25f;
+    Push(fingerDown);
+    SDL_Event otherFinger = fingerDown;
+    otherFinger.tfinger.fingerId = 8;
+    Push(otherFinger);  // a second finger: ignored
+
+    engine::Input& input = app.GetInput();
+    // Pumping without stepping: StepFrames reads the events, then the frame takes the samples;
+    // read them here through a paused step so no dispatcher consumes them first.
+    app.SetPaused(true);
+    app.StepFrames(1);
+    const std::vector<engine::Input::PointerSample> samples = input.TakePointerSamples();
+    app.SetPaused(false);
+    ASSERT_EQ(samples.size(), 2u);
+    EXPECT_EQ(samples[0].phase, engine::Input::Phase::Down);
+    EXPECT_FALSE(samples[0].touch);
+    EXPECT_EQ(samples[0].position, (engine::Vector2{100, 960 - 200}));
+    EXPECT_TRUE(samples[1].touch);
+    EXPECT_EQ(samples[1].position, (engine::Vector2{270, 720}));
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/TextTextureCache.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestScene.h"
+
+namespace engine {
+namespace {
+
+using testing_support::UiTestScene;
+
+Text& Label(UiTestScene& ui, const std::string& value, Vector2 size) {
+    Node& node = ui.Add(ui.Root(), "Label", size);
+    Text& text = node.AddComponent<Text>();
+    text.SetFontSize(24);
+    text.SetText(value);
+    return text;
+}
+
+TEST(TextTest, PreferredSizeIsOneLineWideAndWrapsToItsWidth) {
+    UiTestScene ui;
+    Text& text = Label(ui, "Eggs fall and hatch into creatures", {120, 30});
+    text.CalculateLayoutInputHorizontal();
+    const float oneLine = text.PreferredWidth();
+    EXPECT_GT(oneLine, 300) << "the whole text on one line";
+    text.CalculateLayoutInputVertical();
+    const float wrapped = text.PreferredHeight();
+    text.SetWrap(false);
+    text.CalculateLayoutInputVertical();
+    const float single = text.PreferredHeight();
+    EXPECT_GT(single, 20);
+    EXPECT_NEAR(wrapped / single, 4, 1.01f) << "wrapped at 120 the text takes several lines";
+
+    text.SetWrap(true);
+    text.SetLineSpacing(1.5f);
+    text.CalculateLayoutInputVertical();
+    EXPECT_GT(text.PreferredHeight(), wrapped * 1.3f) << "line spacing spreads the lines";
+}
+
+TEST(TextTest, SizeFitterGrowsTheLabelAroundLettersAndEmoji) {
+    UiTestScene ui;
+    Text& plain = Label(ui, "Цена x3", {10, 10});
+    Text& mixed = Label(ui, "Цена 💎 x3", {10, 10});
+    for (Text* text : {&plain, &mixed}) {
+        auto& fitter = text->GetNode().AddComponent<ContentSizeFitter>();
+        fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+        fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    }
+    ui.LayOut();
+    const Vector2 plainSize = plain.GetRectTransform().Size();
+    const Vector2 mixedSize = mixed.GetRectTransform().Size();
+    EXPECT_GT(mixedSize.x, plainSize.x + 20) << "the gem takes room in the line";
+    EXPECT_FLOAT_EQ(mixedSize.y, plainSize.y) << "and stays within the line's height";
+}
+
+TEST(TextTest, RendersOnlyTheRunsThatChanged) {
+    UiTestScene ui({1080, 1920});
+    CanvasScaler& scaler = ui.Root().AddComponent<CanvasScaler>();
+    scaler.SetReferenceResolution({540, 960});
+    Text& text = Label(ui, "12.5K 🪙", {300, 60});
+    ui.Frame();
+    TextTextureCache& cache = ui.GetApp().TextCache();
+    const auto renders = cache.RenderCount();
+    EXPECT_GE(renders, 2u) << "a run of letters and one of emoji";
+    ui.Frame(5);
+    EXPECT_EQ(cache.RenderCount(), renders) << "an unchanged label is not rendered again";
+    text.SetText("12.6K 🪙");
+    ui.Frame(2);
+    EXPECT_EQ(cache.RenderCount(), renders + 1) << "only the changed run is rendered";
+    text.SetColor(Color::FromBytes(255, 0, 0));
+    ui.Frame(2);
+    EXPECT_EQ(cache.RenderCount(), renders + 1) << "plain text is tinted, not rendered again";
+}
+
+}  // namespace
+}  // namespace engine
