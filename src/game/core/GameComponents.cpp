@@ -6,6 +6,7 @@
 #include "game/core/LoaderView.h"
 #include "game/core/MainController.h"
 #include "game/level/InputController.h"
+#include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
         "MainController", [options] { return std::make_unique<MainController>(options); });
     registry.Register<LoaderView>("LoaderView");
     registry.Register<InputController>("InputController");
+    registry.Register<SpawnCoordinateProvider>("SpawnCoordinateProvider");
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@
 #include "game/core/LoaderView.h"
 #include "game/core/WorldTimeProviderFactory.h"
 #include "game/data/DatabaseFactory.h"
+#include "game/economy/CurrencyController.h"
+#include "game/economy/CurrencyControllerUpdater.h"
 #include "game/level/InputController.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
@@ -107,8 +109,12 @@ engine::Routine MainController::StartUp() {
     privacyPolicyStatesProvider->Load();
     userFlowStatesProvider = std::make_unique<PrefsUserFlowStatesProvider>(*preferenceStore);
     userFlowStatesProvider->Load();
-    // Then notifications, currencies and vibration; then the scene's input controller, and
-    // rate-us on it.
+    // Then notifications.
+    GameStates& gameStates = gameStatesProvider->States();
+    currencyController = std::make_unique<CurrencyController>(
+        database->CurrencyDatas(), gameStates.GetCurrencyStates(), *gameStatesProvider,
+        *timeProvider, gameStates);
+    // Then vibration; then the scene's input controller, and rate-us on it.
     inputController = GetScene().FindComponent<InputController>();
     if (inputController == nullptr) throw std::logic_error("The scene has no InputController");
     loader->SetProgress(0.6f);
@@ -131,8 +137,11 @@ engine::Routine MainController::StartUp() {
         timeProvider->SetTime(networkDateTime);
         gameStatesProvider->Save();
     }
-    // Then the income routine, notifications and the windows. The back key with nothing open ends the game; the exit question takes
-    // this entry's place when the dialogs exist.
+    currencyControllerUpdater =
+        std::make_unique<CurrencyControllerUpdater>(*this, *currencyController, *timeProvider);
+    currencyControllerUpdater->Start();
+    // Then notifications and the windows. The back key with nothing open ends the game; the
+    // exit question takes this entry's place when the dialogs exist.
     inputController->CancelStack().Push([this] {
         spdlog::info("Back key with nothing open: quitting");
         ApplicationQuit();
@@ -180,6 +189,8 @@ void MainController::OnApplicationPause(bool paused) {
     const double now = GetApp().GetTime().RealTimeSinceStartup();
     if (paused) {
         pauseTime = static_cast<float>(now);
+        // Income does not run in the background: the piggy bank pays for the time away.
+        if (currencyControllerUpdater != nullptr) currencyControllerUpdater->Stop();
         return;
     }
     const double pauseSpan = now - pauseTime;
@@ -187,6 +198,10 @@ void MainController::OnApplicationPause(bool paused) {
     if (gameStatesProvider != nullptr && timeProvider != nullptr) {
         timeProvider->SetTime(timeProvider->Time() + TimeSpan::FromSecondsF(pauseSpan));
         gameStatesProvider->Save();
+    }
+    if (currencyControllerUpdater != nullptr) {
+        currencyControllerUpdater->ResetTime();
+        currencyControllerUpdater->Start();
     }
     // The pause is counted once: the in-game clock runs on from now.
     if (timeUpdater != nullptr) timeUpdater->SetLastRealtimeSinceStartup(now);

@@ -26,6 +26,8 @@ class UdpClient;
 
 namespace game {
 
+class CurrencyController;
+class CurrencyControllerUpdater;
 class Database;
 class InputController;
 class LastIngameTimeProvider;
@@ -78,6 +80,12 @@ public:
     PrefsSettingsStatesProvider* SettingsStatesProvider() const { return settingsStatesProvider.get(); }
     PrefsGameStatesProvider* GameStatesProvider() const { return gameStatesProvider.get(); }
     LastIngameTimeProvider* TimeProvider() const { return timeProvider.get(); }
+    // The balances, once start-up has made them, and the income routine, once the world is
+    // connected to the scene.
+    CurrencyController* GetCurrencyController() const { return currencyController.get(); }
+    CurrencyControllerUpdater* GetCurrencyControllerUpdater() const {
+        return currencyControllerUpdater.get();
+    }
 
     void BindProperties(engine::PropertyBinder& binder) override;
 
@@ -117,6 +125,9 @@ private:
     std::unique_ptr<PrefsPrivacyPolicyStatesProvider> privacyPolicyStatesProvider;
     std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
+    std::unique_ptr<CurrencyController> currencyController;
+    // Last: its routine refers to the controllers above and stops when it is destroyed.
+    std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
     // The start-up routine's world-time request.
     bool waitingWorldTime = false;
     bool networkRequestSuccess = false;

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace game {
+
+// What the era panel's countdown shows of the planet's egg timer.
+class IEggTimerView {
+public:
+    virtual ~IEggTimerView() = default;
+
+    // The first era has no room for another egg.
+    virtual bool IsFull() const = 0;
+    // Seconds until the next egg, from 0 to SpawnInterval.
+    virtual float TimeToSpawn() const = 0;
+    virtual float SpawnInterval() const = 0;
+};
+
+}  // namespace game
