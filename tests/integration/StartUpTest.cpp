@@ -9,13 +9,10 @@
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameComponents.h"
 #include "game/core/IUpdatable.h"
 #include "game/core/LoaderView.h"
 #include "game/core/MainController.h"
-#include "platform/storage/InMemoryPreferenceStore.h"
-#include "support/FakeUdpClient.h"
-#include "support/HeadlessApp.h"
+#include "support/BootedGameTest.h"
 
 namespace {
 
@@ -30,38 +27,7 @@ private:
     std::string tag;
 };
 
-// The whole game booted headless on the manual clock.
-class StartUpTest : public ::testing::Test {
-protected:
-    StartUpTest() {
-        game::LaunchOptions launch;
-        launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
-        launch.preferenceStore = &store;
-        launch.udpClient = &offline;
-        game::RegisterGameComponents(app.Components(), launch);
-        app.LoadScene("Scenes/Main");
-    }
-
-    game::MainController& Main() {
-        game::MainController* main = app.GetScene().FindComponent<game::MainController>();
-        EXPECT_NE(main, nullptr);
-        return *main;
-    }
-
-    // Steps frames until the condition holds; the number of frames it took, or -1.
-    template <typename Condition>
-    int StepUntil(Condition condition, int limit = 600) {
-        for (int frames = 1; frames <= limit; ++frames) {
-            app.StepFrames(1);
-            if (condition()) return frames;
-        }
-        return -1;
-    }
-
-    platform::InMemoryPreferenceStore store;
-    testing_support::FakeUdpClient offline;
-    engine::App app{testing_support::HeadlessOptions()};
-};
+class StartUpTest : public testing_support::BootedGameTest {};
 
 TEST_F(StartUpTest, TheStartUpRoutineRunsItsStepsInOrderOnTheManualClock) {
     game::MainController& main = Main();

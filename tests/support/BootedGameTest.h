@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/app/App.h"
+#include "engine/scene/Scene.h"
+#include "game/core/GameComponents.h"
+#include "game/core/MainController.h"
+#include "platform/storage/InMemoryPreferenceStore.h"
+#include "support/FakeUdpClient.h"
+#include "support/HeadlessApp.h"
+
+namespace testing_support {
+
+// The whole game booted headless on the manual clock, on an in-memory store and without
+// network (the time server never answers).
+class BootedGameTest : public ::testing::Test {
+protected:
+    BootedGameTest() {
+        game::LaunchOptions launch;
+        launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
+        launch.preferenceStore = &store;
+        launch.udpClient = &offline;
+        game::RegisterGameComponents(app.Components(), launch);
+        app.LoadScene("Scenes/Main");
+    }
+
+    game::MainController& Main() {
+        game::MainController* main = app.GetScene().FindComponent<game::MainController>();
+        EXPECT_NE(main, nullptr);
+        return *main;
+    }
+
+    // Steps frames until the condition holds; the number of frames it took, or -1.
+    template <typename Condition>
+    int StepUntil(Condition condition, int limit = 600) {
+        for (int frames = 1; frames <= limit; ++frames) {
+            app.StepFrames(1);
+            if (condition()) return frames;
+        }
+        return -1;
+    }
+
+    platform::InMemoryPreferenceStore store;
+    FakeUdpClient offline;
+    engine::App app{HeadlessOptions()};
+};
+
+}  // namespace testing_support
