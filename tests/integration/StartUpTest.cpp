@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <memory>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/App.h"
+#include "engine/core/ScopedLogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "game/core/IUpdatable.h"
@@ -80,8 +80,7 @@ TEST_F(StartUpTest, TheFrameStepWaitsForLoadingThenStepsUpdatablesInOrder) {
 }
 
 TEST_F(StartUpTest, PauseKeepsTheRealTimeAndResumeMeasuresTheSpan) {
-    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
-    spdlog::default_logger()->sinks().push_back(sink);
+    engine::ScopedLogCapture capture;
     app.StepFrames(30);
     const std::int64_t frames = app.GetTime().FrameCount();
     app.SetPaused(true);
@@ -89,12 +88,7 @@ TEST_F(StartUpTest, PauseKeepsTheRealTimeAndResumeMeasuresTheSpan) {
     app.StepFrames(120);  // two seconds in the background
     EXPECT_EQ(app.GetTime().FrameCount(), frames) << "a paused app steps no frames";
     app.SetPaused(false);
-    spdlog::default_logger()->sinks().pop_back();
-    bool found = false;
-    for (const std::string& line : sink->last_formatted()) {
-        found = found || line.find("Resumed after 2.0 s in the background") != std::string::npos;
-    }
-    EXPECT_TRUE(found);
+    EXPECT_TRUE(capture.Contains(spdlog::level::info, "Resumed after 2.0 s in the background"));
 }
 
 TEST_F(StartUpTest, ResettingProgressReloadsTheSceneAndStartsOver) {
