@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <memory>
@@ -7,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScopedLogCapture.h"
 #include "engine/routines/NextFrame.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/WaitSeconds.h"
@@ -207,16 +207,12 @@ TEST_F(RoutineTest, ARoutineEndsWithItsHostDestroyedOrDeactivated) {
 }
 
 TEST_F(RoutineTest, ARoutineOnAnInactiveNodeDoesNotStart) {
-    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
-    spdlog::default_logger()->sinks().push_back(sink);
+    engine::ScopedLogCapture capture;
     node.SetActive(false);
     const engine::RoutineHandle handle =
         host.StartRoutine([]() -> Routine { co_await engine::NextFrame{}; }());
-    spdlog::default_logger()->sinks().pop_back();
     EXPECT_FALSE(handle.IsRunning());
-    const std::vector<std::string> lines = sink->last_formatted();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("Routine could not start: node 'Host' is inactive"), std::string::npos);
+    EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"error: Routine could not start: node 'Host' is inactive"}));
 }
 
 TEST_F(RoutineTest, ARoutineMayStopItselfAndItsHost) {
