@@ -92,26 +92,19 @@ void RectTransform::BindProperties(PropertyBinder& binder) {
         if (anchors.minX != anchors.maxX) x.sizeDelta = 0;
         if (anchors.minY != anchors.maxY) y.sizeDelta = 0;
     }
-    Vector2 value = AnchorMin();
-    binder.Value("anchorMin", value);
-    x.anchorMin = value.x;
-    y.anchorMin = value.y;
-    value = AnchorMax();
-    binder.Value("anchorMax", value);
-    x.anchorMax = value.x;
-    y.anchorMax = value.y;
-    value = Pivot();
-    binder.Value("pivot", value);
-    x.pivot = value.x;
-    y.pivot = value.y;
-    value = AnchoredPosition();
-    binder.Value("anchoredPosition", value);
-    x.anchoredPosition = value.x;
-    y.anchoredPosition = value.y;
-    value = SizeDelta();
-    binder.Value("sizeDelta", value);
-    x.sizeDelta = value.x;
-    y.sizeDelta = value.y;
+    // Each pair is authored as [x, y] and kept per axis; an absent key keeps what is there.
+    const auto bindPair = [&](const char* key, float RectAxisMath::Axis::*member) {
+        Vector2 pair{x.*member, y.*member};
+        binder.Value(key, pair);
+        x.*member = pair.x;
+        y.*member = pair.y;
+    };
+    bindPair("anchorMin", &RectAxisMath::Axis::anchorMin);
+    bindPair("anchorMax", &RectAxisMath::Axis::anchorMax);
+    bindPair("pivot", &RectAxisMath::Axis::pivot);
+    bindPair("anchoredPosition", &RectAxisMath::Axis::anchoredPosition);
+    bindPair("sizeDelta", &RectAxisMath::Axis::sizeDelta);
+    Vector2 value;
     if (binder.Has("offsetMin")) {
         value = OffsetMin();
         binder.Value("offsetMin", value);
