@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
         spdlog::critical("{}", error.what());
         // A player who started the game from a launcher never sees the console.
         if (!headless) {
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hatchverse cannot start", error.what(), nullptr);
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hatchverse cannot start", error.what(),
+                                     nullptr);
         }
         return 1;
     }

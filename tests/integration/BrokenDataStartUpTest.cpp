@@ -16,7 +16,8 @@ namespace {
 
 // A copy of the shipped resources whose Database.json has one planet price that is no amount.
 std::filesystem::path ResourcesWithBrokenPlanetPrice() {
-    const std::filesystem::path root = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "broken-data-resources";
+    const std::filesystem::path root =
+        std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "broken-data-resources";
     std::filesystem::remove_all(root);
     std::filesystem::copy(HATCHVERSE_RESOURCES_DIR, root, std::filesystem::copy_options::recursive);
     std::ifstream in(root / "Database.json");

@@ -179,7 +179,7 @@ private:
     bool suspended = false;  // a template instance under construction counts as inactive
     bool destroyPending = false;
     int layer = 0;
-    SortingGroup* sortingGroup = nullptr;  // on this node
+    SortingGroup* sortingGroup = nullptr;    // on this node
     RectTransform* rectTransform = nullptr;  // on this node
 };
 

@@ -5,12 +5,12 @@
 #include <stdexcept>
 
 #include "engine/app/App.h"
+#include "engine/resources/Resources.h"
 #include "engine/routines/NextFrame.h"
 #include "engine/routines/WaitSeconds.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/scene/Scene.h"
-#include "engine/resources/Resources.h"
 #include "game/core/LastIngameTimeProvider.h"
 #include "game/core/LastIngameTimeUpdater.h"
 #include "game/core/LoaderView.h"
@@ -49,7 +49,8 @@ void MainController::BindProperties(engine::PropertyBinder& binder) {
 
 void MainController::Awake() {
     GetApp().SetTargetFrameRate(TargetFrameRate);
-    spdlog::info("Hatchverse {} starting; saves in {}", Version(), launchOptions.dataDirectory.string());
+    spdlog::info("Hatchverse {} starting; saves in {}", Version(),
+                 launchOptions.dataDirectory.string());
     const std::filesystem::path& resources = GetApp().GetResources().Root();
     // A broken data file throws here, naming the file, the field and what is wrong, and nothing
     // else of the game starts.
@@ -58,10 +59,12 @@ void MainController::Awake() {
     // the game never runs on without saving.
     preferenceStore = launchOptions.preferenceStore;
     if (preferenceStore == nullptr) {
-        ownPreferenceStore = std::make_unique<platform::SqlitePreferenceStore>(launchOptions.dataDirectory);
+        ownPreferenceStore =
+            std::make_unique<platform::SqlitePreferenceStore>(launchOptions.dataDirectory);
         preferenceStore = ownPreferenceStore.get();
     }
-    const platform::BuildSettings settings = platform::BuildSettings::Load(resources / "Settings.json");
+    const platform::BuildSettings settings =
+        platform::BuildSettings::Load(resources / "Settings.json");
     ntpHost = settings.Get(platform::BuildSettings::NtpHost);
     worldTimeAddress = settings.Get(platform::BuildSettings::WorldTimeAddress);
     udpClient = launchOptions.udpClient;
@@ -71,7 +74,8 @@ void MainController::Awake() {
     }
     httpClient = std::make_unique<platform::CurlHttpClient>();
     settingsStatesProvider = std::make_unique<PrefsSettingsStatesProvider>(*preferenceStore);
-    settingsStatesProvider->Load(database->LocalizationData().GetLanguage(launchOptions.language.value_or("")));
+    settingsStatesProvider->Load(
+        database->LocalizationData().GetLanguage(launchOptions.language.value_or("")));
     // Localization, the formatter, audio, aspect adaptation and the window facade are created
     // here, in this order, once they exist; then the loader is shown.
     loader = &GetScene().Instantiate<LoaderView>(*loaderWindowTemplate, nullptr);
@@ -105,7 +109,8 @@ engine::Routine MainController::StartUp() {
     // purchase service.
 
     // After it: offers.
-    privacyPolicyStatesProvider = std::make_unique<PrefsPrivacyPolicyStatesProvider>(*preferenceStore);
+    privacyPolicyStatesProvider =
+        std::make_unique<PrefsPrivacyPolicyStatesProvider>(*preferenceStore);
     privacyPolicyStatesProvider->Load();
     userFlowStatesProvider = std::make_unique<PrefsUserFlowStatesProvider>(*preferenceStore);
     userFlowStatesProvider->Load();

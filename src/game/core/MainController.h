@@ -77,7 +77,9 @@ public:
     const LaunchOptions& Options() const { return launchOptions; }
     const Database* GetDatabase() const { return database.get(); }
     // The saved roots and the in-game clock, each once start-up has made it.
-    PrefsSettingsStatesProvider* SettingsStatesProvider() const { return settingsStatesProvider.get(); }
+    PrefsSettingsStatesProvider* SettingsStatesProvider() const {
+        return settingsStatesProvider.get();
+    }
     PrefsGameStatesProvider* GameStatesProvider() const { return gameStatesProvider.get(); }
     LastIngameTimeProvider* TimeProvider() const { return timeProvider.get(); }
     // The balances, once start-up has made them, and the income routine, once the world is

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-std::filesystem::path DataDirectory::Resolve(const std::optional<std::filesystem::path>& commandLineFolder) {
+std::filesystem::path DataDirectory::Resolve(
+    const std::optional<std::filesystem::path>& commandLineFolder) {
     if (commandLineFolder && !commandLineFolder->empty()) return *commandLineFolder;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         return std::filesystem::path(xdg) / "hatchverse";
@@ -17,15 +18,17 @@ std::filesystem::path DataDirectory::Resolve(const std::optional<std::filesystem
     return std::filesystem::current_path() / "hatchverse-data";
 }
 
-std::filesystem::path DataDirectory::Prepare(const std::optional<std::filesystem::path>& commandLineFolder) {
+std::filesystem::path DataDirectory::Prepare(
+    const std::optional<std::filesystem::path>& commandLineFolder) {
     const std::filesystem::path folder = Resolve(commandLineFolder);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw std::runtime_error("Cannot create the data folder " + folder.string() + ": " + error.message());
+        throw std::runtime_error("Cannot create the data folder " + folder.string() + ": " +
+                                 error.message());
     }
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
-                                 error);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, error);
     return folder;
 }
 

@@ -9,9 +9,12 @@ namespace platform {
 // line, else $XDG_DATA_HOME/hatchverse, else ~/.local/share/hatchverse.
 class DataDirectory final {
 public:
-    static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& commandLineFolder);
-    // Resolves and creates the folder (owner-only access); throws std::runtime_error naming the path.
-    static std::filesystem::path Prepare(const std::optional<std::filesystem::path>& commandLineFolder);
+    static std::filesystem::path Resolve(
+        const std::optional<std::filesystem::path>& commandLineFolder);
+    // Resolves and creates the folder (owner-only access); throws std::runtime_error naming the
+    // path.
+    static std::filesystem::path Prepare(
+        const std::optional<std::filesystem::path>& commandLineFolder);
 };
 
 }  // namespace platform

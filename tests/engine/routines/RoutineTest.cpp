@@ -212,7 +212,9 @@ TEST_F(RoutineTest, ARoutineOnAnInactiveNodeDoesNotStart) {
     const engine::RoutineHandle handle =
         host.StartRoutine([]() -> Routine { co_await engine::NextFrame{}; }());
     EXPECT_FALSE(handle.IsRunning());
-    EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"error: Routine could not start: node 'Host' is inactive"}));
+    EXPECT_EQ(
+        capture.Lines(),
+        (std::vector<std::string>{"error: Routine could not start: node 'Host' is inactive"}));
 }
 
 TEST_F(RoutineTest, ARoutineMayStopItselfAndItsHost) {

@@ -251,8 +251,8 @@ TEST_F(ShippedDataTest, RewardTablesFitWhereTheyAreUsed) {
         if (!mission->PossibleRewards()) continue;
         for (const PossibleRewardPtr& reward : *mission->PossibleRewards()) {
             const auto* currency = dynamic_cast<const CurrencyPossibleReward*>(reward.get());
-            EXPECT_TRUE((currency &&
-                         (currency->Value().Currency == "Soft" || currency->Value().Currency == "Hard")) ||
+            EXPECT_TRUE((currency && (currency->Value().Currency == "Soft" ||
+                                      currency->Value().Currency == "Hard")) ||
                         dynamic_cast<const CreaturePossibleReward*>(reward.get()) ||
                         dynamic_cast<const RandomCreaturePossibleReward*>(reward.get()))
                 << mission->Id() << " pays a " << reward->KindName()

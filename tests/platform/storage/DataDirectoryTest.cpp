@@ -1,8 +1,8 @@
-#include "platform/storage/DataDirectory.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "platform/storage/DataDirectory.h"
 
 namespace platform {
 namespace {
@@ -30,7 +30,8 @@ TEST_F(DataDirectoryTest, CommandLineThenXdgThenHome) {
 }
 
 TEST_F(DataDirectoryTest, PrepareCreatesAnOwnerOnlyFolder) {
-    const auto folder = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "data-dir-test" / "nested";
+    const auto folder =
+        std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "data-dir-test" / "nested";
     std::filesystem::remove_all(folder.parent_path());
     EXPECT_EQ(DataDirectory::Prepare(folder), folder);
     const auto perms = std::filesystem::status(folder).permissions();
@@ -41,12 +42,16 @@ TEST_F(DataDirectoryTest, PrepareCreatesAnOwnerOnlyFolder) {
 TEST_F(DataDirectoryTest, PrepareNamesAFolderItCannotCreate) {
     const auto blocker = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "data-dir-blocker";
     std::filesystem::create_directories(blocker.parent_path());
-    { std::FILE* file = std::fopen(blocker.c_str(), "w"); std::fclose(file); }
+    {
+        std::FILE* file = std::fopen(blocker.c_str(), "w");
+        std::fclose(file);
+    }
     try {
         DataDirectory::Prepare(blocker / "inside");
         FAIL() << "a folder under a file cannot be created";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("data-dir-blocker"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("data-dir-blocker"), std::string::npos)
+            << error.what();
     }
 }
 
