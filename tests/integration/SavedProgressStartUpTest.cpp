@@ -25,6 +25,16 @@ namespace {
 using game::DateTime;
 using game::TimeSpan;
 
+// An in-memory store that counts the flushes asked of it (pausing, quitting, a reset).
+class FlushCountingStore final : public platform::InMemoryPreferenceStore {
+public:
+    void Flush() override {
+        ++flushes;
+        InMemoryPreferenceStore::Flush();
+    }
+    int flushes = 0;
+};
+
 // Boots the whole game headless on a given store and network, as often as a test restarts it.
 class SavedProgressStartUpTest : public ::testing::Test {
 protected:
@@ -61,7 +71,7 @@ protected:
         return bytes;
     }
 
-    platform::InMemoryPreferenceStore store;
+    FlushCountingStore store;
     testing_support::FakeUdpClient network;
     std::unique_ptr<engine::App> app;
 };
@@ -162,6 +172,17 @@ TEST_F(SavedProgressStartUpTest, ASaveLaterInTheFrameOfAResetCannotBringTheOldPr
                   .GetCurrencyState(game::CurrencyKeys::Soft)
                   .Value(),
               game::BigInteger(0));
+}
+
+TEST_F(SavedProgressStartUpTest, PausingAndQuittingWaitForTheSavesAskedSoFar) {
+    Boot();
+    const int before = store.flushes;
+    app->SetPaused(true);
+    EXPECT_EQ(store.flushes, before + 1) << "a paused game may be ended without a word";
+    app->SetPaused(false);
+    Main().ApplicationQuit();
+    EXPECT_EQ(store.flushes, before + 2);
+    EXPECT_TRUE(app->QuitRequested());
 }
 
 TEST_F(SavedProgressStartUpTest, AResumeMovesTheClockByThePauseOnceAndSaves) {

@@ -89,10 +89,12 @@ void BackgroundStoreWriter::Run() {
         } else {
             // Kept under whatever was handed over meanwhile: those texts are newer.
             for (auto& [key, value] : taken) waiting.try_emplace(key, std::move(value));
+            // A store that stays unwritable is reported once, not on every retry.
+            const bool newTrouble = !holdingFailed || failure != lastFailure;
             holdingFailed = true;
             lastFailedCover = cover;
             lastFailure = failure;
-            failures.push_back(std::move(failure));
+            if (newTrouble) failures.push_back(std::move(failure));
         }
         attemptFinished.notify_all();
     }

@@ -38,7 +38,8 @@ public:
     // failed: then throws PreferenceStoreError with the reason (the changes stay queued for
     // the next retry). A failure reported here is not reported again by TakeFailures.
     void Flush();
-    // Why attempts failed since the last call, oldest first (main thread).
+    // Why attempts failed since the last call, oldest first (main thread). Retries that fail
+    // the same way as the attempt before them are not repeated here.
     std::vector<std::string> TakeFailures();
     // Number of sets written successfully so far; several hand-overs merged count as one.
     std::uint64_t WriteCount() const;

@@ -20,8 +20,8 @@ public:
             changed.notify_all();
             changed.wait(lock, [&] { return allowed > 0; });
             --allowed;
-            if (failNext) {
-                failNext = false;
+            if (failures > 0) {
+                --failures;
                 throw PreferenceStoreError("The preference store prefs.db cannot write: locked");
             }
             written.push_back(changes);
@@ -41,7 +41,7 @@ public:
     std::condition_variable changed;
     int started = 0;
     int allowed = 0;
-    bool failNext = false;
+    int failures = 0;  // the next this many writes fail
     std::vector<PreferenceChanges> written;
 };
 
@@ -64,15 +64,16 @@ TEST(BackgroundStoreWriterTest, HandOversDuringAWriteAreMergedAndTheNewestTextWi
 
 TEST(BackgroundStoreWriterTest, AFailedSetIsRetriedUnderTheNewerTextsAndReported) {
     GatedDisk disk;
-    disk.failNext = true;
+    disk.failures = 3;
     BackgroundStoreWriter writer(disk.Writer(), std::chrono::milliseconds(10));
     writer.HandOver({{"GameStates", "old"}, {"VipStates", "v"}});
     disk.WaitUntilStarted(1);
     writer.HandOver({{"GameStates", "new"}});
-    disk.Allow(1);  // the first attempt fails
-    disk.WaitUntilStarted(2);
+    disk.Allow(3);  // the first attempt and two retries fail alike
+    disk.WaitUntilStarted(4);
     EXPECT_EQ(writer.TakeFailures(),
-              std::vector<std::string>{"The preference store prefs.db cannot write: locked"});
+              std::vector<std::string>{"The preference store prefs.db cannot write: locked"})
+        << "a store that stays unwritable is reported once";
     disk.Allow(1);
     writer.Flush();
     ASSERT_EQ(disk.written.size(), 1u);
@@ -83,7 +84,7 @@ TEST(BackgroundStoreWriterTest, AFailedSetIsRetriedUnderTheNewerTextsAndReported
 
 TEST(BackgroundStoreWriterTest, AFlushThatCannotWriteThrowsAndKeepsTheChanges) {
     GatedDisk disk;
-    disk.failNext = true;
+    disk.failures = 1;
     BackgroundStoreWriter writer(disk.Writer(), std::chrono::hours(1));
     disk.Allow(1);
     writer.HandOver({{"GameStates", "kept"}});
