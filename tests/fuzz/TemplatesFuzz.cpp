@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -16,24 +17,14 @@
 #include "engine/scene/Template.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/app/GameComponents.h"
-#include "platform/net/NetworkError.h"
-#include "platform/net/UdpClient.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
+#include "support/FakeUdpClient.h"
 
 namespace {
 
-// The device's network without a network: every request fails at once.
-class OfflineUdpClient final : public platform::UdpClient {
-public:
-    platform::UdpReply Exchange(const std::string& host, std::uint16_t,
-                                std::span<const std::uint8_t>, std::chrono::milliseconds) override {
-        throw platform::NetworkError("Cannot resolve " + host + ": no network");
-    }
-};
-
 // A main component in the input boots the game on these.
 platform::InMemoryPreferenceStore store;
-OfflineUdpClient offline;
+testing_support::FakeUdpClient offline;  // without a reply: every request fails
 std::unique_ptr<engine::App> app;
 
 }  // namespace
@@ -48,7 +39,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     options.resources = HATCHVERSE_RESOURCES_DIR;
     app = std::make_unique<engine::App>(options);
     game::LaunchOptions launch;
-    launch.dataDirectory = "/nonexistent/hatchverse-fuzz";
+    launch.dataDirectory = std::filesystem::temp_directory_path() / "hatchverse-fuzz";
+    std::filesystem::create_directories(launch.dataDirectory);
     launch.preferenceStore = &store;
     launch.udpClient = &offline;
     game::RegisterGameComponents(app->Components(), launch);
