@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/states/JsonDocument.h"
 #include "game/states/JsonNode.h"
 #include "game/states/JsonWriter.h"
 #include "game/states/UnreadableStates.h"
@@ -43,9 +44,9 @@ public:
 
     // Reads a saved text into a new root; throws on any text that is not a readable root.
     std::unique_ptr<T> Deserialize(const std::string& savedText) const {
-        const nlohmann::json document = JsonNode::Parse(savedText);
+        const JsonDocument document = JsonDocument::Parse(savedText);
         auto root = std::make_unique<T>();
-        root->Read(JsonNode(document, ""));
+        root->Read(document.Root());
         CheckLoaded(*root);
         return root;
     }

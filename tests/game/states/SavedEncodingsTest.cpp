@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "game/foundation/Random.h"
 #include "game/states/BigIntegerSerializable.h"
@@ -172,14 +173,14 @@ TEST(JsonWriterTest, EscapesTextsSoThatTheyAlwaysReadBack) {
         writer.BeginArray();
         writer.String(c.text);
         writer.EndArray();
-        const nlohmann::json read = JsonNode::Parse(json);
-        EXPECT_EQ(read.at(0).get<std::string>(), c.readBack) << json;
+        const JsonDocument read = JsonDocument::Parse(json);
+        EXPECT_EQ(read.Root().Element(0).AsString(), c.readBack) << json;
     }
 }
 
 TEST(JsonNodeTest, NamesThePointerOfAValueOfTheWrongKind) {
-    const nlohmann::json document = JsonNode::Parse(R"({"a":{"list":[1,"two"]},"b":1.5})");
-    const JsonNode root(document, "");
+    const JsonDocument document = JsonDocument::Parse(R"({"a":{"list":[1,"two"]},"b":1.5})");
+    const JsonNode root = document.Root();
     try {
         root.Member("a")->Member("list")->Element(1).AsInt();
         FAIL();
@@ -187,8 +188,72 @@ TEST(JsonNodeTest, NamesThePointerOfAValueOfTheWrongKind) {
         EXPECT_STREQ(error.what(), "JSON /a/list/1: expected an integer, found string");
     }
     EXPECT_THROW(root.Member("b")->AsInt(), StatesFormatError) << "a fraction is not an int";
-    EXPECT_THROW(JsonNode::Parse("{\"a\":"), StatesFormatError);
-    EXPECT_THROW(JsonNode::Parse("{} trailing"), StatesFormatError);
+    EXPECT_THROW(JsonDocument::Parse("{\"a\":"), StatesFormatError);
+    EXPECT_THROW(JsonDocument::Parse("{} trailing"), StatesFormatError);
+}
+
+// Saved texts are outside input: a damaged one is refused with an error, never a crash, and
+// what the game writes always parses.
+TEST(JsonDocumentTest, RefusesTextsThatAreNotJson) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string texts[] = {
+        "",
+        "   ",
+        "{\"a\":1,}",
+        "[1 2]",
+        "{\"a\" 1}",
+        "01",
+        "1.",
+        ".5",
+        "-",
+        "1e",
+        "+1",
+        "tru",
+        "nul",
+        "\"unterminated",
+        "\"bad escape \\q\"",
+        "\"\\u12\"",
+        "\"\\uDC00\"",
+        "\"\\uD800x\"",
+        "\"raw\ttab\"",
+        "\"\xFF\"",
+        "\"\xC0\xAF\"",
+        "\"\xED\xA0\x80\"",
+        std::string("{}\0{\"more\":1}", 13),
+        deep,
+        std::string(65, '[') + std::string(65, ']'),
+    };
+    for (const std::string& text : texts) {
+        EXPECT_THROW(JsonDocument::Parse(text), StatesFormatError) << text.substr(0, 40);
+    }
+    const std::string nested = std::string(64, '[') + std::string(64, ']');
+    EXPECT_NO_THROW(JsonDocument::Parse(nested)) << "64 levels are allowed";
+}
+
+TEST(JsonDocumentTest, ReadsEscapesNumbersAndRepeatedMembers) {
+    const JsonDocument document = JsonDocument::Parse(
+        R"( {"text":"a\"b\\c\/\b\f\n\r\t\u00e9\ud83e\udd5a","big":18446744073709551615,)"
+        R"("min":-9223372036854775808,"float":0.1,"tiny":1e-50,"huge":1e999,"twice":1,"twice":2} )");
+    const JsonNode root = document.Root();
+    EXPECT_EQ(root.Member("text")->AsString(), "a\"b\\c/\b\f\n\r\t\xC3\xA9\xF0\x9F\xA5\x9A");
+    const auto max = std::numeric_limits<std::int64_t>::max();
+    const auto min = std::numeric_limits<std::int64_t>::min();
+    EXPECT_THROW(root.Member("big")->AsInteger(min, max), StatesFormatError) << "not -1";
+    EXPECT_EQ(root.Member("min")->AsInteger(min, max), min);
+    EXPECT_EQ(root.Member("float")->AsFloat(), 0.1f);
+    EXPECT_EQ(root.Member("tiny")->AsFloat(), 0.0f);
+    EXPECT_THROW(root.Member("huge")->AsFloat(), StatesFormatError);
+    EXPECT_EQ(root.Member("twice")->AsInt(), 2) << "the last of a repeated member counts";
+}
+
+TEST(JsonDocumentTest, TheErrorPointerEscapesItsTokens) {
+    const JsonDocument document = JsonDocument::Parse(R"({"a/b":[{"c~d":true}]})");
+    try {
+        document.Root().Member("a/b")->Element(0).Member("c~d")->AsInt();
+        FAIL();
+    } catch (const StatesFormatError& error) {
+        EXPECT_STREQ(error.what(), "JSON /a~1b/0/c~0d: expected an integer, found boolean");
+    }
 }
 
 }  // namespace
