@@ -119,13 +119,21 @@ TEST(SerializableDictionaryTest, SavesParallelListsInInsertionOrder) {
 
 TEST(SerializableDictionaryTest, ListsThatDoNotMatchMakeTheLoadFail) {
     for (const char* text :
-         {R"({"_keys":["a","b"],"_values":[1]})", R"({"_keys":["a"],"_values":[1,2]})",
-          R"({"_keys":["a","a"],"_values":[1,2]})", R"({"_keys":["a"]})",
+         {R"({"_keys":["a","b"],"_values":[1]})", R"({"_keys":["a","a"],"_values":[1,2]})",
+          R"({"_keys":["a"]})", R"({"_keys":["a"],"_values":"1"})",
           R"({"_keys":["a"],"_values":["1"]})"}) {
         EXPECT_THROW((FromJson<SerializableDictionary<std::string, int>>(text)), StatesFormatError)
             << text;
     }
     EXPECT_EQ((FromJson<SerializableDictionary<std::string, int>>("{}").Count()), 0u);
+}
+
+TEST(SerializableDictionaryTest, ValuesBeyondTheLastKeyAreIgnored) {
+    const auto read = FromJson<SerializableDictionary<std::string, int>>(
+        R"({"_keys":["a","b"],"_values":[1,2,3,"not a count"]})");
+    ASSERT_EQ(read.Count(), 2u);
+    EXPECT_EQ(read.At("a"), 1);
+    EXPECT_EQ(read.At("b"), 2);
 }
 
 TEST(JsonFloatTest, EveryFiniteFloatReadsBackToTheSameBits) {
