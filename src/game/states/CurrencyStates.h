@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/data/CurrencyDatas.h"
 #include "game/states/CurrencyState.h"
 #include "game/states/SerializableDictionary.h"
 
@@ -18,6 +19,12 @@ public:
     CurrencyState& GetCurrencyState(const std::string& currencyKey);
     const StringCurrencyStateDictionarySerializable& Currencies() const {
         return _currencyDictionary;
+    }
+
+    // Removes the balances of currencies the data no longer has; gives their keys.
+    std::vector<std::string> LeaveOutUnknownCurrencies(const CurrencyDatas& currencyDatas) {
+        return _currencyDictionary.RemoveKeysUnless(
+            [&](const std::string& key) { return currencyDatas.ContainsCurrencyData(key); });
     }
 
     void Write(JsonWriter& writer);

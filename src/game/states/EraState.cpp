@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/UnitData.h"
+#include "game/data/UnitsData.h"
 #include "game/states/StatesJson.h"
 
 namespace game {
@@ -44,6 +45,16 @@ UnitState& EraState::AddUnitState(const std::string& unitDataId) {
 
 void EraState::RemoveUnitState(UnitState& unitState) {
     if (auto taken = TakeOut(_unitStateList, unitState)) unitStatePool.PushItem(std::move(taken));
+}
+
+std::vector<std::string> EraState::LeaveOutUnknownCreatures(const UnitsData& unitsData) {
+    std::vector<std::string> leftOut;
+    std::erase_if(_unitStateList, [&](const std::unique_ptr<UnitState>& unit) {
+        if (unitsData.ContainsUnitData(unit->DataId())) return false;
+        leftOut.push_back(unit->DataId());
+        return true;
+    });
+    return leftOut;
 }
 
 void EraState::Write(JsonWriter& writer) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/Database.h"
 #include "game/data/ErasData.h"
 #include "game/data/PlanetData.h"
 #include "game/states/StatesJson.h"
@@ -37,6 +38,44 @@ PlanetState* GameStates::GetPlanetState(const std::string& planetDataId) const {
 BoosterState& GameStates::GetBoosterState(BoosterTypes type) {
     if (BoosterState* state = _boosterStatesDictionary.TryGetValue(type)) return *state;
     return _boosterStatesDictionary.Add(type, BoosterState());
+}
+
+std::vector<std::string> GameStates::LeaveOutUnknownIds(const Database& database) {
+    std::vector<std::string> leftOut;
+    std::erase_if(_planetStates, [&](const std::unique_ptr<PlanetState>& planet) {
+        if (database.PlanetsData().GetPlanetIndex(planet->DataId()) >= 0) return false;
+        leftOut.push_back("the planet \"" + planet->DataId() + "\"");
+        return true;
+    });
+    for (const auto& planet : _planetStates) planet->LeaveOutUnknownIds(database, leftOut);
+    std::erase_if(_planetStates, [&](const std::unique_ptr<PlanetState>& planet) {
+        if (!planet->EraStates().empty()) return false;
+        leftOut.push_back("the planet \"" + planet->DataId() + "\", which has no era left");
+        return true;
+    });
+    if (database.PlanetsData().GetPlanetIndex(_selectedPlanetDataId) < 0 &&
+        !_planetStates.empty()) {
+        leftOut.push_back("the selected planet \"" + _selectedPlanetDataId + "\"");
+        _selectedPlanetDataId = _planetStates.front()->DataId();
+    }
+    for (const std::string& key :
+         _currencyStates.LeaveOutUnknownCurrencies(database.CurrencyDatas()))
+        leftOut.push_back("the currency \"" + key + "\"");
+    const auto& offers = database.OffersData().OfferDatas();
+    std::erase_if(_offerStates, [&](const std::unique_ptr<OfferState>& offer) {
+        if (std::any_of(offers.begin(), offers.end(),
+                        [&](const auto& data) { return data->Id() == offer->DataId(); }))
+            return false;
+        leftOut.push_back("the offer " + offer->DataId().ToString());
+        return true;
+    });
+    const auto isBoosterType = [](BoosterTypes type) {
+        return std::find(AllBoosterTypes.begin(), AllBoosterTypes.end(), type) !=
+               AllBoosterTypes.end();
+    };
+    for (const BoosterTypes type : _boosterStatesDictionary.RemoveKeysUnless(isBoosterType))
+        leftOut.push_back("the booster type " + std::to_string(static_cast<int>(type)));
+    return leftOut;
 }
 
 void GameStates::Write(JsonWriter& writer) {

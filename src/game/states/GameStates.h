@@ -18,6 +18,7 @@
 
 namespace game {
 
+class Database;
 class ErasData;
 class PlanetData;
 
@@ -71,6 +72,12 @@ public:
     const SerializableBoosterTypeBoosterStateDictionary& BoosterStates() const {
         return _boosterStatesDictionary;
     }
+
+    // Removes every entry whose id the data no longer has (planets, eras, creatures, upgrades,
+    // currencies, offers, booster types), so that content removed by an update cannot break
+    // the game; gives a description of each. A selected planet that the data no longer has
+    // selects the first planet left.
+    std::vector<std::string> LeaveOutUnknownIds(const Database& database);
 
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);

@@ -1,7 +1,10 @@
 #include "game/states/PlanetState.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "game/data/Database.h"
 #include "game/states/StatesJson.h"
 
 namespace game {
@@ -58,6 +61,40 @@ bool PlanetState::IsUnitWasSpawned(const std::string& dataId) const {
 UpgradeState& PlanetState::GetUpgradeState(const std::string& upgradeDataId) {
     if (UpgradeState* state = _upgradeStatesDictionary.TryGetValue(upgradeDataId)) return *state;
     return _upgradeStatesDictionary.Add(upgradeDataId, UpgradeState());
+}
+
+void PlanetState::LeaveOutUnknownIds(const Database& database, std::vector<std::string>& leftOut) {
+    const auto warn = [&](const char* what, const std::string& id) {
+        leftOut.push_back(fmt::format("the {} \"{}\" of planet \"{}\"", what, id, _dataId));
+    };
+    std::erase_if(_eraStates, [&](const std::unique_ptr<EraState>& era) {
+        if (database.ErasData().ContainsEraData(era->DataId())) return false;
+        warn("era", era->DataId());
+        return true;
+    });
+    const UnitsData& units = database.UnitsData();
+    for (const auto& era : _eraStates) {
+        for (const std::string& id : era->LeaveOutUnknownCreatures(units)) warn("creature", id);
+    }
+    const auto isCreature = [&](const std::string& id) { return units.ContainsUnitData(id); };
+    for (auto* counts : {&_softCurrencyUnitsBuyedDictionary, &_hardCurrencyUnitsBuyedDictionary}) {
+        for (const std::string& id : counts->RemoveKeysUnless(isCreature))
+            warn("bought creature", id);
+    }
+    std::erase_if(_unitsWasSpawned, [&](const std::string& id) {
+        if (isCreature(id)) return false;
+        warn("spawned creature", id);
+        return true;
+    });
+    const PlanetData& planet = database.PlanetsData().GetData(_dataId);
+    const auto isUpgrade = [&](const std::string& id) {
+        return id == planet.EggTimerUpgradeData().Id() ||
+               id == planet.CombineCreaturesRewardUpgradeData().Id() ||
+               id == planet.EggCreatureLevelUpgradeData().Id() ||
+               id == planet.PiggyBankUpgradeData().Id();
+    };
+    for (const std::string& id : _upgradeStatesDictionary.RemoveKeysUnless(isUpgrade))
+        warn("upgrade", id);
 }
 
 void PlanetState::Write(JsonWriter& writer) {

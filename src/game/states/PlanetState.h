@@ -12,6 +12,8 @@
 
 namespace game {
 
+class Database;
+
 using SerializableStringIntDictionary = SerializableDictionary<std::string, int>;
 using SerializableStringUpgradeStateDictionary = SerializableDictionary<std::string, UpgradeState>;
 
@@ -54,6 +56,10 @@ public:
 
     // The upgrade's state; a new one at level -1 is added when absent.
     UpgradeState& GetUpgradeState(const std::string& upgradeDataId);
+
+    // Removes the eras, creatures, bought counts and upgrades of this planet whose ids the data
+    // no longer has; appends a warning for each to `leftOut`.
+    void LeaveOutUnknownIds(const Database& database, std::vector<std::string>& leftOut);
 
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);

@@ -62,6 +62,17 @@ public:
         return true;
     }
     void Clear() { entries.clear(); }
+    // Removes every entry whose key fails the check; gives the removed keys in order.
+    template <typename KeyCheck>
+    std::vector<K> RemoveKeysUnless(KeyCheck keep) {
+        std::vector<K> removed;
+        std::erase_if(entries, [&](const Entry& entry) {
+            if (keep(entry.key)) return false;
+            removed.push_back(entry.key);
+            return true;
+        });
+        return removed;
+    }
 
     void Write(JsonWriter& writer) {
         writer.BeginObject();
