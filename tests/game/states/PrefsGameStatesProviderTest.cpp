@@ -130,6 +130,12 @@ TEST_F(PrefsGameStatesProviderTest, ADamagedGameIsKeptAsideAndReplacedByTheDefau
                                       "[51,34,17,0,85,68,119,102,136,153,170,187,204,221,238]")},
         {"dictionaries whose lists differ", damage(R"("_keys":[2],)", R"("_keys":[2,3],)")},
         {"ticks beyond year 9999", damage(std::to_string(start.Ticks()), "3155378976000000000")},
+        {"an in-game clock at the end of the calendar",
+         damage(R"("_lastIngameTimeSerializable":{"_valueStr":")" + std::to_string(start.Ticks()),
+                R"("_lastIngameTimeSerializable":{"_valueStr":"3155378975999999999)")},
+        {"a date text at the end of the calendar",
+         damage(R"("_lastIngameTimeSerializable":{"_valueStr":")" + std::to_string(start.Ticks()),
+                R"("_lastIngameTimeSerializable":{"_valueStr":"9999-12-31T23:59:59)")},
         {"the selected planet not bought",
          damage(R"("_selectedPlanetDataId":")" + FirstPlanet().Id() + "\"",
                 R"("_selectedPlanetDataId":")" + database->PlanetsData().PlanetDatas().back().Id() +

@@ -67,12 +67,16 @@ TEST(DateTimeSerializableTest, ReadsTicksTextsAndRefusesTicksOutsideTheCalendar)
         {"not a date", DateTime::MinValue()},
         {"99999999999999999999999", DateTime::MinValue()},  // not a 64-bit number, not a date
         {"0", DateTime::MinValue()},
+        {"9899-12-31T23:59:59", DateTime(9899, 12, 31, 23, 59, 59)},
     };
     for (const Case& c : readable) {
         const std::string text = std::string(R"({"_valueStr":")") + c.valueStr + "\"}";
         EXPECT_EQ(FromJson<DateTimeSerializable>(text).Value(), c.expected) << c.valueStr;
     }
-    for (const char* outside : {"-1", "3155378976000000000", "9223372036854775807"}) {
+    // Also instants so close to the end of the calendar that the game's clocks could not run.
+    for (const char* outside :
+         {"-1", "3155378976000000000", "9223372036854775807", "3155378975999999999",
+          "9999-12-31T23:59:59", "9900-01-01T00:00:01"}) {
         const std::string text = std::string(R"({"_valueStr":")") + outside + "\"}";
         EXPECT_THROW(FromJson<DateTimeSerializable>(text), StatesFormatError) << outside;
     }
