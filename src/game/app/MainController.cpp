@@ -124,7 +124,7 @@ void MainController::OnApplicationPause(bool paused) {
     PrefsGameStatesProvider* gameStatesProvider = GameStatesProvider();
     LastIngameTimeProvider* timeProvider = TimeProvider();
     if (gameStatesProvider != nullptr && timeProvider != nullptr) {
-        timeProvider->SetTime(timeProvider->Time() + TimeSpan::FromSecondsF(pauseSpan));
+        timeProvider->SetTime(timeProvider->Time().PlusClamped(TimeSpan::FromSecondsF(pauseSpan)));
         gameStatesProvider->Save();
     }
     if (income != nullptr) {
