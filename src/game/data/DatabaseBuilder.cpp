@@ -169,7 +169,7 @@ PlanetData DatabaseBuilder::BuildPlanet(RecordReader& planet) {
     references.Require(PendingReferences::Kind::Era, startEraId,
                        planet.FieldPointer("StartEraDataId"), planet.Record());
     std::string icon = planet.NonEmptyText("Icon");
-    BigInteger price = planet.ShortAmount("Price");
+    BigInteger price = planet.ShortAmount("Price");  // never negative in short form
     BigInteger unitPriceModificator = planet.ShortAmount("UnitPriceModificator");
     BigInteger unitIncomeModificator = planet.ShortAmount("UnitIncomeModificator");
     const BigInteger upgradesSoftPriceModificator =
@@ -305,7 +305,7 @@ game::MarketData DatabaseBuilder::BuildMarket(RecordReader record) {
         std::string icon = entry.NonEmptyText("Icon");
         const TimeSpan duration = entry.Seconds("Duration");
         std::string description = entry.NonEmptyText("Description");
-        BigInteger price = entry.Amount("Price");
+        BigInteger price = entry.NonNegativeAmount("Price");
         entry.Finish();
         boosters.emplace_back(type, std::move(name), std::move(icon), std::move(description),
                               duration, CurrencyValue{HardKey, std::move(price)});
@@ -325,7 +325,7 @@ game::MarketData DatabaseBuilder::BuildMarket(RecordReader record) {
         std::string name = entry.NonEmptyText("Name");
         std::string icon = entry.NonEmptyText("Icon");
         const int modificator = ReadPositive(entry, "Modificator");
-        BigInteger price = entry.Amount("Price");
+        BigInteger price = entry.NonNegativeAmount("Price");
         entry.Finish();
         softEntries.emplace_back(std::move(name), std::move(icon), modificator,
                                  CurrencyValue{HardKey, std::move(price)});
@@ -404,7 +404,7 @@ game::CurrencyDatas DatabaseBuilder::BuildCurrencies(RecordReader record) {
         currency.SetRecord("currency " + Quoted(key));
         ExpectNewId(seen, key, currency, "Key", "currency key");
         std::string icon = currency.NonEmptyText("Icon");
-        const int maxCount = currency.Int("MaxCount");
+        const int maxCount = currency.NonNegativeInt("MaxCount");
         std::optional<AutoRecoverableData> recover;
         if (currency.Bool("IsAutoRecoverable")) {
             const TimeSpan interval = currency.Seconds("RecoverInterval");
@@ -607,7 +607,7 @@ CurrencyValue DatabaseBuilder::ReadCurrencyValue(RecordReader& record, std::stri
     std::string key = record.NonEmptyText(keyField);
     references.Require(PendingReferences::Kind::Currency, key, record.FieldPointer(keyField),
                        record.Record());
-    return CurrencyValue{std::move(key), record.Amount(valueField)};
+    return CurrencyValue{std::move(key), record.NonNegativeAmount(valueField)};
 }
 
 void DatabaseBuilder::ExpectNewId(StringMap<std::string>& seen, const std::string& id,
