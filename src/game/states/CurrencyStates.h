@@ -27,6 +27,11 @@ public:
             [&](const std::string& key) { return currencyDatas.ContainsCurrencyData(key); });
     }
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_currencyDictionary", _currencyDictionary);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

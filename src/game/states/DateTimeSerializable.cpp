@@ -29,13 +29,11 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) {
 
 void DateTimeSerializable::Write(JsonWriter& writer) {
     BeforeSave();
-    writer.BeginObject();
-    WriteMember(writer, "_valueStr", _valueStr);
-    writer.EndObject();
+    WriteMembers(writer, *this);
 }
 
 void DateTimeSerializable::Read(const JsonNode& node) {
-    ReadMember(node, "_valueStr", _valueStr);
+    ReadMembers(node, *this);
     AfterLoad(node);
 }
 

@@ -20,6 +20,11 @@ public:
     void SetValue(DateTime newValue) { value = newValue; }
     const std::string& ValueText() const { return _valueStr; }
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_valueStr", _valueStr);
+    }
     void Write(JsonWriter& writer);
     // The latest instant a save may hold: the game adds timers, boosters and play time to saved
     // instants, and they need room to run before the end of the calendar (year 9999).

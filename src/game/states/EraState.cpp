@@ -57,20 +57,8 @@ std::vector<std::string> EraState::LeaveOutUnknownCreatures(const UnitsData& uni
     return leftOut;
 }
 
-void EraState::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteMember(writer, "_dataId", _dataId);
-    WriteMember(writer, "_eggStateList", _eggStateList);
-    WriteMember(writer, "_unitStateList", _unitStateList);
-    WriteMember(writer, "_lastSpawnEggDateTime", _lastSpawnEggDateTime);
-    writer.EndObject();
-}
+void EraState::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
 
-void EraState::Read(const JsonNode& node) {
-    ReadMember(node, "_dataId", _dataId);
-    ReadMember(node, "_eggStateList", _eggStateList);
-    ReadMember(node, "_unitStateList", _unitStateList);
-    ReadMember(node, "_lastSpawnEggDateTime", _lastSpawnEggDateTime);
-}
+void EraState::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
 }  // namespace game

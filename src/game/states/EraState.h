@@ -41,6 +41,14 @@ public:
     UnitState& AddUnitState(const std::string& unitDataId);
     void RemoveUnitState(UnitState& unitState);
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_dataId", _dataId);
+        visit("_eggStateList", _eggStateList);
+        visit("_unitStateList", _unitStateList);
+        visit("_lastSpawnEggDateTime", _lastSpawnEggDateTime);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

@@ -78,28 +78,8 @@ std::vector<std::string> GameStates::LeaveOutUnknownIds(const Database& database
     return leftOut;
 }
 
-void GameStates::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteMember(writer, "_boosterStatesDictionary", _boosterStatesDictionary);
-    WriteMember(writer, "_planetStates", _planetStates);
-    WriteMember(writer, "_selectedPlanetDataId", _selectedPlanetDataId);
-    WriteMember(writer, "_lastIngameTimeSerializable", _lastIngameTimeSerializable);
-    WriteMember(writer, "_lastOpenChestTimeSerializable", _lastOpenChestTimeSerializable);
-    WriteMember(writer, "_currencyStates", _currencyStates);
-    WriteMember(writer, "_offerStates", _offerStates);
-    WriteMember(writer, "_rated", _rated);
-    writer.EndObject();
-}
+void GameStates::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
 
-void GameStates::Read(const JsonNode& node) {
-    ReadMember(node, "_boosterStatesDictionary", _boosterStatesDictionary);
-    ReadMember(node, "_planetStates", _planetStates);
-    ReadMember(node, "_selectedPlanetDataId", _selectedPlanetDataId);
-    ReadMember(node, "_lastIngameTimeSerializable", _lastIngameTimeSerializable);
-    ReadMember(node, "_lastOpenChestTimeSerializable", _lastOpenChestTimeSerializable);
-    ReadMember(node, "_currencyStates", _currencyStates);
-    ReadMember(node, "_offerStates", _offerStates);
-    ReadMember(node, "_rated", _rated);
-}
+void GameStates::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
 }  // namespace game

@@ -79,6 +79,18 @@ public:
     // selects the first planet left.
     std::vector<std::string> LeaveOutUnknownIds(const Database& database);
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_boosterStatesDictionary", _boosterStatesDictionary);
+        visit("_planetStates", _planetStates);
+        visit("_selectedPlanetDataId", _selectedPlanetDataId);
+        visit("_lastIngameTimeSerializable", _lastIngameTimeSerializable);
+        visit("_lastOpenChestTimeSerializable", _lastOpenChestTimeSerializable);
+        visit("_currencyStates", _currencyStates);
+        visit("_offerStates", _offerStates);
+        visit("_rated", _rated);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

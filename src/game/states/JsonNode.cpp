@@ -1,7 +1,7 @@
 #include "game/states/JsonNode.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 

@@ -97,30 +97,8 @@ void PlanetState::LeaveOutUnknownIds(const Database& database, std::vector<std::
         warn("upgrade", id);
 }
 
-void PlanetState::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteMember(writer, "_dataId", _dataId);
-    WriteMember(writer, "_eraStates", _eraStates);
-    WriteMember(writer, "_softCurrencyUnitsBuyedDictionary", _softCurrencyUnitsBuyedDictionary);
-    WriteMember(writer, "_hardCurrencyUnitsBuyedDictionary", _hardCurrencyUnitsBuyedDictionary);
-    WriteMember(writer, "_upgradeStatesDictionary", _upgradeStatesDictionary);
-    WriteMember(writer, "_unitsWasSpawned", _unitsWasSpawned);
-    WriteMember(writer, "_combineCreaturesRewardUpgradeCount", _combineCreaturesRewardUpgradeCount);
-    WriteMember(writer, "_wasOpened", _wasOpened);
-    WriteMember(writer, "_lastBonusEvolutionTime", _lastBonusEvolutionTime);
-    writer.EndObject();
-}
+void PlanetState::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
 
-void PlanetState::Read(const JsonNode& node) {
-    ReadMember(node, "_dataId", _dataId);
-    ReadMember(node, "_eraStates", _eraStates);
-    ReadMember(node, "_softCurrencyUnitsBuyedDictionary", _softCurrencyUnitsBuyedDictionary);
-    ReadMember(node, "_hardCurrencyUnitsBuyedDictionary", _hardCurrencyUnitsBuyedDictionary);
-    ReadMember(node, "_upgradeStatesDictionary", _upgradeStatesDictionary);
-    ReadMember(node, "_unitsWasSpawned", _unitsWasSpawned);
-    ReadMember(node, "_combineCreaturesRewardUpgradeCount", _combineCreaturesRewardUpgradeCount);
-    ReadMember(node, "_wasOpened", _wasOpened);
-    ReadMember(node, "_lastBonusEvolutionTime", _lastBonusEvolutionTime);
-}
+void PlanetState::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
 }  // namespace game

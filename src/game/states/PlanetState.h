@@ -61,6 +61,19 @@ public:
     // no longer has; appends a warning for each to `leftOut`.
     void LeaveOutUnknownIds(const Database& database, std::vector<std::string>& leftOut);
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_dataId", _dataId);
+        visit("_eraStates", _eraStates);
+        visit("_softCurrencyUnitsBuyedDictionary", _softCurrencyUnitsBuyedDictionary);
+        visit("_hardCurrencyUnitsBuyedDictionary", _hardCurrencyUnitsBuyedDictionary);
+        visit("_upgradeStatesDictionary", _upgradeStatesDictionary);
+        visit("_unitsWasSpawned", _unitsWasSpawned);
+        visit("_combineCreaturesRewardUpgradeCount", _combineCreaturesRewardUpgradeCount);
+        visit("_wasOpened", _wasOpened);
+        visit("_lastBonusEvolutionTime", _lastBonusEvolutionTime);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 
