@@ -64,12 +64,26 @@ std::unique_ptr<Database> DatabaseBuilder::Build() {
     standAlone.CheckUnreferenced(missions.Missions());
     root.Finish();
 
-    auto database = std::make_unique<Database>(
-        std::move(planets), std::move(units), std::move(eras), std::move(localization),
-        std::move(socialNetworks), std::move(market), moreGold, std::move(vip),
-        std::move(flyingChest), std::move(interstition), std::move(currencies), std::move(roulette),
-        std::move(boosters), std::move(offers), std::move(rateUs), std::move(tutorial),
-        std::move(audio), std::move(missions));
+    auto database = std::make_unique<Database>(DatabaseDef{
+        .planetsData = std::move(planets),
+        .unitsData = std::move(units),
+        .erasData = std::move(eras),
+        .localizationData = std::move(localization),
+        .socialNetworksData = std::move(socialNetworks),
+        .marketData = std::move(market),
+        .moreGoldData = moreGold,
+        .vipData = std::move(vip),
+        .flyingChestData = std::move(flyingChest),
+        .interstitionData = std::move(interstition),
+        .currencyDatas = std::move(currencies),
+        .rouletteData = std::move(roulette),
+        .boostersData = std::move(boosters),
+        .offersData = std::move(offers),
+        .rateUsData = std::move(rateUs),
+        .tutorialData = std::move(tutorial),
+        .audioData = std::move(audio),
+        .missionsData = std::move(missions),
+    });
     references.Check(*database, container.Source());
     return database;
 }
@@ -138,9 +152,15 @@ game::ErasData DatabaseBuilder::BuildEras(RecordReader record) {
                                era.Record());
         }
         era.Finish();
-        eras.emplace_back(std::move(id), std::move(name), std::move(newEraBigIcon),
-                          std::move(unitIds), std::move(background), std::move(newEraIcon),
-                          std::move(iconDefault), std::move(iconSelected), std::move(nextEraIds));
+        eras.emplace_back(EraDef{.id = std::move(id),
+                                 .name = std::move(name),
+                                 .newEraBigIcon = std::move(newEraBigIcon),
+                                 .unitDataIds = std::move(unitIds),
+                                 .background = std::move(background),
+                                 .newEraIcon = std::move(newEraIcon),
+                                 .eraIconDefault = std::move(iconDefault),
+                                 .eraIconSelected = std::move(iconSelected),
+                                 .nextEraIds = std::move(nextEraIds)});
     }
     record.Finish();
     return game::ErasData(std::move(eras));
@@ -208,11 +228,18 @@ PlanetData DatabaseBuilder::BuildPlanet(RecordReader& planet) {
     buttons.Market = planet.Int("MarketButtonUnitLevelRequired");
     buttons.Map = planet.Int("MapButtonUnitLevelRequired");
 
-    return PlanetData(std::move(id), std::move(name), positionFactor, std::move(startEraId),
-                      std::move(icon), CurrencyValue{SoftKey, std::move(price)},
-                      std::move(unitPriceModificator), std::move(unitIncomeModificator),
-                      tapModificatorRate, unitBuyPriceIncreaseModificator, buttons,
-                      std::move(upgrades));
+    return PlanetData(PlanetDef{.id = std::move(id),
+                                .name = std::move(name),
+                                .positionFactor = positionFactor,
+                                .startEraId = std::move(startEraId),
+                                .icon = std::move(icon),
+                                .price = CurrencyValue{SoftKey, std::move(price)},
+                                .unitPriceModificator = std::move(unitPriceModificator),
+                                .unitIncomeModificator = std::move(unitIncomeModificator),
+                                .tapModificatorRate = tapModificatorRate,
+                                .unitBuyPriceIncreaseModificator = unitBuyPriceIncreaseModificator,
+                                .buttonLevels = buttons,
+                                .upgrades = std::move(upgrades)});
 }
 
 template <typename TUpgrade, typename ReadLevelValue, typename... Extra>
