@@ -89,18 +89,14 @@ std::unique_ptr<Database> DatabaseBuilder::Build() {
 }
 
 game::UnitsData DatabaseBuilder::BuildUnits(RecordReader record) {
-    StringMap<std::string> seen;
     std::vector<UnitData> units;
-    for (RecordReader& unit : record.Children("UnitDatas")) {
-        std::string id = unit.NonEmptyText("Id");
-        unit.SetRecord("creature " + Quoted(id));
-        ExpectNewId(seen, id, unit, "Id", "creature id");
-        std::string name = unit.NonEmptyText("Name");
-        std::string sprite = unit.NonEmptyText("Sprite");
-        units.emplace_back(std::move(id), std::move(name), std::move(sprite),
-                           standAlone.UnitAiData(unit, "UnitAiData"));
-        unit.Finish();
-    }
+    ForEachRecordWithId(record, "UnitDatas", "Id", "creature", "creature id",
+                        [&](RecordReader& unit, std::string id) {
+                            std::string name = unit.NonEmptyText("Name");
+                            std::string sprite = unit.NonEmptyText("Sprite");
+                            units.emplace_back(std::move(id), std::move(name), std::move(sprite),
+                                               standAlone.UnitAiData(unit, "UnitAiData"));
+                        });
 
     RecordReader critical = record.Child("UnitTapCriticalData");
     std::vector<CriticalSettings> settings;
@@ -126,56 +122,47 @@ game::UnitsData DatabaseBuilder::BuildUnits(RecordReader record) {
 }
 
 game::ErasData DatabaseBuilder::BuildEras(RecordReader record) {
-    StringMap<std::string> seen;
     std::vector<EraData> eras;
-    for (RecordReader& era : record.Children("EraDatas")) {
-        std::string id = era.NonEmptyText("Id");
-        era.SetRecord("era " + Quoted(id));
-        ExpectNewId(seen, id, era, "Id", "era id");
-        std::string name = era.NonEmptyText("Name");
-        std::string newEraBigIcon = era.NonEmptyText("NewEraBigIcon");
-        std::vector<std::string> unitIds = era.TextArray("UnitDataIds");
-        if (unitIds.empty()) era.Fail("UnitDataIds", "an era needs at least one creature");
-        for (std::size_t i = 0; i < unitIds.size(); ++i) {
-            references.Require(PendingReferences::Kind::Unit, unitIds[i],
-                               era.FieldPointer("UnitDataIds") + "/" + std::to_string(i),
-                               era.Record());
-        }
-        std::string background = era.NonEmptyText("Background");
-        std::string newEraIcon = era.NonEmptyText("NewEraIcon");
-        std::string iconDefault = era.NonEmptyText("EraIconDefault");
-        std::string iconSelected = era.NonEmptyText("EraIconSelected");
-        std::vector<std::string> nextEraIds = era.TextArray("NextEraIds");
-        for (std::size_t i = 0; i < nextEraIds.size(); ++i) {
-            references.Require(PendingReferences::Kind::Era, nextEraIds[i],
-                               era.FieldPointer("NextEraIds") + "/" + std::to_string(i),
-                               era.Record());
-        }
-        era.Finish();
-        eras.emplace_back(EraDef{.id = std::move(id),
-                                 .name = std::move(name),
-                                 .newEraBigIcon = std::move(newEraBigIcon),
-                                 .unitDataIds = std::move(unitIds),
-                                 .background = std::move(background),
-                                 .newEraIcon = std::move(newEraIcon),
-                                 .eraIconDefault = std::move(iconDefault),
-                                 .eraIconSelected = std::move(iconSelected),
-                                 .nextEraIds = std::move(nextEraIds)});
-    }
+    ForEachRecordWithId(
+        record, "EraDatas", "Id", "era", "era id", [&](RecordReader& era, std::string id) {
+            std::string name = era.NonEmptyText("Name");
+            std::string newEraBigIcon = era.NonEmptyText("NewEraBigIcon");
+            std::vector<std::string> unitIds = era.TextArray("UnitDataIds");
+            if (unitIds.empty()) era.Fail("UnitDataIds", "an era needs at least one creature");
+            for (std::size_t i = 0; i < unitIds.size(); ++i) {
+                references.Require(PendingReferences::Kind::Unit, unitIds[i],
+                                   era.FieldPointer("UnitDataIds") + "/" + std::to_string(i),
+                                   era.Record());
+            }
+            std::string background = era.NonEmptyText("Background");
+            std::string newEraIcon = era.NonEmptyText("NewEraIcon");
+            std::string iconDefault = era.NonEmptyText("EraIconDefault");
+            std::string iconSelected = era.NonEmptyText("EraIconSelected");
+            std::vector<std::string> nextEraIds = era.TextArray("NextEraIds");
+            for (std::size_t i = 0; i < nextEraIds.size(); ++i) {
+                references.Require(PendingReferences::Kind::Era, nextEraIds[i],
+                                   era.FieldPointer("NextEraIds") + "/" + std::to_string(i),
+                                   era.Record());
+            }
+            eras.emplace_back(EraDef{.id = std::move(id),
+                                     .name = std::move(name),
+                                     .newEraBigIcon = std::move(newEraBigIcon),
+                                     .unitDataIds = std::move(unitIds),
+                                     .background = std::move(background),
+                                     .newEraIcon = std::move(newEraIcon),
+                                     .eraIconDefault = std::move(iconDefault),
+                                     .eraIconSelected = std::move(iconSelected),
+                                     .nextEraIds = std::move(nextEraIds)});
+        });
     record.Finish();
     return game::ErasData(std::move(eras));
 }
 
 game::PlanetsData DatabaseBuilder::BuildPlanets(RecordReader record) {
-    StringMap<std::string> seen;
     std::vector<PlanetData> planets;
-    for (RecordReader& planet : record.Children("PlanetDatas")) {
-        const std::string id = planet.NonEmptyText("Id");
-        planet.SetRecord("planet " + Quoted(id));
-        ExpectNewId(seen, id, planet, "Id", "planet id");
-        planets.push_back(BuildPlanet(planet));
-        planet.Finish();
-    }
+    ForEachRecordWithId(
+        record, "PlanetDatas", "Id", "planet", "planet id",
+        [&](RecordReader& planet, const std::string&) { planets.push_back(BuildPlanet(planet)); });
     if (planets.empty()) record.Fail("PlanetDatas", "the game needs at least one planet");
     record.Finish();
     return game::PlanetsData(std::move(planets));
@@ -424,27 +411,24 @@ std::vector<PossibleRewardChance> DatabaseBuilder::BuildRewardChances(RecordRead
 }
 
 game::CurrencyDatas DatabaseBuilder::BuildCurrencies(RecordReader record) {
-    StringMap<std::string> seen;
     game::CurrencyDatas currencies;
-    for (RecordReader& currency : record.Children("CurrencyDatas")) {
-        std::string key = currency.NonEmptyText("Key");
-        currency.SetRecord("currency " + Quoted(key));
-        ExpectNewId(seen, key, currency, "Key", "currency key");
-        std::string icon = currency.NonEmptyText("Icon");
-        const int maxCount = currency.NonNegativeInt("MaxCount");
-        std::optional<AutoRecoverableData> recover;
-        if (currency.Bool("IsAutoRecoverable")) {
-            const TimeSpan interval = currency.Seconds("RecoverInterval");
-            if (interval <= TimeSpan::Zero())
-                currency.Fail("RecoverInterval", "a refill interval must be above 0");
-            recover = AutoRecoverableData(interval, 1);
-        } else if (currency.Has("RecoverInterval")) {
-            currency.Value("RecoverInterval");  // kept in the file, unused without refill
-        }
-        currency.Finish();
-        currencies.AddCurrencyData(
-            CurrencyData(std::move(key), std::move(icon), maxCount, recover));
-    }
+    ForEachRecordWithId(
+        record, "CurrencyDatas", "Key", "currency", "currency key",
+        [&](RecordReader& currency, std::string key) {
+            std::string icon = currency.NonEmptyText("Icon");
+            const int maxCount = currency.NonNegativeInt("MaxCount");
+            std::optional<AutoRecoverableData> recover;
+            if (currency.Bool("IsAutoRecoverable")) {
+                const TimeSpan interval = currency.Seconds("RecoverInterval");
+                if (interval <= TimeSpan::Zero())
+                    currency.Fail("RecoverInterval", "a refill interval must be above 0");
+                recover = AutoRecoverableData(interval, 1);
+            } else if (currency.Has("RecoverInterval")) {
+                currency.Value("RecoverInterval");  // kept in the file, unused without refill
+            }
+            currencies.AddCurrencyData(
+                CurrencyData(std::move(key), std::move(icon), maxCount, recover));
+        });
     record.Finish();
     return currencies;
 }
