@@ -3,6 +3,7 @@
 #include <SDL2/SDL_rect.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Affine2.h"
@@ -44,18 +45,24 @@ public:
     void PopClip();
 
     std::uint64_t QuadsDrawn() const { return quadsDrawn; }
-    // Called after the frame was cleared through the renderer.
-    void BeginFrame() { rendererPending = true; }
+    // Starts a frame filled with `background`. Headless, the fill waits for the first drawing and
+    // is left out when that drawing is an opaque picture over the whole output.
+    void BeginFrame(Color background);
+    // Ends the frame: everything asked is in the output.
+    void EndFrame();
 
 private:
     void ApplyClip();
+    // Before drawing through the renderer: the frame's fill and the renderer's queue in order.
+    void PrepareRenderer();
     // Blends an unscaled texture region into the headless target directly.
     void BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to, Color color);
 
     GraphicsDevice& device;
     std::vector<SDL_Rect> clips;
     std::uint64_t quadsDrawn = 0;
-    bool rendererPending = true;  // drawing queued in the renderer that the target lacks yet
+    bool rendererPending = true;       // drawing queued in the renderer that the target lacks yet
+    std::optional<Color> pendingFill;  // the frame's background, not filled in yet
 };
 
 }  // namespace engine
