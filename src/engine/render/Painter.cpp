@@ -113,6 +113,15 @@ void BlendRow(const std::uint32_t* __restrict source, std::uint32_t* __restrict 
     }
 }
 
+// Edges rounded to whole pixels, so that touching quads (nine-slice parts) meet exactly.
+SDL_Rect WholePixels(Vector2 center, float width, float height) {
+    const int left = static_cast<int>(std::lround(center.x - width * 0.5f));
+    const int top = static_cast<int>(std::lround(center.y - height * 0.5f));
+    const int right = static_cast<int>(std::lround(center.x + width * 0.5f));
+    const int bottom = static_cast<int>(std::lround(center.y + height * 0.5f));
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 Painter::Painter(GraphicsDevice& device) : device(device) {}
@@ -169,13 +178,8 @@ void Painter::DrawQuad(const Texture& texture, const Sprite::PixelRect& source,
         handle, texture.IsOpaque() && color.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect from{source.x, source.y, source.width, source.height};
     if (!mirrored && std::fabs(angle) < 0.01f) {
-        // Edges rounded to whole pixels, so that touching quads (nine-slice parts) meet exactly.
-        const int left = static_cast<int>(std::lround(center.x - width * 0.5f));
-        const int top = static_cast<int>(std::lround(center.y - height * 0.5f));
-        const int right = static_cast<int>(std::lround(center.x + width * 0.5f));
-        const int bottom = static_cast<int>(std::lround(center.y + height * 0.5f));
-        if (right <= left || bottom <= top) return;
-        const SDL_Rect to{left, top, right - left, bottom - top};
+        const SDL_Rect to = WholePixels(center, width, height);
+        if (to.w <= 0 || to.h <= 0) return;
         if (device.Target() != nullptr && texture.HasPixels() && to.w == from.w && to.h == from.h) {
             BlitDirect(texture, from, to, color);
             ++quadsDrawn;
@@ -192,6 +196,19 @@ void Painter::DrawQuad(const Texture& texture, const Sprite::PixelRect& source,
         rendererPending = true;
     }
     ++quadsDrawn;
+}
+
+std::optional<SDL_Rect> Painter::PixelRect(const Affine2& toPixels, const Rect& local) const {
+    const Vector2 xAxis = toPixels.TransformVector({local.width, 0});
+    const Vector2 yAxis = toPixels.TransformVector({0, -local.height});
+    if (Vector2::Cross(xAxis, yAxis) < 0 ||
+        std::fabs(std::atan2(xAxis.y, xAxis.x) * Mathf::Rad2Deg) >= 0.01f) {
+        return std::nullopt;  // drawn mirrored or turned, through the renderer
+    }
+    const SDL_Rect pixels =
+        WholePixels(toPixels.TransformPoint(local.Center()), xAxis.Length(), yAxis.Length());
+    if (pixels.w <= 0 || pixels.h <= 0) return std::nullopt;
+    return pixels;
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine2& toPixels, Color color, bool flipX,

@@ -31,6 +31,9 @@ public:
     // The texture region stretched over `local`, tinted by `color` (alpha included).
     void DrawQuad(const Texture& texture, const Sprite::PixelRect& source, const Affine2& toPixels,
                   const Rect& local, Color color);
+    // The whole output pixels a quad over `local` covers when drawn unrotated and unmirrored;
+    // none otherwise. A picture of that size is drawn without scaling.
+    std::optional<SDL_Rect> PixelRect(const Affine2& toPixels, const Rect& local) const;
     // The sprite at its own bounds around its pivot.
     void DrawSprite(const Sprite& sprite, const Affine2& toPixels, Color color, bool flipX = false,
                     bool flipY = false);
