@@ -3,6 +3,7 @@
 #include "game/data/Database.h"
 #include "game/economy/CurrencyController.h"
 #include "game/economy/CurrencyControllerUpdater.h"
+#include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
 #include "game/states/PrefsPrivacyPolicyStatesProvider.h"
