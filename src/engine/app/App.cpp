@@ -115,6 +115,7 @@ void App::Frame(float frameSeconds, double realNow) {
     pointer->Process(*scene, input->TakePointerSamples());
     scene->Step();
     textCache->EndFrame();
+    FrameEnded.Raise();
     if (reloadRequested) {
         reloadRequested = false;
         pointer->Reset();

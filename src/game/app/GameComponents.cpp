@@ -1,0 +1,21 @@
+#include "game/app/GameComponents.h"
+
+#include <memory>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/app/LoaderView.h"
+#include "game/app/MainController.h"
+#include "game/level/InputController.h"
+#include "game/world/SpawnCoordinateProvider.h"
+
+namespace game {
+
+void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOptions& options) {
+    registry.Register<MainController>(
+        "MainController", [options] { return std::make_unique<MainController>(options); });
+    registry.Register<LoaderView>("LoaderView");
+    registry.Register<InputController>("InputController");
+    registry.Register<SpawnCoordinateProvider>("SpawnCoordinateProvider");
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/time/LastIngameTimeUpdater.h"
+
+#include "engine/core/Time.h"
+#include "game/time/LastIngameTimeProvider.h"
+
+namespace game {
+
+void LastIngameTimeUpdater::UpdateProcess() {
+    const double now = time.RealTimeSinceStartup();
+    // A mark ahead of the clock (set by hand) never moves the in-game clock back.
+    if (now > lastRealtimeSinceStartup) {
+        timeProvider.SetTime(timeProvider.Time() +
+                             TimeSpan::FromSecondsF(now - lastRealtimeSinceStartup));
+    }
+    lastRealtimeSinceStartup = now;
+}
+
+void LastIngameTimeUpdater::Reset() { lastRealtimeSinceStartup = time.RealTimeSinceStartup(); }
+
+}  // namespace game
