@@ -83,9 +83,13 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
+    // A part of a larger layout that waited for its root's rebuild still tells that root.
+    const RectTransform* parent = layoutRoot.ParentRect();
+    const bool awaited = layoutRoot.layoutOnPath && parent && HasLayoutGroup(*parent);
     layoutRoot.layoutDirty = true;
     FlagPath(layoutRoot, layoutRoot);
     Rebuild(layoutRoot);
+    if (awaited) MarkLayoutForRebuild(layoutRoot);
 }
 
 void LayoutRebuilder::RebuildMarked(RectTransform& root) {

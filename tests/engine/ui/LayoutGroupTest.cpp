@@ -289,6 +289,13 @@ TEST(LayoutGroupTest, AChangedSizeRelaysTheGroupsItReachesAndLeavesTheSiblingsAl
 
     LayoutRebuilder::ForceRebuildLayoutImmediate(UiTestScene::Rect(f.window));
     EXPECT_FLOAT_EQ(f.Cell(1, 0).x, leftOfRowB) << "a full rebuild puts it back";
+
+    f.cells[0][0]->SetPreferredWidth(120);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(UiTestScene::Rect(f.rowA));
+    EXPECT_FLOAT_EQ(f.Cell(0, 1).x, f.Cell(0, 0).x + 120) << "the row laid out at once";
+    f.ui.LayOut();
+    EXPECT_FLOAT_EQ(UiTestScene::Rect(f.window).Size().x, 170)
+        << "and the window it sits in still follows at the end of the frame";
 }
 
 TEST(LayoutGroupTest, AChangedSizeThatKeepsItsGroupsSizeStopsAtThatGroup) {
