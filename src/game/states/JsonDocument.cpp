@@ -22,7 +22,11 @@ using Kind = JsonDocument::Kind;
 class JsonDocumentParser final {
 public:
     JsonDocumentParser(char* begin, char* end, JsonDocument& document)
-        : position(begin), begin(begin), end(end), document(document) {}
+        : position(begin), begin(begin), end(end), document(document) {
+        // Deep enough for any saved root, so the waiting values rarely move.
+        elementStack.reserve(256);
+        memberStack.reserve(256);
+    }
 
     Value ParseDocument() {
         SkipBlanks();
