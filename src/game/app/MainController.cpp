@@ -22,6 +22,8 @@
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/time/TimeStartUp.h"
+#include "game/world/UniverseController.h"
+#include "game/world/WorldStartUp.h"
 #include "platform/storage/PreferenceStoreError.h"
 
 namespace game {
@@ -75,12 +77,14 @@ engine::Routine MainController::StartUp() {
     FindInputController(*context);
     loader->SetProgress(0.6f);
 
+    CreateUniverse(*context);
     CreateMissionsStates(*context);
     RecordFirstEnterTime(*context);
+    CreateUserFlow(*context);
     loader->SetProgress(1.0f);
     co_await engine::WaitSeconds{2.0f};
 
-    // The world meets the level scene here.
+    ConnectWorldToLevelScene(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
     QuitOnBackKey(*context);
@@ -105,6 +109,8 @@ void MainController::RemoveDefaultBackground() {
 
 void MainController::Update() {
     if (loading) return;
+    if (UniverseController* universe = context->universeController.get())
+        universe->UpdateProcess(GetScene().GetTime().DeltaTime());
     for (IUpdatable* updatable : context->updatables) updatable->UpdateProcess();
 }
 
@@ -127,8 +133,11 @@ void MainController::OnApplicationPause(bool paused) {
     spdlog::info("Resumed after {:.1f} s in the background", pauseSpan);
     PrefsGameStatesProvider* gameStatesProvider = GameStatesProvider();
     LastIngameTimeProvider* timeProvider = TimeProvider();
+    // The piggy bank pays for the pause before the clock moves over it.
+    if (UniverseController* universe = Universe())
+        universe->TryShowPiggyBank(TimeSpan::FromSecondsF(pauseSpan));
     if (gameStatesProvider != nullptr && timeProvider != nullptr) {
-        timeProvider->SetTime(timeProvider->Time() + TimeSpan::FromSecondsF(pauseSpan));
+        timeProvider->SetTime(timeProvider->Time().PlusClamped(TimeSpan::FromSecondsF(pauseSpan)));
         gameStatesProvider->Save();
     }
     if (income != nullptr) {
@@ -192,6 +201,10 @@ LastIngameTimeProvider* MainController::TimeProvider() const {
 
 CurrencyController* MainController::GetCurrencyController() const {
     return context != nullptr ? context->currencyController.get() : nullptr;
+}
+
+UniverseController* MainController::Universe() const {
+    return context != nullptr ? context->universeController.get() : nullptr;
 }
 
 CurrencyControllerUpdater* MainController::GetCurrencyControllerUpdater() const {
