@@ -25,10 +25,12 @@ namespace engine {
 
 namespace {
 
-// Measures with the label's font and the colour-emoji font scaled to the label's line.
+// Measures with the label's font, the colour-emoji font scaled to the label's line and the
+// fallback font at the label's size.
 class FontMeasurer final : public TextLayout::Measurer {
 public:
-    FontMeasurer(Font* text, Font* emoji) : text(text), emoji(emoji) {
+    FontMeasurer(Font* text, Font* emoji, Font* fallback)
+        : text(text), emoji(emoji), fallback(fallback) {
         if (text && emoji) {
             emojiScale = static_cast<float>(TTF_FontHeight(text->Get())) /
                          static_cast<float>(TTF_FontHeight(emoji->Get()));
@@ -36,24 +38,37 @@ public:
     }
 
     bool HasGlyph(TextLayout::Face face, char32_t c) override {
-        Font* font = face == TextLayout::Face::Text ? text : emoji;
+        Font* font = FontOf(face);
         return font && TTF_GlyphIsProvided32(font->Get(), static_cast<Uint32>(c));
     }
 
     float Width(TextLayout::Face face, std::string_view utf8) override {
-        Font* font = face == TextLayout::Face::Text ? text : emoji;
+        Font* font = FontOf(face);
         if (!font || utf8.empty()) return 0;
         int width = 0;
         int height = 0;
         font->Measure(std::string(utf8), width, height);
-        return face == TextLayout::Face::Text ? static_cast<float>(width) : width * emojiScale;
+        return face == TextLayout::Face::Emoji ? width * emojiScale : static_cast<float>(width);
     }
 
     float EmojiScale() const { return emojiScale; }
 
 private:
+    Font* FontOf(TextLayout::Face face) const {
+        switch (face) {
+            case TextLayout::Face::Text:
+                return text;
+            case TextLayout::Face::Emoji:
+                return emoji;
+            case TextLayout::Face::Fallback:
+                return fallback;
+        }
+        return nullptr;
+    }
+
     Font* text;
     Font* emoji;
+    Font* fallback;
     float emojiScale = 1;
 };
 
@@ -64,6 +79,7 @@ constexpr int EmojiPixelSize = 109;  // the one size the colour-emoji font has
 struct Text::Measured {
     Font* textFont = nullptr;
     Font* emojiFont = nullptr;
+    Font* fallbackFont = nullptr;
     int pixelSize = 0;
     int wrapWidth = -1;  // pixels, -1 when not wrapped
     std::vector<TextLayout::Line> lines;
@@ -150,8 +166,9 @@ const Text::Measured& Text::Measure(int pixelSize, float wrapWidthPixels) const 
         } catch (const ResourceError&) {
             result->emojiFont = nullptr;  // letters still show; emoji are left out
         }
+        result->fallbackFont = FallbackFontOf(*resources, pixelSize);
     }
-    FontMeasurer measurer(result->textFont, result->emojiFont);
+    FontMeasurer measurer(result->textFont, result->emojiFont, result->fallbackFont);
     result->emojiScale = measurer.EmojiScale();
     if (result->textFont) {
         result->lines =
@@ -203,6 +220,20 @@ void Text::CalculateLayoutInputVertical() {
     const Measured& m = Measure(std::max(1, static_cast<int>(std::lround(fontSize * ppu))),
                                 (width - 2 * outlineWidth) * ppu);
     preferredHeight = m.Height() / ppu + 2 * outlineWidth;
+}
+
+Font* Text::FallbackFontOf(Resources& resources, int pixelSize) const {
+    // Bold and condensed labels (titles, buttons) take the bold fallback, the rest the regular.
+    const std::string& family = font.empty() ? std::string(DefaultFont) : font;
+    const bool bold = family.find("Bold") != std::string::npos ||
+                      family.find("bold") != std::string::npos || family == "Condensed";
+    const char* fallback = bold ? FallbackBoldFont : FallbackFont;
+    if (!resources.Fonts().HasFamily(fallback)) return nullptr;
+    try {
+        return &resources.GetFont(fallback, pixelSize);
+    } catch (const ResourceError&) {
+        return nullptr;  // letters of the other scripts are left out, the rest still shows
+    }
 }
 
 Font* Text::FontOf(Resources& resources, int pixelSize) const {
@@ -278,7 +309,9 @@ void Text::Draw(UiPainter& painter, const Affine2& toScreen, float alpha) const 
                               {runLeft, top - height, width, height}, Color(1, 1, 1, opacity));
                 continue;
             }
-            const Texture* texture = cache.Get(*m.textFont, run.text, style);
+            Font* runFont = run.face == TextLayout::Face::Fallback ? m.fallbackFont : m.textFont;
+            if (!runFont) continue;
+            const Texture* texture = cache.Get(*runFont, run.text, style);
             if (!texture) continue;
             const engine::Rect place{runLeft - outline * unit,
                                      lineTop + outline * unit - texture->Height() * unit,

@@ -5,7 +5,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/LoaderView.h"
 #include "game/core/MainController.h"
+#include "game/gui/GuiComponents.h"
 #include "game/level/InputController.h"
+#include "game/screens/ScreensComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {
@@ -16,6 +18,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     registry.Register<LoaderView>("LoaderView");
     registry.Register<InputController>("InputController");
     registry.Register<SpawnCoordinateProvider>("SpawnCoordinateProvider");
+    RegisterGuiComponents(registry);
+    RegisterScreensComponents(registry);
 }
 
 }  // namespace game
