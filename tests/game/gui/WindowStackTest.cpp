@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
@@ -13,11 +14,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/GuiComponents.h"
 #include "game/gui/GuiController.h"
 #include "game/gui/GuiTestDoubles.h"
 #include "game/level/InputController.h"
+#include "game/localization/LocalizationController.h"
 #include "support/HeadlessApp.h"
 #include "support/TempResources.h"
 
@@ -44,6 +47,8 @@ constexpr const char* PanelTemplate = R"({"root": {"name": "TestPanel",
     {"name": "Shadow", "components": [{"type": "RectTransform"},
                                       {"type": "Image", "color": "#FF0000"}]},
     {"name": "Recorder", "components": [{"type": "ServiceRecorder"}]},
+    {"name": "Title", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "?"},
+                                     {"type": "LocalizedText", "key": "Common_no"}]},
     {"name": "Button", "components": [{"type": "RectTransform"}, {"type": "Image"},
                                       {"type": "Button"}]},
     {"name": "Hidden", "active": false,
@@ -56,6 +61,8 @@ constexpr const char* DialogTemplate = R"({"root": {"name": "TestDialog",
     {"name": "Shadow", "components": [{"type": "RectTransform", "preset": "StretchAll"},
                                       {"type": "Image", "color": "#FF0000"}]},
     {"name": "Recorder", "components": [{"type": "ServiceRecorder"}]},
+    {"name": "Title", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "?"},
+                                     {"type": "LocalizedText", "key": "Common_ok"}]},
     {"name": "Close", "components": [{"type": "RectTransform"}, {"type": "Image"},
                                      {"type": "Button"}]}]}})";
 
@@ -83,7 +90,14 @@ protected:
         stack = &app.GetScene().Instantiate<game::Gui::GuiController>(
             app.GetResources().LoadTemplate("Gui"));
         input = &app.GetScene().CreateNode("Input").AddComponent<game::InputController>();
+        for (const auto& [code, ok, no] : {std::tuple{"en", "OK", "No"}, {"ru", "ОК", "Нет"}}) {
+            auto language = std::make_unique<game::Language>(code);
+            language->AddWord("Common_ok", ok);
+            language->AddWord("Common_no", no);
+            localization.AddLanguage(std::move(language));
+        }
         game::WindowServices services;
+        services.localizator = &localization;
         services.audioManager = &audio;
         facade = std::make_unique<game::GuiController>(*stack, services);
         app.StepFrames(1);
@@ -109,8 +123,13 @@ protected:
         return std::find(active.begin(), active.end(), &window) != active.end();
     }
 
+    static std::string TitleOf(engine::Node& window) {
+        return window.Find("Title")->GetComponent<engine::Text>()->GetText();
+    }
+
     EventLog log;
     CountingAudio audio;
+    game::LocalizationController localization;
     engine::App app{Options()};
     game::Gui::GuiController* stack = nullptr;
     game::InputController* input = nullptr;
@@ -251,6 +270,23 @@ TEST_F(WindowStackTest, OnlyButtonsActiveWhenTheWindowIsMadeClick) {
     hidden.SetActive(true);
     hidden.GetComponent<engine::Button>()->Press();
     EXPECT_EQ(audio.clicks, 1);
+}
+
+TEST_F(WindowStackTest, SwitchingTheLanguageReTextsOpenWindowsAndHiddenOnesWhenShown) {
+    TestPanelController panelController;
+    facade->Open<TestPanelView>(panelController);
+    engine::Node& panel = *stack->Parent()->FindChild("TestPanel");
+    auto dialog = Dialog("dialog");
+    TestDialogView& view = Open(*dialog, "dialog");
+    EXPECT_EQ(TitleOf(view.GetNode()), "OK") << "texted when made";
+    EXPECT_EQ(TitleOf(panel), "No");
+
+    panelController.Hide();
+    localization.ChangeLanguage("ru");
+    EXPECT_EQ(TitleOf(view.GetNode()), "ОК") << "an open window follows at once";
+    EXPECT_EQ(TitleOf(panel), "No") << "a hidden one does not work meanwhile";
+    panelController.Show();
+    EXPECT_EQ(TitleOf(panel), "Нет") << "and reads in the new language when shown";
 }
 
 }  // namespace
