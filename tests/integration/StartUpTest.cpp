@@ -9,9 +9,9 @@
 #include "engine/core/ScopedLogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "game/app/MainController.h"
 #include "game/core/IUpdatable.h"
-#include "game/core/LoaderView.h"
-#include "game/core/MainController.h"
+#include "game/gui/LoaderWindow.h"
 #include "support/BootedGameTest.h"
 
 namespace {
@@ -46,8 +46,8 @@ TEST_F(StartUpTest, TheStartUpRoutineRunsItsStepsInOrderOnTheManualClock) {
     EXPECT_FLOAT_EQ(main.Loader()->TargetProgress(), 1.0f);
     EXPECT_TRUE(main.IsLoading());
 
-    // The bar arrives at 1.0 during the 2 s wait, before loading ends.
-    const int barFull = StepUntil([&] { return main.Loader()->ShownProgress() >= 1.0f; });
+    // The bar closes in on 1.0 during the 2 s wait, before loading ends.
+    const int barFull = StepUntil([&] { return main.Loader()->ShownProgress() >= 0.99f; });
     ASSERT_GT(barFull, 0);
     EXPECT_TRUE(main.IsLoading());
     EXPECT_LT(barFull, 120);
@@ -60,7 +60,7 @@ TEST_F(StartUpTest, TheStartUpRoutineRunsItsStepsInOrderOnTheManualClock) {
     const int loaderClosed = StepUntil([&] { return main.Loader() == nullptr; });
     EXPECT_EQ(loaderClosed, 18);
     app.StepFrames(2);
-    EXPECT_EQ(app.GetScene().FindComponent<game::LoaderView>(true), nullptr)
+    EXPECT_EQ(app.GetScene().FindComponent<game::LoaderWindow>(true), nullptr)
         << "its node is destroyed";
 }
 

@@ -12,6 +12,8 @@ class LoaderWindowController final
 public:
     // Sets the connected loader's target; nothing without one.
     void SetProgress(float progress);
+    // The loader while it is open, else null.
+    LoaderWindow* ConnectedView() const { return View(); }
 
 protected:
     void InternalConnectView(LoaderWindow& view) override;

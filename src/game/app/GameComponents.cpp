@@ -1,10 +1,9 @@
-#include "game/core/GameComponents.h"
+#include "game/app/GameComponents.h"
 
 #include <memory>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/core/LoaderView.h"
-#include "game/core/MainController.h"
+#include "game/app/MainController.h"
 #include "game/gui/GuiComponents.h"
 #include "game/level/InputController.h"
 #include "game/screens/ScreensComponents.h"
@@ -15,7 +14,6 @@ namespace game {
 void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOptions& options) {
     registry.Register<MainController>(
         "MainController", [options] { return std::make_unique<MainController>(options); });
-    registry.Register<LoaderView>("LoaderView");
     registry.Register<InputController>("InputController");
     registry.Register<SpawnCoordinateProvider>("SpawnCoordinateProvider");
     RegisterGuiComponents(registry);

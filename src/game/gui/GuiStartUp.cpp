@@ -1,0 +1,40 @@
+#include "game/gui/GuiStartUp.h"
+
+#include "engine/app/App.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "game/app/StartUpContext.h"
+#include "game/economy/CurrencyFormater.h"
+#include "game/gui/Gui/GuiController.h"
+#include "game/gui/GuiController.h"
+#include "game/gui/LoaderWindowController.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/services/UiSoundPlayer.h"
+
+namespace game {
+
+void CreateWindowFacade(StartUpContext& context) {
+    context.windowStack = &context.scene.Instantiate<Gui::GuiController>(
+        context.app.GetResources().LoadTemplate("Gui"), nullptr);
+    WindowServices services;
+    services.localizator = &context.localizationManager->Localizator();
+    services.currencyFormater = context.currencyFormater.get();
+    // Aspect adaptation hands its controller and settings here once it exists.
+    services.audioManager = context.windowSounds.get();
+    context.guiController = std::make_unique<GuiController>(*context.windowStack, services);
+}
+
+void ShowLoaderWindow(StartUpContext& context, const IVersionProvider& versionProvider) {
+    context.guiController->SetLoaderWindowController(std::make_unique<LoaderWindowController>());
+    context.guiController->ShowLoaderWindow(LoaderWindowModel{&versionProvider});
+}
+
+void SetLoaderProgress(StartUpContext& context, float progress) {
+    context.guiController->GetLoaderWindowController()->SetProgress(progress);
+}
+
+void CloseLoaderWindow(StartUpContext& context) {
+    context.guiController->GetLoaderWindowController()->Close();
+}
+
+}  // namespace game
