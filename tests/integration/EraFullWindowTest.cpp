@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/app/MainController.h"
+#include "game/gui/GuiController.h"
+#include "game/level/InputController.h"
+#include "game/screens/EraFullPanelController.h"
+#include "support/BootedGameTest.h"
+
+namespace {
+
+// The era-full dialog in the booted game, opened as the planet opens it: the model loaded on
+// the shared controller, then the facade.
+class EraFullWindowTest : public testing_support::BootedGameTest {
+protected:
+    EraFullWindowTest() {
+        EXPECT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0) << "start-up ends";
+        controller = std::make_unique<game::EraFullPanelController>(
+            Main().GetInputController()->CancelStack());
+    }
+
+    void Open(int unitsMaxCount) {
+        controller->LoadModel({unitsMaxCount});
+        Main().GetGuiController()->ShowEraFullPanel(*controller);
+        app.StepFrames(1);
+    }
+    engine::Node* Window() {
+        auto* view = app.GetScene().FindComponent<game::EraFullPanelView>();
+        return view != nullptr && !view->IsDestroyed() ? &view->GetNode() : nullptr;
+    }
+    std::string Label(const char* path) {
+        return Window()->Find(path)->GetComponent<engine::Text>()->GetText();
+    }
+    void PressBack() {
+        app.GetInput().InjectBackKey();
+        app.StepFrames(2);
+    }
+
+    std::unique_ptr<game::EraFullPanelController> controller;
+};
+
+TEST_F(EraFullWindowTest, ShowsTheFullFieldAndTheBackKeyClosesItBeforeAskingToQuit) {
+    Open(12);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Main().GetGuiController()->HasDialogWindows());
+    EXPECT_EQ(Label("Panel/Count/Value"), "12/12");
+    EXPECT_EQ(Label("Panel/Description"),
+              "This era is full! An era holds at most 12 creatures. Merge some to make room.");
+    EXPECT_EQ(Label("Panel/Title"), "No room left");
+    app.RenderFrame();
+    app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "EraFullWindow.png");
+
+    PressBack();
+    EXPECT_FALSE(controller->HasView());
+    EXPECT_EQ(Window(), nullptr) << "the window is destroyed";
+    EXPECT_FALSE(Main().GetGuiController()->HasDialogWindows());
+    EXPECT_FALSE(app.QuitRequested()) << "the back key closed the dialog only";
+    PressBack();
+    EXPECT_TRUE(app.QuitRequested()) << "with nothing open the back key reaches the bottom";
+}
+
+TEST_F(EraFullWindowTest, ItsCloseButtonClosesItAndItOpensAgainFresh) {
+    Open(12);
+    Window()->Find("Panel/Ok")->GetComponent<engine::Button>()->Press();
+    app.StepFrames(1);
+    EXPECT_EQ(Window(), nullptr);
+    Open(16);
+    EXPECT_EQ(Label("Panel/Count/Value"), "16/16") << "a fresh window of the same controller";
+}
+
+}  // namespace
