@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/render/TextTextureCache.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -72,7 +74,9 @@ TEST(TextTest, JapaneseLettersComeFromTheFallbackFontInTheSameLine) {
     EXPECT_GT(size.x, latin.GetRectTransform().Size().x * 1.4f)
         << "every letter is measured in the fallback font";
     EXPECT_LT(size.y, 24 * 2) << "on one line";
+    japanese.GetRectTransform().SetAnchoredPosition({0, 100});
     ui.Frame();
+    ui.GetApp().SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "Japanese.png");
 }
 
 TEST(TextTest, RendersOnlyTheRunsThatChanged) {
