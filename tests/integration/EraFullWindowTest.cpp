@@ -11,6 +11,7 @@
 #include "game/gui/GuiController.h"
 #include "game/level/InputController.h"
 #include "game/screens/EraFullPanelController.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
 #include "support/BootedGameTest.h"
 
 namespace {
@@ -72,6 +73,16 @@ TEST_F(EraFullWindowTest, ItsCloseButtonClosesItAndItOpensAgainFresh) {
     EXPECT_EQ(Window(), nullptr);
     Open(16);
     EXPECT_EQ(Label("Panel/Count/Value"), "16/16") << "a fresh window of the same controller";
+}
+
+TEST_F(EraFullWindowTest, ChangingTheLanguageWhileItIsOpenReTextsIt) {
+    Open(12);
+    Main().SettingsStatesProvider()->States().SetSelectedLanguage("ru");
+    EXPECT_EQ(Label("Panel/Title"), "Нет места");
+    EXPECT_EQ(Label("Panel/Description"),
+              "Эпоха заполнена! В эпохе помещается не больше 12 существ. Объедините кого-нибудь, "
+              "чтобы освободить место.");
+    EXPECT_EQ(Label("Panel/Ok/Label"), "ОК");
 }
 
 }  // namespace

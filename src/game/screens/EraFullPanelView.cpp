@@ -18,9 +18,22 @@ void EraFullPanelView::SetUnitsMaxCount(int count) {
     lastCount = count;
     const FormatArgument args[] = {count, count};
     maxCountText->SetText(CompositeFormat("{0}/{1}", args));
+    ShowDescription();
+}
+
+void EraFullPanelView::SetLocalizator(ILocalizator* localizator) {
+    DialogWindowBase::SetLocalizator(localizator);
+    languageChanged.Reset();
+    if (localizator == nullptr) return;
+    languageChanged = localizator->SubscribeLanguageChanged([this] {
+        if (lastCount != 0) ShowDescription();
+    });
+}
+
+void EraFullPanelView::ShowDescription() {
     std::string description;
     if (Services().localizator != nullptr) {
-        Services().localizator->LocalizeTextFormat("EraFullWindow_descriptionFormat", count,
+        Services().localizator->LocalizeTextFormat("EraFullWindow_descriptionFormat", lastCount,
                                                    description);
     }
     descriptionText->SetText(std::move(description));

@@ -19,11 +19,16 @@ public:
     // it; the same count again changes nothing, and 0 on a fresh window keeps the template's
     // texts.
     void SetUnitsMaxCount(int count);
+    // The description follows a change of language while the dialog is open.
+    void SetLocalizator(ILocalizator* localizator) override;
 
     // "maxCountText", "descriptionText" and the dialog's "closeButtons".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 private:
+    void ShowDescription();
+
+    engine::Subscription languageChanged;
     engine::Text* maxCountText = nullptr;
     engine::Text* descriptionText = nullptr;
     int lastCount = 0;
