@@ -18,6 +18,7 @@
 #include "game/gui/GuiController.h"
 #include "game/localization/LocalizationController.h"
 #include "game/localization/LocalizedText.h"
+#include "game/localization/LocalizedTexts.h"
 #include "game/localization/ResourceLanguageJsonProvider.h"
 #include "support/HeadlessApp.h"
 
@@ -116,14 +117,19 @@ TEST(ShippedLanguagesTest, EveryWindowOpensWithAllItsLabelsLocalizedInEveryLangu
         if (!isWindow) continue;
         ++windows;
         game::Gui::Window& window = stack.ShowWindow(name, true);
+        std::vector<std::string> keys;
+        for (auto* label : window.GetNode().GetComponentsInChildren<game::LocalizedText>(true)) {
+            keys.push_back(label->Key());
+        }
+        for (auto* labels : window.GetNode().GetComponentsInChildren<game::LocalizedTexts>(true)) {
+            keys.insert(keys.end(), labels->Keys().begin(), labels->Keys().end());
+        }
         for (const std::string& code : ShippedLanguages()) {
             localization.ChangeLanguage(code);
-            for (auto* label :
-                 window.GetNode().GetComponentsInChildren<game::LocalizedText>(true)) {
+            for (const std::string& key : keys) {
                 std::string text;
-                EXPECT_TRUE(localization.LocalizeText(label->Key(), text))
-                    << name << " " << label->GetNode().Path() << ": " << code << " lacks "
-                    << label->Key();
+                EXPECT_TRUE(localization.LocalizeText(key, text))
+                    << name << ": " << code << " lacks " << key;
             }
         }
         window.Close();

@@ -6,6 +6,7 @@
 #include "game/gui/SimpleDialogWindow.h"
 #include "game/localization/LocalizedLayoutText.h"
 #include "game/localization/LocalizedText.h"
+#include "game/localization/LocalizedTexts.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterGuiComponents(engine::ComponentRegistry& registry) {
     registry.Register<SimpleDialogWindow>("SimpleDialogWindow");
     registry.Register<LocalizedText>("LocalizedText");
     registry.Register<LocalizedLayoutText>("LocalizedLayoutText");
+    registry.Register<LocalizedTexts>("LocalizedTexts");
 }
 
 }  // namespace game
