@@ -8,6 +8,7 @@
 #include "game/gui/Gui/Window.h"
 #include "game/gui/LoaderWindowController.h"
 #include "game/screens/EraFullPanelController.h"
+#include "game/screens/MoneyIncomeController.h"
 #include "game/services/IAudioManager.h"
 
 namespace game {
@@ -34,6 +35,12 @@ LoaderWindowController& GuiController::ShowLoaderWindow(const LoaderWindowModel&
 
 void GuiController::ShowEraFullPanel(EraFullPanelController& controller) {
     Open<EraFullPanelView>(controller);
+}
+
+std::unique_ptr<MoneyIncomeController> GuiController::ShowMoneyIncomePanel() {
+    auto controller = std::make_unique<MoneyIncomeController>();
+    Open<MoneyIncomeView>(*controller);
+    return controller;
 }
 
 Gui::Window& GuiController::ShowWindow(const WindowKind& kind) {

@@ -19,6 +19,7 @@ class Window;
 }  // namespace Gui
 
 class LoaderWindowController;
+class MoneyIncomeController;
 
 // The one place where the game opens windows. For each kind of window it knows the template,
 // whether it goes on top and whether it is a dialog; it has the window stack make the window,
@@ -45,6 +46,8 @@ public:
 
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
+    // A new income panel and its controller on every call; the caller keeps the controller.
+    std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
     template <typename TModel>
     void ShowSimpleDialogWindow(SimpleDialogWindowControllerBase<TModel>& controller) {
         Open<SimpleDialogWindow>(controller);
