@@ -18,6 +18,7 @@
 #include "game/level/LevelStartUp.h"
 #include "game/localization/LocalizationStartUp.h"
 #include "game/services/ServicesStartUp.h"
+#include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
 #include "game/states/PrefsProgressReadWriter.h"
@@ -25,6 +26,7 @@
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/time/TimeStartUp.h"
+#include "platform/storage/PreferenceStoreError.h"
 
 namespace game {
 
@@ -122,6 +124,8 @@ void MainController::OnApplicationPause(bool paused) {
         pauseTime = static_cast<float>(now);
         // Income does not run in the background: the piggy bank pays for the time away.
         if (income != nullptr) income->Stop();
+        // The system may end a paused game without a word: what was asked is written now.
+        FlushSaves();
         return;
     }
     const double pauseSpan = now - pauseTime;
@@ -146,14 +150,32 @@ void MainController::ResetProgress() {
     // Settings, VIP, privacy policy and user flow stay; the reload runs the start-up again and
     // builds the deleted roots anew.
     if (context != nullptr) {
+        // No income tick may pay (and save) the old progress before the reload.
+        if (context->currencyControllerUpdater != nullptr)
+            context->currencyControllerUpdater->Stop();
         if (context->gameStatesProvider != nullptr) context->gameStatesProvider->Reset();
         if (context->progressReadWriter != nullptr) context->progressReadWriter->ClearProgress();
         if (context->missionsStatesProvider != nullptr) context->missionsStatesProvider->Reset();
+        // The deletions are written and waited for; any later save of this frame is dropped,
+        // so the old progress cannot come back.
+        if (context->savedRootsStore != nullptr) context->savedRootsStore->Close();
     }
     GetApp().ReloadScene();
 }
 
-void MainController::ApplicationQuit() { GetApp().Quit(); }
+void MainController::ApplicationQuit() {
+    FlushSaves();
+    GetApp().Quit();
+}
+
+void MainController::FlushSaves() {
+    if (context == nullptr || context->preferenceStore == nullptr) return;
+    try {
+        context->preferenceStore->Flush();
+    } catch (const platform::PreferenceStoreError& error) {
+        spdlog::error("Could not save: {}", error.what());
+    }
+}
 
 std::string MainController::Version() const { return std::string("v") + HATCHVERSE_VERSION; }
 

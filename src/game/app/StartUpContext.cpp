@@ -7,6 +7,7 @@
 #include "game/gui/GuiController.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/services/IAudioManager.h"
+#include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
 #include "game/states/PrefsPrivacyPolicyStatesProvider.h"
