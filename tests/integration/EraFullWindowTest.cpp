@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/MainController.h"
 #include "game/gui/GuiController.h"
+#include "game/gui/SimpleDialogWindow.h"
 #include "game/level/InputController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
@@ -63,7 +64,8 @@ TEST_F(EraFullWindowTest, ShowsTheFullFieldAndTheBackKeyClosesItBeforeAskingToQu
     EXPECT_FALSE(Main().GetGuiController()->HasDialogWindows());
     EXPECT_FALSE(app.QuitRequested()) << "the back key closed the dialog only";
     PressBack();
-    EXPECT_TRUE(app.QuitRequested()) << "with nothing open the back key reaches the bottom";
+    EXPECT_NE(app.GetScene().FindComponent<game::SimpleDialogWindow>(), nullptr)
+        << "with nothing open the back key reaches the exit question";
 }
 
 TEST_F(EraFullWindowTest, ItsCloseButtonClosesItAndItOpensAgainFresh) {

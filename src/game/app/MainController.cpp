@@ -89,7 +89,7 @@ engine::Routine MainController::StartUp() {
     // The world meets the level scene here.
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
-    QuitOnBackKey(*context);
+    AskBeforeQuitting(*context);
     co_await engine::WaitSeconds{1.0f};
 
     GetApp().CollectGarbage();

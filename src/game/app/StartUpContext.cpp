@@ -6,6 +6,7 @@
 #include "game/economy/CurrencyFormater.h"
 #include "game/gui/GuiController.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/services/ExitDialogWindowController.h"
 #include "game/services/IAudioManager.h"
 #include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"

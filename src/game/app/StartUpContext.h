@@ -29,6 +29,7 @@ class GuiController;
 class ClosablePreferenceStore;
 class CurrencyController;
 class CurrencyFormater;
+class ExitDialogWindowController;
 class GuiController;
 class IAudioManager;
 class LocalizationManager;
@@ -107,6 +108,7 @@ struct StartUpContext {
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
     // Its routine refers to the controllers above and stops when it is destroyed.
     std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
+    std::unique_ptr<ExitDialogWindowController> exitDialogWindowController;
 };
 
 }  // namespace game
