@@ -19,6 +19,7 @@
 #include "game/level/LevelStartUp.h"
 #include "game/localization/LocalizationStartUp.h"
 #include "game/services/ServicesStartUp.h"
+#include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
 #include "game/states/PrefsProgressReadWriter.h"
@@ -26,6 +27,9 @@
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/time/TimeStartUp.h"
+#include "game/world/UniverseController.h"
+#include "game/world/WorldStartUp.h"
+#include "platform/storage/PreferenceStoreError.h"
 
 namespace game {
 
@@ -81,15 +85,18 @@ engine::Routine MainController::StartUp() {
     FindInputController(*context);
     SetLoaderProgress(*context, 0.6f);
 
+    OpenWorldWindows(*context);
+    CreateUniverse(*context);
     CreateMissionsStates(*context);
     RecordFirstEnterTime(*context);
+    CreateUserFlow(*context);
     SetLoaderProgress(*context, 1.0f);
     co_await engine::WaitSeconds{2.0f};
 
-    // The world meets the level scene here.
+    ConnectWorldToLevelScene(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
-    QuitOnBackKey(*context);
+    AskBeforeQuitting(*context);
     co_await engine::WaitSeconds{1.0f};
 
     GetApp().CollectGarbage();
@@ -110,6 +117,8 @@ void MainController::RemoveDefaultBackground() {
 
 void MainController::Update() {
     if (loading) return;
+    if (UniverseController* universe = context->universeController.get())
+        universe->UpdateProcess(GetScene().GetTime().DeltaTime());
     for (IUpdatable* updatable : context->updatables) updatable->UpdateProcess();
 }
 
@@ -124,12 +133,17 @@ void MainController::OnApplicationPause(bool paused) {
         pauseTime = static_cast<float>(now);
         // Income does not run in the background: the piggy bank pays for the time away.
         if (income != nullptr) income->Stop();
+        // The system may end a paused game without a word: what was asked is written now.
+        FlushSaves();
         return;
     }
     const double pauseSpan = now - pauseTime;
     spdlog::info("Resumed after {:.1f} s in the background", pauseSpan);
     PrefsGameStatesProvider* gameStatesProvider = GameStatesProvider();
     LastIngameTimeProvider* timeProvider = TimeProvider();
+    // The piggy bank pays for the pause before the clock moves over it.
+    if (UniverseController* universe = Universe())
+        universe->TryShowPiggyBank(TimeSpan::FromSecondsF(pauseSpan));
     if (gameStatesProvider != nullptr && timeProvider != nullptr) {
         timeProvider->SetTime(timeProvider->Time() + TimeSpan::FromSecondsF(pauseSpan));
         gameStatesProvider->Save();
@@ -148,14 +162,32 @@ void MainController::ResetProgress() {
     // Settings, VIP, privacy policy and user flow stay; the reload runs the start-up again and
     // builds the deleted roots anew.
     if (context != nullptr) {
+        // No income tick may pay (and save) the old progress before the reload.
+        if (context->currencyControllerUpdater != nullptr)
+            context->currencyControllerUpdater->Stop();
         if (context->gameStatesProvider != nullptr) context->gameStatesProvider->Reset();
         if (context->progressReadWriter != nullptr) context->progressReadWriter->ClearProgress();
         if (context->missionsStatesProvider != nullptr) context->missionsStatesProvider->Reset();
+        // The deletions are written and waited for; any later save of this frame is dropped,
+        // so the old progress cannot come back.
+        if (context->savedRootsStore != nullptr) context->savedRootsStore->Close();
     }
     GetApp().ReloadScene();
 }
 
-void MainController::ApplicationQuit() { GetApp().Quit(); }
+void MainController::ApplicationQuit() {
+    FlushSaves();
+    GetApp().Quit();
+}
+
+void MainController::FlushSaves() {
+    if (context == nullptr || context->preferenceStore == nullptr) return;
+    try {
+        context->preferenceStore->Flush();
+    } catch (const platform::PreferenceStoreError& error) {
+        spdlog::error("Could not save: {}", error.what());
+    }
+}
 
 std::string MainController::Version() const { return std::string("v") + HATCHVERSE_VERSION; }
 
@@ -191,6 +223,10 @@ LastIngameTimeProvider* MainController::TimeProvider() const {
 
 CurrencyController* MainController::GetCurrencyController() const {
     return context != nullptr ? context->currencyController.get() : nullptr;
+}
+
+UniverseController* MainController::Universe() const {
+    return context != nullptr ? context->universeController.get() : nullptr;
 }
 
 CurrencyControllerUpdater* MainController::GetCurrencyControllerUpdater() const {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "game/foundation/DateTime.h"
+#include "game/world/WorldWindows.h"
 
 namespace engine {
 class App;
@@ -26,8 +29,12 @@ class GuiController;
 
 class AspectAdaptaionControllerUpdater;
 class AspectAdaptationController;
+class ClosablePreferenceStore;
 class CurrencyController;
 class CurrencyFormater;
+class EraFullWindowOpener;
+class ExitDialogWindowController;
+class MoneyIncomeController;
 class GuiController;
 class IAspectAdaptationSettingsProvider;
 class IAudioManager;
@@ -38,6 +45,8 @@ class Database;
 class IApplicationQuiter;
 class InputController;
 class IRoutineHost;
+class ILevelScene;
+class IUnitAIFactory;
 class IUpdatable;
 class LastIngameTimeProvider;
 class LastIngameTimeUpdater;
@@ -48,6 +57,10 @@ class PrefsProgressReadWriter;
 class PrefsSettingsStatesProvider;
 class PrefsUserFlowStatesProvider;
 class PrefsVipStatesProvider;
+class Random;
+class UniverseController;
+class UserFlowController;
+class VipSubscriptionState;
 struct LaunchOptions;
 
 // What the start-up has built so far. Each step of the start-up (a function in its subsystem's
@@ -74,7 +87,13 @@ struct StartUpContext {
     // Made while the main component wakes, before the loader is shown.
     std::unique_ptr<Database> database;
     std::unique_ptr<platform::PreferenceStore> ownPreferenceStore;  // unless the launch gave one
-    platform::PreferenceStore* preferenceStore = nullptr;
+    // Where a damaged store file was moved when the store opened, for a notice to the player.
+    std::optional<std::filesystem::path> damagedStoreMovedTo;
+    // What the saved roots write through (closed by a progress reset), and the hand-over of
+    // the frame's saves at its end.
+    std::unique_ptr<ClosablePreferenceStore> savedRootsStore;
+    platform::PreferenceStore* preferenceStore = nullptr;  // the saved roots' store
+    engine::Subscription frameEnded;
     std::string ntpHost;
     std::string worldTimeAddress;
     std::unique_ptr<platform::UdpClient> ownUdpClient;  // unless the launch gave one
@@ -103,9 +122,22 @@ struct StartUpContext {
     std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
     std::unique_ptr<CurrencyController> currencyController;
     InputController* inputController = nullptr;  // a component of the scene
+    // The windows of the world, made before the universe that holds on to them.
+    std::unique_ptr<EraFullWindowOpener> eraFullWindowOpener;
+    std::unique_ptr<MoneyIncomeController> moneyIncomeController;
+    // The world: the windows and the level scene it talks to are set by their own steps before
+    // the universe is made (windows) or connected (level scene); each may stay empty.
+    WorldWindows worldWindows;
+    IUnitAIFactory* unitAIFactory = nullptr;
+    ILevelScene* levelScene = nullptr;
+    std::unique_ptr<Random> random;  // the game's one random source
+    std::unique_ptr<VipSubscriptionState> vipState;
+    std::unique_ptr<UniverseController> universeController;
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
+    std::unique_ptr<UserFlowController> userFlowController;
     // Its routine refers to the controllers above and stops when it is destroyed.
     std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
+    std::unique_ptr<ExitDialogWindowController> exitDialogWindowController;
 };
 
 }  // namespace game
