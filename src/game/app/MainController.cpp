@@ -63,6 +63,7 @@ void MainController::Awake() {
     CreateWindowSounds(*context);
     StartAspectAdaptation(*context);
     CreateWindowFacade(*context);
+    AdaptWindowStack(*context);
     ShowLoaderWindow(*context, *this);
 }
 

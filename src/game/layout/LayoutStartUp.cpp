@@ -1,9 +1,13 @@
 #include "game/layout/LayoutStartUp.h"
 
 #include "engine/app/App.h"
+#include "engine/scene/Node.h"
 #include "game/app/StartUpContext.h"
+#include "game/gui/Gui/GuiController.h"
 #include "game/layout/AspectAdaptaionControllerUpdater.h"
 #include "game/layout/AspectAdaptationController.h"
+#include "game/layout/IAspectAdaptationListener.h"
+#include "game/layout/IAspectAdaptationSettingsRequirable.h"
 #include "game/layout/PathAspectAdaptationSettingsProvider.h"
 #include "game/layout/SceneScreenProvider.h"
 
@@ -19,6 +23,14 @@ void StartAspectAdaptation(StartUpContext& context) {
     context.aspectAdaptationSettingsProvider =
         std::make_unique<PathAspectAdaptationSettingsProvider>(context.app.GetResources(),
                                                                "AspectAdaptationSettings");
+}
+
+void AdaptWindowStack(StartUpContext& context) {
+    engine::Node& stack = context.windowStack->GetNode();
+    for (auto* control : stack.GetComponentsInChildren<IAspectAdaptationSettingsRequirable>(true))
+        control->SetSettingsProvider(context.aspectAdaptationSettingsProvider.get());
+    for (auto* control : stack.GetComponentsInChildren<IAspectAdaptationListener>(true))
+        control->SetController(context.aspectAdaptationController.get());
 }
 
 }  // namespace game
