@@ -49,8 +49,7 @@ public:
         }
         groupItems.clear();
         for (std::size_t i = 0; i < items.size(); ++i) {
-            ParametrsReader reader(binder, items[i],
-                                   binder.Describe("groupItems") + "/" + std::to_string(i));
+            ParametrsReader reader(binder, items[i], "groupItems/" + std::to_string(i));
             TParametrs set;
             reader.Common(set);
             ReadParametrs(reader, set);

@@ -12,7 +12,7 @@ namespace game {
 ParametrsReader::ParametrsReader(engine::PropertyBinder& binder, const nlohmann::json& set,
                                  std::string where)
     : binder(binder), set(set), where(std::move(where)) {
-    if (!set.is_object()) binder.Problem(this->where + ": expected an object");
+    if (!set.is_object()) binder.Problem(binder.Describe(this->where) + ": expected an object");
 }
 
 void ParametrsReader::Common(BaseComponentParametrs& parametrs) {
@@ -124,7 +124,7 @@ const nlohmann::json* ParametrsReader::Take(const char* key) {
 }
 
 void ParametrsReader::Problem(std::string_view key, const std::string& why) {
-    binder.Problem(where + "/" + std::string(key) + ": " + why);
+    binder.Problem(binder.Describe(where + "/" + std::string(key)) + ": " + why);
 }
 
 }  // namespace game

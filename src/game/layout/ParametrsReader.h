@@ -23,6 +23,7 @@ struct BaseComponentParametrs;
 // unknown field becomes a template problem naming the component and the JSON pointer.
 class ParametrsReader final {
 public:
+    // where: the set's path under the component's properties ("groupItems/2").
     ParametrsReader(engine::PropertyBinder& binder, const nlohmann::json& set, std::string where);
 
     void Common(BaseComponentParametrs& parametrs);

@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/App.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateError.h"
 #include "engine/ui/RectTransform.h"
+#include "game/app/GameComponents.h"
+#include "game/app/LaunchOptions.h"
 #include "game/gui/Window.h"
 #include "game/layout/AnchoredPositionAspectAdaptationComponent.h"
 #include "game/layout/AspectAdaptationController.h"
@@ -16,7 +21,9 @@
 #include "game/layout/IScreenProvider.h"
 #include "game/layout/PathAspectAdaptationSettingsProvider.h"
 #include "game/layout/TopBlackLineControl.h"
+#include "support/HeadlessApp.h"
 #include "support/SceneClock.h"
+#include "support/TempResources.h"
 
 namespace {
 
@@ -223,6 +230,29 @@ TEST(AspectAdaptationTest, ABrokenSettingsFileIsRefusedNamingTheField) {
                       std::string::npos)
                 << error.what();
         }
+    }
+}
+
+TEST(AspectAdaptationTest, ATemplateWithABadValueSetIsRefusedNamingTheField) {
+    engine::AppOptions options = testing_support::HeadlessOptions();
+    options.resources = testing_support::MakeResources({
+        {"Broken.json",
+         R"({"root": {"name": "Title", "components": [{"type": "RectTransform"},
+            {"type": "AnchoredPositionAspectAdaptationComponent", "groupItems": [
+              {"GroupName": "Phone", "X": 0, "Y": 10},
+              {"GroupName": "Tall", "Type": "Fallback"},
+              {"GroupName": "Wide", "X": 0, "Y": "up", "Z": 1}]}]}})"},
+    });
+    engine::App app(options);
+    game::RegisterGameComponents(app.Components(), game::LaunchOptions{});
+    try {
+        app.GetScene().Instantiate(app.GetResources().LoadTemplate("Broken"));
+        FAIL() << "a broken value set was accepted";
+    } catch (const engine::TemplateError& error) {
+        const std::string message = error.what();
+        for (const char* field :
+             {"groupItems/1/FallbackGroupName", "groupItems/2/Y", "groupItems/2/Z': unknown field"})
+            EXPECT_NE(message.find(field), std::string::npos) << field << " in " << message;
     }
 }
 
