@@ -6,6 +6,7 @@
 #include "engine/app/App.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
@@ -93,6 +94,20 @@ TEST(AspectLayoutTest, TheLoaderAndTheEraFullDialogFitEveryPhoneShape) {
         controller.Close();
         game.app.StepFrames(1);
     }
+}
+
+TEST(AspectLayoutTest, TurningTheScreenRelaysTheWindowsOutInTheNextFrame) {
+    ShapedGame game(Shapes[0]);
+    engine::CanvasScaler* scaler = game.app.GetScene().FindComponent<engine::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_EQ(scaler->MatchWidthOrHeight(), 0) << "a phone keeps the width";
+
+    game.app.GetScene().SetScreenSize({720, 960});
+    game.app.StepFrames(1);
+    EXPECT_EQ(scaler->MatchWidthOrHeight(), 1) << "a tablet keeps the height";
+    game.app.GetScene().SetScreenSize({540, 1170});
+    game.app.StepFrames(1);
+    EXPECT_EQ(scaler->MatchWidthOrHeight(), 0) << "a tall phone falls back to the phone's match";
 }
 
 }  // namespace
