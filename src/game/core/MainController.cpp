@@ -147,7 +147,7 @@ engine::Routine MainController::StartUp() {
     currencyControllerUpdater->Start();
     // Then notifications and the windows. The back key with nothing open ends the game; the
     // exit question takes this entry's place when the dialogs exist.
-    inputController->CancelStack().Push([this] {
+    exitQuestionEntry = inputController->CancelStack().Push([this] {
         spdlog::info("Back key with nothing open: quitting");
         ApplicationQuit();
     });

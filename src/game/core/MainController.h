@@ -12,6 +12,7 @@
 #include "game/core/IVersionProvider.h"
 #include "game/core/LaunchOptions.h"
 #include "game/foundation/DateTime.h"
+#include "game/level/CallbackStackEntry.h"
 
 namespace engine {
 class Node;
@@ -106,6 +107,8 @@ private:
     const engine::Template* loaderWindowTemplate = nullptr;  // set in the scene
     LoaderView* loader = nullptr;
     InputController* inputController = nullptr;
+    CallbackStackEntry
+        exitQuestionEntry;  // the bottom entry of the cancel stack, for the whole run
     bool loading = true;
     std::vector<IUpdatable*> updatables;
     float pauseTime = 0;
