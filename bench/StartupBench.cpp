@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/app/App.h"
-#include "game/core/GameComponents.h"
+#include "game/app/GameComponents.h"
 
 extern char** environ;
 

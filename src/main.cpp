@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/app/App.h"
-#include "game/core/GameComponents.h"
+#include "game/app/GameComponents.h"
 #include "platform/storage/DataDirectory.h"
 
 namespace {

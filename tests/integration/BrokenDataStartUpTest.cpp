@@ -7,8 +7,8 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameComponents.h"
-#include "game/core/LoaderView.h"
+#include "game/app/GameComponents.h"
+#include "game/app/LoaderView.h"
 #include "game/data/DatabaseLoadError.h"
 #include "support/HeadlessApp.h"
 

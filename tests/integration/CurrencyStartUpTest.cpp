@@ -2,11 +2,11 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
-#include "game/core/LastIngameTimeProvider.h"
-#include "game/core/MainController.h"
+#include "game/app/MainController.h"
 #include "game/data/Database.h"
 #include "game/economy/CurrencyController.h"
 #include "game/economy/CurrencyControllerUpdater.h"
+#include "game/time/LastIngameTimeProvider.h"
 #include "support/BootedGameTest.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "game/core/GameComponents.h"
+#include "game/app/GameComponents.h"
 #include "support/HeadlessApp.h"
 
 namespace {

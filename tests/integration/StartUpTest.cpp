@@ -9,9 +9,9 @@
 #include "engine/core/ScopedLogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "game/app/LoaderView.h"
+#include "game/app/MainController.h"
 #include "game/core/IUpdatable.h"
-#include "game/core/LoaderView.h"
-#include "game/core/MainController.h"
 #include "support/BootedGameTest.h"
 
 namespace {

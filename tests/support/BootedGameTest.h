@@ -4,8 +4,8 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameComponents.h"
-#include "game/core/MainController.h"
+#include "game/app/GameComponents.h"
+#include "game/app/MainController.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
 #include "support/FakeUdpClient.h"
 #include "support/HeadlessApp.h"

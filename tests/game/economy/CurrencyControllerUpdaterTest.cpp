@@ -7,13 +7,13 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "game/core/IRoutineHost.h"
-#include "game/core/LastIngameTimeProvider.h"
-#include "game/core/LastIngameTimeUpdater.h"
 #include "game/data/DatabaseFactory.h"
 #include "game/economy/CurrencyController.h"
 #include "game/economy/CurrencyControllerUpdater.h"
 #include "game/economy/EconomyTestDoubles.h"
 #include "game/states/PrefsGameStatesProvider.h"
+#include "game/time/LastIngameTimeProvider.h"
+#include "game/time/LastIngameTimeUpdater.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
 
 namespace game {

@@ -2,8 +2,6 @@
 
 #include "engine/core/ScopedLogCapture.h"
 #include "engine/core/Time.h"
-#include "game/core/LastIngameTimeProvider.h"
-#include "game/core/LastIngameTimeUpdater.h"
 #include "game/data/DatabaseFactory.h"
 #include "game/foundation/CurrencyValue.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -11,6 +9,8 @@
 #include "game/states/PrefsProgressReadWriter.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/UnreadableStates.h"
+#include "game/time/LastIngameTimeProvider.h"
+#include "game/time/LastIngameTimeUpdater.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
 
 namespace game {

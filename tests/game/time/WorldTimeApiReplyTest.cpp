@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/WorldTimeApiReply.h"
+#include "game/time/WorldTimeApiReply.h"
 
 namespace game {
 namespace {

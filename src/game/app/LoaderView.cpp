@@ -1,4 +1,4 @@
-#include "game/core/LoaderView.h"
+#include "game/app/LoaderView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/core/ScopedLogCapture.h"
-#include "game/core/FakeNtpServer.h"
-#include "game/core/NtpServerWorldTimeProvider.h"
+#include "game/time/FakeNtpServer.h"
+#include "game/time/NtpServerWorldTimeProvider.h"
 #include "platform/net/PosixUdpClient.h"
 
 namespace game {

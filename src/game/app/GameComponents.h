@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/LaunchOptions.h"
+#include "game/app/LaunchOptions.h"
 
 namespace engine {
 class ComponentRegistry;

@@ -1,10 +1,10 @@
-#include "game/core/GameComponents.h"
+#include "game/app/GameComponents.h"
 
 #include <memory>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/core/LoaderView.h"
-#include "game/core/MainController.h"
+#include "game/app/LoaderView.h"
+#include "game/app/MainController.h"
 #include "game/level/InputController.h"
 #include "game/world/SpawnCoordinateProvider.h"
 

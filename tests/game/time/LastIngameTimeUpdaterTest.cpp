@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "game/core/LastIngameTimeProvider.h"
-#include "game/core/LastIngameTimeUpdater.h"
 #include "game/states/GameStates.h"
 #include "game/states/IGameStatesProviderReadOnly.h"
+#include "game/time/LastIngameTimeProvider.h"
+#include "game/time/LastIngameTimeUpdater.h"
 
 namespace game {
 namespace {

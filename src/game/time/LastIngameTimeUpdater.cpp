@@ -1,7 +1,7 @@
-#include "game/core/LastIngameTimeUpdater.h"
+#include "game/time/LastIngameTimeUpdater.h"
 
 #include "engine/core/Time.h"
-#include "game/core/LastIngameTimeProvider.h"
+#include "game/time/LastIngameTimeProvider.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "game/core/WorldTimeApiProvider.h"
+#include "game/time/WorldTimeApiProvider.h"
 
 #include <spdlog/spdlog.h>
 
 #include "engine/routines/NextFrame.h"
 #include "game/core/IRoutineHost.h"
-#include "game/core/WorldTimeApiReply.h"
+#include "game/time/WorldTimeApiReply.h"
 #include "platform/net/HttpClient.h"
 
 namespace game {

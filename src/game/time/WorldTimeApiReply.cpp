@@ -1,4 +1,4 @@
-#include "game/core/WorldTimeApiReply.h"
+#include "game/time/WorldTimeApiReply.h"
 
 #include "game/foundation/DateTimeParser.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "game/core/NtpServerWorldTimeProvider.h"
-#include "game/core/WorldTimeApiProvider.h"
+#include "game/time/NtpServerWorldTimeProvider.h"
+#include "game/time/WorldTimeApiProvider.h"
 
 namespace platform {
 class HttpClient;

@@ -1,4 +1,4 @@
-#include "game/core/LastIngameTimeProvider.h"
+#include "game/time/LastIngameTimeProvider.h"
 
 #include "game/states/GameStates.h"
 #include "game/states/IGameStatesProviderReadOnly.h"

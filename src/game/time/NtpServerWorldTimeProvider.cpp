@@ -1,4 +1,4 @@
-#include "game/core/NtpServerWorldTimeProvider.h"
+#include "game/time/NtpServerWorldTimeProvider.h"
 
 #include <spdlog/spdlog.h>
 

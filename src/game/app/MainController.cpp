@@ -1,0 +1,201 @@
+#include "game/app/MainController.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/app/App.h"
+#include "engine/routines/NextFrame.h"
+#include "engine/routines/WaitSeconds.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/PropertyBinder.h"
+#include "engine/scene/Scene.h"
+#include "game/app/LoaderView.h"
+#include "game/app/StartUpContext.h"
+#include "game/data/DataStartUp.h"
+#include "game/economy/CurrencyControllerUpdater.h"
+#include "game/economy/EconomyStartUp.h"
+#include "game/level/LevelStartUp.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsMissionsStatesProvider.h"
+#include "game/states/PrefsProgressReadWriter.h"
+#include "game/states/StatesStartUp.h"
+#include "game/time/LastIngameTimeProvider.h"
+#include "game/time/LastIngameTimeUpdater.h"
+#include "game/time/TimeStartUp.h"
+
+namespace game {
+
+namespace {
+constexpr int TargetFrameRate = 60;
+}
+
+MainController::MainController(LaunchOptions launchOptions)
+    : launchOptions(std::move(launchOptions)) {}
+
+MainController::~MainController() = default;
+
+void MainController::BindProperties(engine::PropertyBinder& binder) {
+    binder.Reference("defaultBackground", defaultBackground);
+    binder.TemplateRef("loaderWindow", loaderWindowTemplate, true);
+}
+
+// The start-up is this list of steps and the routine below; each step is a function of its
+// subsystem's folder that reads and fills the context. docs/StartUp.md says how to add one,
+// docs/StartUpChecklist.md lists the steps still to come and where each goes.
+void MainController::Awake() {
+    GetApp().SetTargetFrameRate(TargetFrameRate);
+    spdlog::info("Hatchverse {} starting; saves in {}", Version(),
+                 launchOptions.dataDirectory.string());
+    context = std::make_unique<StartUpContext>(GetApp(), GetScene(), launchOptions, *this, *this);
+    LoadDatabase(*context);
+    OpenPreferenceStore(*context);
+    OpenNetworkClients(*context);
+    LoadSettingsStates(*context);
+    loader = &GetScene().Instantiate<LoaderView>(*loaderWindowTemplate, nullptr);
+    loader->Show(*this);
+}
+
+void MainController::Start() { engine::Component::StartRoutine(StartUp()); }
+
+engine::Routine MainController::StartUp() {
+    loader->SetProgress(0.3f);
+    co_await engine::WaitSeconds{0.1f};
+
+    RemoveDefaultBackground();
+    AskWorldTime(*context);
+    while (context->waitingWorldTime) co_await engine::NextFrame{};
+
+    LoadGameStates(*context);
+    StartIngameClock(*context);
+    LoadVipStates(*context);
+    LoadPrivacyPolicyStates(*context);
+    LoadUserFlowStates(*context);
+    CreateCurrencyController(*context);
+    FindInputController(*context);
+    loader->SetProgress(0.6f);
+
+    CreateMissionsStates(*context);
+    RecordFirstEnterTime(*context);
+    loader->SetProgress(1.0f);
+    co_await engine::WaitSeconds{2.0f};
+
+    // The world meets the level scene here.
+    CatchUpWithWorldTime(*context);
+    StartIncome(*context);
+    QuitOnBackKey(*context);
+    co_await engine::WaitSeconds{1.0f};
+
+    GetApp().CollectGarbage();
+    loading = false;
+    co_await engine::WaitSeconds{0.3f};
+
+    loader->Close();
+    loader = nullptr;
+    co_await engine::NextFrame{};
+    spdlog::info("Start-up finished");
+}
+
+void MainController::RemoveDefaultBackground() {
+    if (defaultBackground != nullptr) {
+        defaultBackground->Destroy();
+        defaultBackground = nullptr;
+    }
+}
+
+void MainController::Update() {
+    if (loading) return;
+    for (IUpdatable* updatable : context->updatables) updatable->UpdateProcess();
+}
+
+void MainController::AddUpdatable(IUpdatable& updatable) {
+    context->updatables.push_back(&updatable);
+}
+
+void MainController::OnApplicationPause(bool paused) {
+    const double now = GetApp().GetTime().RealTimeSinceStartup();
+    CurrencyControllerUpdater* income = GetCurrencyControllerUpdater();
+    if (paused) {
+        pauseTime = static_cast<float>(now);
+        // Income does not run in the background: the piggy bank pays for the time away.
+        if (income != nullptr) income->Stop();
+        return;
+    }
+    const double pauseSpan = now - pauseTime;
+    spdlog::info("Resumed after {:.1f} s in the background", pauseSpan);
+    PrefsGameStatesProvider* gameStatesProvider = GameStatesProvider();
+    LastIngameTimeProvider* timeProvider = TimeProvider();
+    if (gameStatesProvider != nullptr && timeProvider != nullptr) {
+        timeProvider->SetTime(timeProvider->Time() + TimeSpan::FromSecondsF(pauseSpan));
+        gameStatesProvider->Save();
+    }
+    if (income != nullptr) {
+        income->ResetTime();
+        income->Start();
+    }
+    // The pause is counted once: the in-game clock runs on from now.
+    if (context != nullptr && context->timeUpdater != nullptr) {
+        context->timeUpdater->SetLastRealtimeSinceStartup(now);
+    }
+}
+
+void MainController::ResetProgress() {
+    // Settings, VIP, privacy policy and user flow stay; the reload runs the start-up again and
+    // builds the deleted roots anew.
+    if (context != nullptr) {
+        if (context->gameStatesProvider != nullptr) context->gameStatesProvider->Reset();
+        if (context->progressReadWriter != nullptr) context->progressReadWriter->ClearProgress();
+        if (context->missionsStatesProvider != nullptr) context->missionsStatesProvider->Reset();
+    }
+    GetApp().ReloadScene();
+}
+
+void MainController::ApplicationQuit() { GetApp().Quit(); }
+
+std::string MainController::Version() const { return std::string("v") + HATCHVERSE_VERSION; }
+
+const Database* MainController::GetDatabase() const {
+    return context != nullptr ? context->database.get() : nullptr;
+}
+
+PrefsSettingsStatesProvider* MainController::SettingsStatesProvider() const {
+    return context != nullptr ? context->settingsStatesProvider.get() : nullptr;
+}
+
+PrefsGameStatesProvider* MainController::GameStatesProvider() const {
+    return context != nullptr ? context->gameStatesProvider.get() : nullptr;
+}
+
+LastIngameTimeProvider* MainController::TimeProvider() const {
+    return context != nullptr ? context->timeProvider.get() : nullptr;
+}
+
+CurrencyController* MainController::GetCurrencyController() const {
+    return context != nullptr ? context->currencyController.get() : nullptr;
+}
+
+CurrencyControllerUpdater* MainController::GetCurrencyControllerUpdater() const {
+    return context != nullptr ? context->currencyControllerUpdater.get() : nullptr;
+}
+
+engine::RoutineHandle MainController::StartRoutine(engine::Routine routine) {
+    return engine::Component::StartRoutine(std::move(routine));
+}
+
+engine::RoutineHandle MainController::StartRoutine(std::string_view methodName) {
+    return engine::Component::StartRoutine(methodName);
+}
+
+engine::RoutineHandle MainController::StartRoutine(std::string_view methodName, std::any value) {
+    return engine::Component::StartRoutine(methodName, std::move(value));
+}
+
+void MainController::StopRoutine(const engine::RoutineHandle& handle) {
+    engine::Component::StopRoutine(handle);
+}
+
+void MainController::StopRoutine(std::string_view methodName) {
+    engine::Component::StopRoutine(methodName);
+}
+
+void MainController::StopAllRoutines() { engine::Component::StopAllRoutines(); }
+
+}  // namespace game

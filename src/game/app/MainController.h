@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "game/app/LaunchOptions.h"
+#include "game/core/IApplicationQuiter.h"
+#include "game/core/IProgressReseter.h"
+#include "game/core/IRoutineHost.h"
+#include "game/core/IUpdatable.h"
+#include "game/core/IVersionProvider.h"
+
+namespace engine {
+class Node;
+class Template;
+}  // namespace engine
+
+namespace game {
+
+class CurrencyController;
+class CurrencyControllerUpdater;
+class Database;
+class LastIngameTimeProvider;
+class LoaderView;
+class PrefsGameStatesProvider;
+class PrefsSettingsStatesProvider;
+struct StartUpContext;
+
+// The scene's main component and the game's composition root. When created it sets the frame
+// rate, makes the first services and shows the loader; its start-up routine then runs the steps
+// that build the game, one subsystem after another, while the loader fills (0.3, 0.6, 1.0). The
+// services live in its start-up context. When loading is over the frame step runs: every frame
+// it steps its updatables in the order they were added. It hosts routines for objects that are not
+// scene components, tracks pauses on the real clock, quits, and resets progress by reloading
+// the scene, which runs all of this again.
+class MainController final : public engine::Component,
+                             public IProgressReseter,
+                             public IApplicationQuiter,
+                             public IRoutineHost,
+                             public IVersionProvider {
+public:
+    explicit MainController(LaunchOptions launchOptions);
+    ~MainController() override;
+
+    engine::RoutineHandle StartRoutine(engine::Routine routine) override;
+    engine::RoutineHandle StartRoutine(std::string_view methodName) override;
+    engine::RoutineHandle StartRoutine(std::string_view methodName, std::any value) override;
+    void StopRoutine(const engine::RoutineHandle& handle) override;
+    void StopRoutine(std::string_view methodName) override;
+    void StopAllRoutines() override;
+
+    void ResetProgress() override;
+    void ApplicationQuit() override;
+    std::string Version() const override;
+
+    // Stepped every frame once loading is over, after those added before it.
+    void AddUpdatable(IUpdatable& updatable);
+    bool IsLoading() const { return loading; }
+    // Real time since start, in seconds, at the last pause.
+    float PauseTime() const { return pauseTime; }
+    // The loader while it is shown, else null.
+    LoaderView* Loader() const { return loader; }
+    const LaunchOptions& Options() const { return launchOptions; }
+    const Database* GetDatabase() const;
+    // The saved roots and the in-game clock, each once start-up has made it.
+    PrefsSettingsStatesProvider* SettingsStatesProvider() const;
+    PrefsGameStatesProvider* GameStatesProvider() const;
+    LastIngameTimeProvider* TimeProvider() const;
+    // The balances, once start-up has made them, and the income routine, once the world is
+    // connected to the scene.
+    CurrencyController* GetCurrencyController() const;
+    CurrencyControllerUpdater* GetCurrencyControllerUpdater() const;
+    // Everything start-up has made so far; null before the component wakes.
+    const StartUpContext* Context() const { return context.get(); }
+
+    void BindProperties(engine::PropertyBinder& binder) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    engine::Routine StartUp();
+    void RemoveDefaultBackground();
+
+    LaunchOptions launchOptions;
+    engine::Node* defaultBackground = nullptr;               // set in the scene
+    const engine::Template* loaderWindowTemplate = nullptr;  // set in the scene
+    LoaderView* loader = nullptr;
+    bool loading = true;
+    float pauseTime = 0;
+    std::unique_ptr<StartUpContext> context;
+};
+
+}  // namespace game

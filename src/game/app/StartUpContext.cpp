@@ -1,0 +1,32 @@
+#include "game/app/StartUpContext.h"
+
+#include "game/data/Database.h"
+#include "game/economy/CurrencyController.h"
+#include "game/economy/CurrencyControllerUpdater.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsMissionsStatesProvider.h"
+#include "game/states/PrefsPrivacyPolicyStatesProvider.h"
+#include "game/states/PrefsProgressReadWriter.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
+#include "game/states/PrefsUserFlowStatesProvider.h"
+#include "game/states/PrefsVipStatesProvider.h"
+#include "game/time/LastIngameTimeProvider.h"
+#include "game/time/LastIngameTimeUpdater.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/UdpClient.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace game {
+
+StartUpContext::StartUpContext(engine::App& app, engine::Scene& scene,
+                               const LaunchOptions& launchOptions, IRoutineHost& routineHost,
+                               IApplicationQuiter& applicationQuiter)
+    : app(app),
+      scene(scene),
+      launchOptions(launchOptions),
+      routineHost(routineHost),
+      applicationQuiter(applicationQuiter) {}
+
+StartUpContext::~StartUpContext() = default;
+
+}  // namespace game

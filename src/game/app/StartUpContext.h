@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/foundation/DateTime.h"
+#include "game/level/CallbackStackEntry.h"
+
+namespace engine {
+class App;
+class Scene;
+}  // namespace engine
+
+namespace platform {
+class HttpClient;
+class PreferenceStore;
+class UdpClient;
+}  // namespace platform
+
+namespace game {
+
+class CurrencyController;
+class CurrencyControllerUpdater;
+class Database;
+class IApplicationQuiter;
+class InputController;
+class IRoutineHost;
+class IUpdatable;
+class LastIngameTimeProvider;
+class LastIngameTimeUpdater;
+class PrefsGameStatesProvider;
+class PrefsMissionsStatesProvider;
+class PrefsPrivacyPolicyStatesProvider;
+class PrefsProgressReadWriter;
+class PrefsSettingsStatesProvider;
+class PrefsUserFlowStatesProvider;
+class PrefsVipStatesProvider;
+struct LaunchOptions;
+
+// What the start-up has built so far. Each step of the start-up (a function in its subsystem's
+// folder, see docs/StartUp.md) reads the services made before it and adds its own here. The main
+// component owns the context for as long as the scene runs; the services are members in the
+// order the steps make them, so they are destroyed in reverse: a later service may hold on to
+// an earlier one.
+struct StartUpContext {
+    StartUpContext(engine::App& app, engine::Scene& scene, const LaunchOptions& launchOptions,
+                   IRoutineHost& routineHost, IApplicationQuiter& applicationQuiter);
+    ~StartUpContext();
+    StartUpContext(const StartUpContext&) = delete;
+    StartUpContext& operator=(const StartUpContext&) = delete;
+
+    // Given by the main component before the first step.
+    engine::App& app;
+    engine::Scene& scene;
+    const LaunchOptions& launchOptions;
+    IRoutineHost& routineHost;
+    IApplicationQuiter& applicationQuiter;
+    // Stepped every frame once loading is over, in the order they were added.
+    std::vector<IUpdatable*> updatables;
+
+    // Made while the main component wakes, before the loader is shown.
+    std::unique_ptr<Database> database;
+    std::unique_ptr<platform::PreferenceStore> ownPreferenceStore;  // unless the launch gave one
+    platform::PreferenceStore* preferenceStore = nullptr;
+    std::string ntpHost;
+    std::string worldTimeAddress;
+    std::unique_ptr<platform::UdpClient> ownUdpClient;  // unless the launch gave one
+    platform::UdpClient* udpClient = nullptr;
+    std::unique_ptr<platform::HttpClient> httpClient;
+    std::unique_ptr<PrefsSettingsStatesProvider> settingsStatesProvider;
+
+    // Made by the start-up routine while the loader fills.
+    bool waitingWorldTime = false;
+    std::optional<DateTime> worldTime;  // once the time server has answered
+    std::unique_ptr<PrefsGameStatesProvider> gameStatesProvider;
+    std::unique_ptr<PrefsProgressReadWriter> progressReadWriter;
+    std::unique_ptr<LastIngameTimeProvider> timeProvider;
+    std::unique_ptr<LastIngameTimeUpdater> timeUpdater;
+    std::unique_ptr<PrefsVipStatesProvider> vipStatesProvider;
+    std::unique_ptr<PrefsPrivacyPolicyStatesProvider> privacyPolicyStatesProvider;
+    std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
+    std::unique_ptr<CurrencyController> currencyController;
+    InputController* inputController = nullptr;  // a component of the scene
+    CallbackStackEntry exitQuestionEntry;        // the bottom entry of the cancel stack
+    std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
+    // Its routine refers to the controllers above and stops when it is destroyed.
+    std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
+};
+
+}  // namespace game

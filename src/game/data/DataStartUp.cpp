@@ -1,0 +1,17 @@
+#include "game/data/DataStartUp.h"
+
+#include "engine/app/App.h"
+#include "engine/resources/Resources.h"
+#include "game/app/StartUpContext.h"
+#include "game/data/Database.h"
+#include "game/data/DatabaseFactory.h"
+
+namespace game {
+
+void LoadDatabase(StartUpContext& context) {
+    // A broken data file throws here, naming the file, the field and what is wrong, and nothing
+    // else of the game starts.
+    context.database = DatabaseFactory(context.app.GetResources().Root()).Construct();
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/economy/EconomyStartUp.h"
+
+#include "game/app/StartUpContext.h"
+#include "game/data/Database.h"
+#include "game/economy/CurrencyController.h"
+#include "game/economy/CurrencyControllerUpdater.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/time/LastIngameTimeProvider.h"
+
+namespace game {
+
+void CreateCurrencyController(StartUpContext& context) {
+    GameStates& gameStates = context.gameStatesProvider->States();
+    context.currencyController = std::make_unique<CurrencyController>(
+        context.database->CurrencyDatas(), gameStates.GetCurrencyStates(),
+        *context.gameStatesProvider, *context.timeProvider, gameStates);
+}
+
+void StartIncome(StartUpContext& context) {
+    context.currencyControllerUpdater = std::make_unique<CurrencyControllerUpdater>(
+        context.routineHost, *context.currencyController, *context.timeProvider);
+    context.currencyControllerUpdater->Start();
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace game {
+
+struct StartUpContext;
+
+// The start-up steps of the balances, in the order the start-up runs them.
+
+// Makes the balances on the saved game. Needs the game states and the in-game clock.
+void CreateCurrencyController(StartUpContext& context);
+// Starts the income routine on the main component. Runs once the world meets the level scene.
+void StartIncome(StartUpContext& context);
+
+}  // namespace game

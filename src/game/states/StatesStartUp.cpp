@@ -1,0 +1,75 @@
+#include "game/states/StatesStartUp.h"
+
+#include "game/app/LaunchOptions.h"
+#include "game/app/StartUpContext.h"
+#include "game/data/Database.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsMissionsStatesProvider.h"
+#include "game/states/PrefsPrivacyPolicyStatesProvider.h"
+#include "game/states/PrefsProgressReadWriter.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
+#include "game/states/PrefsUserFlowStatesProvider.h"
+#include "game/states/PrefsVipStatesProvider.h"
+#include "game/time/LastIngameTimeProvider.h"
+#include "platform/storage/SqlitePreferenceStore.h"
+
+namespace game {
+
+void OpenPreferenceStore(StartUpContext& context) {
+    // A store that cannot be opened or written stops the start here, naming the file and why:
+    // the game never runs on without saving.
+    context.preferenceStore = context.launchOptions.preferenceStore;
+    if (context.preferenceStore == nullptr) {
+        context.ownPreferenceStore =
+            std::make_unique<platform::SqlitePreferenceStore>(context.launchOptions.dataDirectory);
+        context.preferenceStore = context.ownPreferenceStore.get();
+    }
+}
+
+void LoadSettingsStates(StartUpContext& context) {
+    context.settingsStatesProvider =
+        std::make_unique<PrefsSettingsStatesProvider>(*context.preferenceStore);
+    context.settingsStatesProvider->Load(context.database->LocalizationData().GetLanguage(
+        context.launchOptions.language.value_or("")));
+}
+
+void LoadGameStates(StartUpContext& context) {
+    const DateTime startTime = context.worldTime.value_or(DateTime::Now());
+    context.gameStatesProvider =
+        std::make_unique<PrefsGameStatesProvider>(*context.preferenceStore);
+    context.gameStatesProvider->Load(*context.database, startTime);
+    context.progressReadWriter =
+        std::make_unique<PrefsProgressReadWriter>(*context.preferenceStore);
+}
+
+void LoadVipStates(StartUpContext& context) {
+    context.vipStatesProvider = std::make_unique<PrefsVipStatesProvider>(*context.preferenceStore);
+    context.vipStatesProvider->Load();
+}
+
+void LoadPrivacyPolicyStates(StartUpContext& context) {
+    context.privacyPolicyStatesProvider =
+        std::make_unique<PrefsPrivacyPolicyStatesProvider>(*context.preferenceStore);
+    context.privacyPolicyStatesProvider->Load();
+}
+
+void LoadUserFlowStates(StartUpContext& context) {
+    context.userFlowStatesProvider =
+        std::make_unique<PrefsUserFlowStatesProvider>(*context.preferenceStore);
+    context.userFlowStatesProvider->Load();
+}
+
+void CreateMissionsStates(StartUpContext& context) {
+    context.missionsStatesProvider =
+        std::make_unique<PrefsMissionsStatesProvider>(*context.preferenceStore);
+}
+
+void RecordFirstEnterTime(StartUpContext& context) {
+    UserFlowStates& userFlow = context.userFlowStatesProvider->States();
+    if (userFlow.FirstEnterTime().Ticks() == 0) {
+        userFlow.SetFirstEnterTime(context.timeProvider->Time());
+        context.userFlowStatesProvider->Save();
+    }
+}
+
+}  // namespace game

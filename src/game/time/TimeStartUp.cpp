@@ -1,0 +1,64 @@
+#include "game/time/TimeStartUp.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/app/App.h"
+#include "engine/resources/Resources.h"
+#include "game/app/LaunchOptions.h"
+#include "game/app/StartUpContext.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/time/LastIngameTimeProvider.h"
+#include "game/time/LastIngameTimeUpdater.h"
+#include "game/time/WorldTimeProviderFactory.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/net/PosixUdpClient.h"
+#include "platform/settings/BuildSettings.h"
+
+namespace game {
+
+void OpenNetworkClients(StartUpContext& context) {
+    const platform::BuildSettings settings =
+        platform::BuildSettings::Load(context.app.GetResources().Root() / "Settings.json");
+    context.ntpHost = settings.Get(platform::BuildSettings::NtpHost);
+    context.worldTimeAddress = settings.Get(platform::BuildSettings::WorldTimeAddress);
+    context.udpClient = context.launchOptions.udpClient;
+    if (context.udpClient == nullptr) {
+        context.ownUdpClient = std::make_unique<platform::PosixUdpClient>();
+        context.udpClient = context.ownUdpClient.get();
+    }
+    context.httpClient = std::make_unique<platform::CurlHttpClient>();
+}
+
+void AskWorldTime(StartUpContext& context) {
+    context.worldTime.reset();
+    const WorldTimeProviderFactory factory(*context.udpClient, *context.httpClient,
+                                           context.worldTimeAddress);
+    const auto provider = factory.CreateNtpServerWorldTimeProvider(context.ntpHost);
+    context.waitingWorldTime = true;
+    provider->GetWorldTime(
+        [&context](DateTime worldTime) {
+            context.worldTime = worldTime;
+            context.waitingWorldTime = false;
+            spdlog::info("World Time: {}", worldTime.ToString());
+        },
+        [&context] {
+            context.worldTime.reset();
+            context.waitingWorldTime = false;
+        });
+}
+
+void StartIngameClock(StartUpContext& context) {
+    context.timeProvider = std::make_unique<LastIngameTimeProvider>(*context.gameStatesProvider);
+    context.timeUpdater =
+        std::make_unique<LastIngameTimeUpdater>(*context.timeProvider, context.app.GetTime());
+    context.updatables.push_back(context.timeUpdater.get());
+}
+
+void CatchUpWithWorldTime(StartUpContext& context) {
+    if (context.worldTime.has_value()) {
+        context.timeProvider->SetTime(*context.worldTime);
+        context.gameStatesProvider->Save();
+    }
+}
+
+}  // namespace game
