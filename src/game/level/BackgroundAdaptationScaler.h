@@ -13,7 +13,9 @@ public:
 
     // Aspect is the screen's width divided by its height.
     void AspectUpdated(float aspect);
-    static float ScaleFor(float aspect) { return aspect > TargetAspect ? aspect / TargetAspect : 1.0f; }
+    static float ScaleFor(float aspect) {
+        return aspect > TargetAspect ? aspect / TargetAspect : 1.0f;
+    }
 
 protected:
     void Awake() override;

@@ -51,8 +51,9 @@ void BoxView::SetOrderIndex(int index) {
 }
 
 RelativeScreenPosition BoxView::RelativePosition() const {
-    return coordinateConverter != nullptr ? coordinateConverter->GetScreenRelativePosition(Position())
-                                          : RelativeScreenPosition{};
+    return coordinateConverter != nullptr
+               ? coordinateConverter->GetScreenRelativePosition(Position())
+               : RelativeScreenPosition{};
 }
 
 void BoxView::SetMaterial(const std::shared_ptr<engine::Material>& material) {

@@ -50,8 +50,9 @@ void EggView::SetOrderIndex(int index) {
 }
 
 RelativeScreenPosition EggView::RelativePosition() const {
-    return coordinateConverter != nullptr ? coordinateConverter->GetScreenRelativePosition(Position())
-                                          : RelativeScreenPosition{};
+    return coordinateConverter != nullptr
+               ? coordinateConverter->GetScreenRelativePosition(Position())
+               : RelativeScreenPosition{};
 }
 
 void EggView::SetMaterial(const std::shared_ptr<engine::Material>& material) {
@@ -115,9 +116,12 @@ engine::Routine EggView::Idle() {
         bodyTween = GetScene()
                         .Tweens()
                         .Value(this, 0, 1, 0.6f,
-                               [egg](float t) { egg->SetLocalRotation(14 * std::sin(t * 18.85f) * (1 - t)); })
+                               [egg](float t) {
+                                   egg->SetLocalRotation(14 * std::sin(t * 18.85f) * (1 - t));
+                               })
                         .SetEase(engine::Ease::Linear);
-        co_await engine::WaitSeconds{1.6f + 0.9f * static_cast<float>(std::fmod(Position().x * 7.3f + 10, 1.0f))};
+        co_await engine::WaitSeconds{
+            1.6f + 0.9f * static_cast<float>(std::fmod(Position().x * 7.3f + 10, 1.0f))};
     }
 }
 

@@ -76,7 +76,8 @@ void EraView::Init(const ICoordinateConverter& converter, OrderingSystem& orderi
     combineRadius = radius;
     eggCrackedVfxPool = &eggCrackedPool;
     unitsMergeVfxPool = &mergePool;
-    const engine::Vector2 min = converter.GetWorldPosition({defaultConstraintArea.x, defaultConstraintArea.y});
+    const engine::Vector2 min =
+        converter.GetWorldPosition({defaultConstraintArea.x, defaultConstraintArea.y});
     const engine::Vector2 max =
         converter.GetWorldPosition({defaultConstraintArea.XMax(), defaultConstraintArea.YMax()});
     constraintArea = engine::Rect::FromMinMax(min, max);
@@ -97,7 +98,8 @@ void EraView::BuildScenery(const std::string& spriteName) {
     scenery = nullptr;
     engine::Resources& resources = GetApp().GetResources();
     if (!resources.Exists(SceneryPath(spriteName))) return;
-    scenery = &GetScene().Instantiate(resources.LoadTemplate(SceneryPath(spriteName)), &background->GetNode());
+    scenery = &GetScene().Instantiate(resources.LoadTemplate(SceneryPath(spriteName)),
+                                      &background->GetNode());
     for (engine::Renderable* renderer : scenery->GetComponentsInChildren<engine::Renderable>(true))
         renderer->SetSharedMaterial(material);
 }
@@ -112,7 +114,8 @@ void EraView::SetActive(bool isActive) { GetNode().SetActive(isActive); }
 void EraView::SetOrderIndex(int index) { sortingGroup->SetSortingOrder(index); }
 
 void EraView::PlayShowAnimation(int direction, std::function<void()> finished) {
-    const float width = background->GetSprite() != nullptr ? background->GetSprite()->Size().x : 5.4f;
+    const float width =
+        background->GetSprite() != nullptr ? background->GetSprite()->Size().x : 5.4f;
     const float startX = defaultSwipeAnimationOffset * static_cast<float>(direction) * width *
                          background->GetNode().LocalScale().x;
     if (showTween.IsActive()) showTween.Rewind();
@@ -120,7 +123,8 @@ void EraView::PlayShowAnimation(int direction, std::function<void()> finished) {
     engine::Node& node = GetNode();
     const engine::Vector3 position = node.LocalPosition();
     node.SetLocalPosition({startX, position.y, position.z});
-    showTween = GetScene().Tweens().MoveLocalX(node, 0, showAnimationTime).SetEase(engine::Ease::OutCubic);
+    showTween =
+        GetScene().Tweens().MoveLocalX(node, 0, showAnimationTime).SetEase(engine::Ease::OutCubic);
     if (direction != 0) PlaySound("whoosh", 0.7f);
     showRoutine = StartRoutine(Show(std::move(finished)));
 }
@@ -189,11 +193,9 @@ void EraView::DestroyUnit(IUnitView* unit) {
     if (unit == nullptr) return;
     UnitView& view = static_cast<UnitView&>(*unit);
     std::erase(units, &view);
-    combineEnded.erase(
-        std::remove_if(combineEnded.begin(), combineEnded.end(), [](const engine::Subscription& s) {
-            return !s.IsActive();
-        }),
-        combineEnded.end());
+    combineEnded.erase(std::remove_if(combineEnded.begin(), combineEnded.end(),
+                                      [](const engine::Subscription& s) { return !s.IsActive(); }),
+                       combineEnded.end());
     orderingSystem->UnregisterComponent(view);
     unitsPool->PushItem(view);
 }
@@ -211,8 +213,9 @@ std::vector<IUnitView*> EraView::GetUnitsForCombine(IUnitView& unit) {
     UnitView& searching = static_cast<UnitView&>(unit);
     unitsForCombine.clear();
     const engine::Vector2 center = searching.Position();
-    const int found = GetScene().Physics().OverlapCircle(
-        center, combineRadius, std::span<engine::Collider*>(colliders), engine::PhysicsWorld::DefaultLayer);
+    const int found = GetScene().Physics().OverlapCircle(center, combineRadius,
+                                                         std::span<engine::Collider*>(colliders),
+                                                         engine::PhysicsWorld::DefaultLayer);
     for (int i = 0; i < found; ++i) {
         engine::RigidBody* body = colliders[static_cast<std::size_t>(i)]->AttachedRigidBody();
         UnitView* other = body != nullptr ? body->GetNode().GetComponent<UnitView>() : nullptr;
@@ -220,8 +223,9 @@ std::vector<IUnitView*> EraView::GetUnitsForCombine(IUnitView& unit) {
         if (other == nullptr || other == &searching ||
             std::find(units.begin(), units.end(), other) == units.end())
             continue;
-        const bool listed = std::any_of(unitsForCombine.begin(), unitsForCombine.end(),
-                                        [other](const auto& entry) { return entry.second == other; });
+        const bool listed =
+            std::any_of(unitsForCombine.begin(), unitsForCombine.end(),
+                        [other](const auto& entry) { return entry.second == other; });
         if (listed) continue;
         float key = engine::Vector2::Distance(center, other->Position());
         while (unitsForCombine.contains(key)) key += 0.0001f;
@@ -252,14 +256,19 @@ void EraView::DestroyBox(IBoxView& box) {
     boxViewPool->PushItem(view);
 }
 
-void EraView::CreateEggCrackedVfx(RelativeScreenPosition position) { PlayVfx(*eggCrackedVfxPool, position); }
+void EraView::CreateEggCrackedVfx(RelativeScreenPosition position) {
+    PlayVfx(*eggCrackedVfxPool, position);
+}
 
-void EraView::CreateMergeUnitVfx(RelativeScreenPosition position) { PlayVfx(*unitsMergeVfxPool, position); }
+void EraView::CreateMergeUnitVfx(RelativeScreenPosition position) {
+    PlayVfx(*unitsMergeVfxPool, position);
+}
 
 void EraView::PlayVfx(ParticlesVfxPool& pool, RelativeScreenPosition position) {
     const engine::Vector2 world = coordinateConverter->GetWorldPosition(position);
     ParticlesVfx& vfx = pool.PopItem(unitsParent, {world.x, world.y, -5});
-    for (engine::Renderable* renderer : vfx.GetNode().GetComponentsInChildren<engine::Renderable>(true))
+    for (engine::Renderable* renderer :
+         vfx.GetNode().GetComponentsInChildren<engine::Renderable>(true))
         renderer->SetSharedMaterial(material);
     auto ended = std::make_shared<engine::Subscription>();
     *ended = vfx.Ended.Subscribe([&pool, &vfx, ended] {
@@ -274,9 +283,10 @@ void EraView::StartFlyingChest() {
         {startChestRelativeScreenPosition.x, startChestRelativeScreenPosition.y});
     const engine::Vector2 end = coordinateConverter->GetWorldPosition(
         {endChestRelativeScreenPosition.x, endChestRelativeScreenPosition.y});
-    FlyingChestView& chest =
-        GetScene().Instantiate<FlyingChestView>(*flyingChestTemplate, unitsParent, {start.x, start.y, -1}, 0);
-    for (engine::Renderable* renderer : chest.GetNode().GetComponentsInChildren<engine::Renderable>(true))
+    FlyingChestView& chest = GetScene().Instantiate<FlyingChestView>(
+        *flyingChestTemplate, unitsParent, {start.x, start.y, -1}, 0);
+    for (engine::Renderable* renderer :
+         chest.GetNode().GetComponentsInChildren<engine::Renderable>(true))
         renderer->SetSharedMaterial(material);
     flyingChest = &chest;
     chestClicked = chest.Clicked.Subscribe([this, &chest] {

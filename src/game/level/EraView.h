@@ -80,7 +80,9 @@ public:
     void StartFlyingChest() override;
     void HideFlyingChest() override;
 
-    void PlayShowAnimation(std::function<void()> finished) { PlayShowAnimation(0, std::move(finished)); }
+    void PlayShowAnimation(std::function<void()> finished) {
+        PlayShowAnimation(0, std::move(finished));
+    }
     void SetAlpha(float alpha);
     float Alpha() const;
     bool IsShowing() const { return showRoutine.IsRunning(); }

@@ -11,8 +11,10 @@ class ICoordinateConverter {
 public:
     virtual ~ICoordinateConverter() = default;
 
-    virtual engine::Vector2 GetWorldPosition(RelativeScreenPosition screenRelativePosition) const = 0;
-    virtual RelativeScreenPosition GetScreenRelativePosition(engine::Vector2 worldPosition) const = 0;
+    virtual engine::Vector2 GetWorldPosition(
+        RelativeScreenPosition screenRelativePosition) const = 0;
+    virtual RelativeScreenPosition GetScreenRelativePosition(
+        engine::Vector2 worldPosition) const = 0;
 };
 
 }  // namespace game

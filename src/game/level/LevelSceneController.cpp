@@ -33,8 +33,10 @@ void LevelSceneController::Awake() {
     unitsPool = std::make_unique<EraView::UnitViewPool>(*unitViewTemplate, *inPoolParent);
     eggsPool = std::make_unique<EraView::EggViewPool>(*eggTemplate, *inPoolParent);
     boxViewPool = std::make_unique<EraView::BoxViewPool>(*boxTemplate, *inPoolParent);
-    eggCrackedVfxPool = std::make_unique<EraView::ParticlesVfxPool>(*eggCrackedVfxTemplate, *inPoolParent);
-    mergeUnitsVfxPool = std::make_unique<EraView::ParticlesVfxPool>(*mergeUnitsVfxTemplate, *inPoolParent);
+    eggCrackedVfxPool =
+        std::make_unique<EraView::ParticlesVfxPool>(*eggCrackedVfxTemplate, *inPoolParent);
+    mergeUnitsVfxPool =
+        std::make_unique<EraView::ParticlesVfxPool>(*mergeUnitsVfxTemplate, *inPoolParent);
     // The world may connect before the first frame, so both views exist from the start.
     for (int i = 0; i < 2; ++i) {
         EraView& view = GetScene().Instantiate<EraView>(*eraViewTemplate, &GetNode());
@@ -76,9 +78,9 @@ void LevelSceneController::UpdateOrdering() { orderingSystem.UpdateOrdering(); }
 void LevelSceneController::SetConstraintAreaRect(engine::Rect screenConstraintAreaRect) {
     const engine::Vector2 screen = GetScene().ScreenSize();
     // Kept screen-relative so that it follows the window's size.
-    screenConstraintArea = {screenConstraintAreaRect.x / screen.x, screenConstraintAreaRect.y / screen.y,
-                            screenConstraintAreaRect.width / screen.x,
-                            screenConstraintAreaRect.height / screen.y};
+    screenConstraintArea = {
+        screenConstraintAreaRect.x / screen.x, screenConstraintAreaRect.y / screen.y,
+        screenConstraintAreaRect.width / screen.x, screenConstraintAreaRect.height / screen.y};
     ApplyConstraintArea();
 }
 
@@ -101,7 +103,8 @@ engine::Vector2 LevelSceneController::GetWorldPosition(RelativeScreenPosition po
     return camera->ScreenToWorldPoint({position.x * screen.x, position.y * screen.y, 0}).XY();
 }
 
-RelativeScreenPosition LevelSceneController::GetScreenRelativePosition(engine::Vector2 world) const {
+RelativeScreenPosition LevelSceneController::GetScreenRelativePosition(
+    engine::Vector2 world) const {
     const engine::Camera* camera = GetScene().MainCamera();
     if (camera == nullptr) throw std::logic_error("The level scene needs a main camera");
     const engine::Vector2 screen = GetScene().ScreenSize();

@@ -38,7 +38,8 @@ engine::Routine Mover::Move(engine::Vector2 target, float speed) {
         }
         firstFrame = false;
         const float step = speed * host.GetScene().GetTime().DeltaTime();
-        positionable.SetPosition(engine::Vector2::MoveTowards(positionable.Position(), target, step));
+        positionable.SetPosition(
+            engine::Vector2::MoveTowards(positionable.Position(), target, step));
         co_await engine::NextFrame{};
     }
 }

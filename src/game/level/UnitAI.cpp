@@ -31,7 +31,9 @@ void UnitAI::UpdateProcess(float deltaTime) {
     ActionProcess(deltaTime);
 }
 
-void UnitAI::GenerateNewMoveDelay() { currentMoveDelay = random.Range(moveDelay.Min, moveDelay.Max); }
+void UnitAI::GenerateNewMoveDelay() {
+    currentMoveDelay = random.Range(moveDelay.Min, moveDelay.Max);
+}
 
 void UnitAI::GenerateNewActionDelay() {
     currentActionDelay = random.Range(actionDelay.Min, actionDelay.Max);

@@ -64,11 +64,14 @@ void UnitView::SetOrderIndex(int index) {
 }
 
 RelativeScreenPosition UnitView::RelativePosition() const {
-    return coordinateConverter != nullptr ? coordinateConverter->GetScreenRelativePosition(Position())
-                                          : RelativeScreenPosition{};
+    return coordinateConverter != nullptr
+               ? coordinateConverter->GetScreenRelativePosition(Position())
+               : RelativeScreenPosition{};
 }
 
-engine::Vector2 UnitView::TopPosition() const { return Position() + engine::Vector2{0, topPositionOffset}; }
+engine::Vector2 UnitView::TopPosition() const {
+    return Position() + engine::Vector2{0, topPositionOffset};
+}
 
 bool UnitView::IsActive() const { return GetNode().ActiveInHierarchy(); }
 
