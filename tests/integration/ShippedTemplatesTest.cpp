@@ -25,10 +25,12 @@ TEST(ShippedTemplatesTest, EveryTemplateInTheResourcesInstantiatesWithAllBinding
     engine::App app(testing_support::HeadlessOptions());
     game::RegisterGameComponents(app.Components(), TestLaunch());
     int templates = 0;
+    int widgets = 0;
     for (const std::string& path : app.GetResources().JsonPaths()) {
         const auto document = app.GetResources().LoadJson(path);
         if (!document->is_object() || !document->contains("root")) continue;
         ++templates;
+        if (path.rfind("GUI/Widgets/", 0) == 0) ++widgets;
         try {
             engine::Node& instance =
                 app.GetScene().Instantiate(app.GetResources().LoadTemplate(path));
@@ -39,6 +41,7 @@ TEST(ShippedTemplatesTest, EveryTemplateInTheResourcesInstantiatesWithAllBinding
         }
     }
     EXPECT_GE(templates, 2) << "the scene and the loader at least";
+    EXPECT_GT(widgets, 0) << "the widgets under GUI/Widgets are found and instantiated too";
 }
 
 TEST(ShippedTemplatesTest, TheBootedGameDrawsItsLoader) {

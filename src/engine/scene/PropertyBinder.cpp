@@ -32,8 +32,16 @@ const nlohmann::json* PropertyBinder::Take(std::string_view key) {
 
 void PropertyBinder::Problem(std::string text) { problems.push_back(std::move(text)); }
 
+const std::string& PropertyBinder::WhereOf(std::string_view key) const {
+    if (keyOrigins != nullptr) {
+        const auto found = keyOrigins->find(std::string(key));
+        if (found != keyOrigins->end()) return found->second;
+    }
+    return where;
+}
+
 std::string PropertyBinder::Describe(std::string_view key) const {
-    return where + " property '" + std::string(key) + "'";
+    return WhereOf(key) + " property '" + std::string(key) + "'";
 }
 
 Resources& PropertyBinder::GetResources() const {
@@ -313,7 +321,7 @@ void PropertyBinder::ReportUnreadKeys() {
     if (!properties.is_object()) return;
     for (const auto& [key, value] : properties.items()) {
         if (key == "type" || key == "enabled" || read.contains(key)) continue;
-        Problem(where + ": unknown property '" + key + "'");
+        Problem(WhereOf(key) + ": unknown property '" + key + "'");
     }
 }
 

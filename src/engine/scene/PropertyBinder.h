@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -116,9 +117,15 @@ public:
 
     // Records every key that no Bind call read ("type" and "enabled" belong to the template).
     void ReportUnreadKeys();
+    // Problems with these keys name the given places instead (values set by an instance of the
+    // template, written somewhere else).
+    void SetKeyOrigins(const std::unordered_map<std::string, std::string>* origins) {
+        keyOrigins = origins;
+    }
 
 private:
     const nlohmann::json* Take(std::string_view key);
+    const std::string& WhereOf(std::string_view key) const;
     bool ReadString(std::string_view key, std::string& text);
     bool ReadNumber(const nlohmann::json& value, std::string_view key, float& number);
     Node* ResolveNode(const nlohmann::json& value, std::string_view key);
@@ -161,6 +168,7 @@ private:
     std::string where;
     std::vector<std::string>& problems;
     std::unordered_set<std::string> read;
+    const std::unordered_map<std::string, std::string>* keyOrigins = nullptr;
 };
 
 }  // namespace engine

@@ -11,7 +11,15 @@ namespace engine {
 //    "scale": s or [sx, sy], "components": [{"type": "SpriteRenderer", "enabled": true, ...}],
 //    "children": [<node>, ...]}
 // or an instance of another template with a few overrides:
-//   {"template": "Level/Chest", "name": "Chest", "active": false, "position": [0, 1]}.
+//   {"template": "Level/Chest", "name": "Chest", "active": false, "position": [0, 1],
+//    "set": {"Lid/SpriteRenderer": {"sprite": "GoldLid"}, "RectTransform": {"sizeDelta": [80,
+//    40]}}}.
+// "set" lays properties over those of a component of the instance: the key is the node's path
+// inside the instance and the component's type ("Type" alone is the instance's root); the values
+// replace the template's and are read by the same binding, so a bad one fails as it would there.
+// A key that is a node path alone sets that node's keys ({"Badge": {"active": false}}). An
+// instance may also add "children" below its root (content of a frame), written and bound as
+// part of the template that adds them.
 // Component properties are read by the component's BindProperties (see PropertyBinder).
 class Template final {
 public:

@@ -16,10 +16,25 @@ namespace engine {
 
 namespace {
 const char* const NodeKeys[] = {"name",  "active",     "layer",    "position", "rotation",
-                                "scale", "components", "children", "template"};
+                                "scale", "components", "children", "template", "set"};
 
 bool IsNodeKey(const std::string& key) {
     return std::find(std::begin(NodeKeys), std::end(NodeKeys), key) != std::end(NodeKeys);
+}
+
+// A key as one step of a JSON pointer ("Label/Text" -> "Label~1Text").
+std::string PointerStep(const std::string& key) {
+    std::string step;
+    for (const char c : key) {
+        if (c == '~') {
+            step += "~0";
+        } else if (c == '/') {
+            step += "~1";
+        } else {
+            step += c;
+        }
+    }
+    return step;
 }
 }  // namespace
 
@@ -37,9 +52,10 @@ Node& TemplateInstantiater::Instantiate(const Template& objectTemplate, Node* pa
         BuildNode(description, root, root, objectTemplate.Path() + ": /root");
         nesting.pop_back();
         for (const PendingBinding& binding : bindings) {
-            PropertyBinder binder(*binding.properties, *binding.component, *binding.templateRoot,
+            PropertyBinder binder(binding.Properties(), *binding.component, *binding.templateRoot,
                                   &scene.GetApp().GetResources(), scene.GetApp().Components(),
                                   binding.where, problems);
+            binder.SetKeyOrigins(&binding.origins);
             binding.component->BindProperties(binder);
             binder.ReportUnreadKeys();
         }
@@ -66,64 +82,160 @@ void TemplateInstantiater::BuildNode(const nlohmann::json& description, Node& no
         if (!IsNodeKey(key)) problems.push_back(pointer + ": unknown node key '" + key + "'");
     }
     if (description.contains("template")) {
-        BuildInstanceOf(description, node, pointer);
+        const bool built = BuildInstanceOf(description, node, pointer);
         ApplyTransform(description, node, pointer);
+        if (built && description.contains("set")) {
+            ApplyOverrides(description["set"], node, pointer + "/set");
+        }
+        if (built && description.contains("children")) {
+            BuildChildren(description["children"], node, templateRoot, pointer + "/children");
+        }
         return;
+    }
+    if (description.contains("set")) {
+        problems.push_back(pointer + ": \"set\" belongs to an instance of another template");
     }
     ApplyTransform(description, node, pointer);
     if (description.contains("components")) {
         BuildComponents(description["components"], node, templateRoot, pointer + "/components");
     }
     if (description.contains("children")) {
-        const nlohmann::json& children = description["children"];
-        if (!children.is_array()) {
-            problems.push_back(pointer + "/children: expected a list of nodes");
-            return;
-        }
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            const nlohmann::json& child = children[i];
-            std::string childName = "Node";
-            if (child.is_object() && child.contains("name") && child["name"].is_string()) {
-                childName = child["name"].get<std::string>();
-            } else if (child.is_object() && child.contains("template") &&
-                       child["template"].is_string()) {
-                const std::string path = child["template"].get<std::string>();
-                const std::size_t slash = path.find_last_of('/');
-                childName = slash == std::string::npos ? path : path.substr(slash + 1);
-            }
-            Node& childNode = scene.CreateNode(std::move(childName), &node);
-            BuildNode(child, childNode, templateRoot, pointer + "/children/" + std::to_string(i));
-        }
+        BuildChildren(description["children"], node, templateRoot, pointer + "/children");
     }
 }
 
-void TemplateInstantiater::BuildInstanceOf(const nlohmann::json& description, Node& node,
+void TemplateInstantiater::BuildChildren(const nlohmann::json& children, Node& node,
+                                         Node& templateRoot, const std::string& pointer) {
+    if (!children.is_array()) {
+        problems.push_back(pointer + ": expected a list of nodes");
+        return;
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const nlohmann::json& child = children[i];
+        std::string childName = "Node";
+        if (child.is_object() && child.contains("name") && child["name"].is_string()) {
+            childName = child["name"].get<std::string>();
+        } else if (child.is_object() && child.contains("template") &&
+                   child["template"].is_string()) {
+            const std::string path = child["template"].get<std::string>();
+            const std::size_t slash = path.find_last_of('/');
+            childName = slash == std::string::npos ? path : path.substr(slash + 1);
+        }
+        Node& childNode = scene.CreateNode(std::move(childName), &node);
+        BuildNode(child, childNode, templateRoot, pointer + "/" + std::to_string(i));
+    }
+}
+
+bool TemplateInstantiater::BuildInstanceOf(const nlohmann::json& description, Node& node,
                                            const std::string& where) {
     if (!description["template"].is_string()) {
         problems.push_back(where + ": \"template\" must be a template path");
-        return;
+        return false;
     }
-    for (const char* key : {"components", "children"}) {
-        if (description.contains(key)) {
-            problems.push_back(where + ": an instance of another template cannot add \"" +
-                               std::string(key) + "\"");
-        }
+    if (description.contains("components")) {
+        problems.push_back(where +
+                           ": an instance of another template cannot add \"components\" (set "
+                           "the properties of its own instead)");
     }
     const std::string path = description["template"].get<std::string>();
     if (std::find(nesting.begin(), nesting.end(), path) != nesting.end()) {
         problems.push_back(where + ": template " + path + " contains itself");
-        return;
+        return false;
     }
     const Template* nested = nullptr;
     try {
         nested = &scene.GetApp().GetResources().LoadTemplate(path);
     } catch (const std::exception& error) {
         problems.push_back(where + ": " + error.what());
-        return;
+        return false;
     }
     nesting.push_back(path);
     BuildNode(nested->RootNode(), node, node, path + ": /root");
     nesting.pop_back();
+    return true;
+}
+
+void TemplateInstantiater::ApplyOverrides(const nlohmann::json& set, Node& instance,
+                                          const std::string& where) {
+    if (!set.is_object()) {
+        problems.push_back(where + ": expected {\"Node/Component\": {properties}, ...}");
+        return;
+    }
+    // Components first: a node override may rename a node the other keys name by its old path.
+    const ComponentRegistry& registry = scene.GetApp().Components();
+    for (const bool components : {true, false}) {
+        for (const auto& [path, properties] : set.items()) {
+            const std::size_t slash = path.find_last_of('/');
+            const bool component =
+                registry.Contains(slash == std::string::npos ? path : path.substr(slash + 1));
+            if (component != components) continue;
+            const std::string place = where + "/" + PointerStep(path);
+            if (component) {
+                OverrideComponent(path, slash, properties, instance, place);
+            } else {
+                OverrideNode(path, properties, instance, place);
+            }
+        }
+    }
+}
+
+void TemplateInstantiater::OverrideComponent(const std::string& path, std::size_t slash,
+                                             const nlohmann::json& properties, Node& instance,
+                                             const std::string& where) {
+    const ComponentRegistry& registry = scene.GetApp().Components();
+    const std::string type = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string nodePath = slash == std::string::npos ? "" : path.substr(0, slash);
+    Node* target = instance.Find(nodePath);
+    if (target == nullptr || !target->IsChildOf(instance)) {
+        problems.push_back(where + ": no node at '" + nodePath + "' in the instance");
+        return;
+    }
+    const auto binding = std::find_if(bindings.begin(), bindings.end(), [&](const auto& pending) {
+        const Component& component = *pending.component;
+        return &component.GetNode() == target && registry.NameOf(typeid(component)) == type;
+    });
+    if (binding == bindings.end()) {
+        problems.push_back(where + ": node '" + target->Name() + "' has no " + type);
+        return;
+    }
+    if (!properties.is_object()) {
+        problems.push_back(where + ": expected an object of properties, got " + properties.dump());
+        return;
+    }
+    if (binding->overridden.is_null()) binding->overridden = *binding->properties;
+    for (const auto& [key, value] : properties.items()) {
+        if (key == "type") {
+            problems.push_back(where + ": an override cannot change the component's type");
+        } else if (key == "enabled" && !value.is_boolean()) {
+            problems.push_back(where + ": \"enabled\" expects true or false");
+        } else if (key == "enabled") {
+            binding->component->enabled = value.get<bool>();
+        } else {
+            binding->overridden[key] = value;
+            binding->origins[key] = where + " (" + type + ")";
+        }
+    }
+}
+
+void TemplateInstantiater::OverrideNode(const std::string& path, const nlohmann::json& keys,
+                                        Node& instance, const std::string& where) {
+    Node* target = instance.Find(path);
+    if (target == nullptr || !target->IsChildOf(instance) || target == &instance) {
+        problems.push_back(where + ": no node at '" + path +
+                           "' in the instance, and its last part is no component type");
+        return;
+    }
+    if (!keys.is_object()) {
+        problems.push_back(where + ": expected an object of node keys, got " + keys.dump());
+        return;
+    }
+    for (const auto& [key, value] : keys.items()) {
+        if (!IsNodeKey(key) || key == "template" || key == "set" || key == "components" ||
+            key == "children") {
+            problems.push_back(where + ": a node override cannot set '" + key + "'");
+        }
+    }
+    ApplyTransform(keys, *target, where);
 }
 
 void TemplateInstantiater::ApplyTransform(const nlohmann::json& description, Node& node,
@@ -212,7 +324,7 @@ void TemplateInstantiater::BuildComponents(const nlohmann::json& list, Node& nod
             }
         }
         Component& added = node.AddComponent(std::move(component));
-        bindings.push_back({&added, &entry, &templateRoot, where + " (" + type + ")"});
+        bindings.push_back({&added, &entry, &templateRoot, where + " (" + type + ")", {}, {}});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Vector3.h"
@@ -34,11 +35,28 @@ private:
         const nlohmann::json* properties;
         Node* templateRoot;
         std::string where;
+        // The properties with an instance's "set" values laid over them (null while none), and
+        // for each overridden key the place of the override, for messages.
+        nlohmann::json overridden;
+        std::unordered_map<std::string, std::string> origins;
+
+        const nlohmann::json& Properties() const {
+            return overridden.is_null() ? *properties : overridden;
+        }
     };
 
     void BuildNode(const nlohmann::json& description, Node& node, Node& templateRoot,
                    const std::string& pointer);
-    void BuildInstanceOf(const nlohmann::json& description, Node& node, const std::string& where);
+    bool BuildInstanceOf(const nlohmann::json& description, Node& node, const std::string& where);
+    void BuildChildren(const nlohmann::json& children, Node& node, Node& templateRoot,
+                       const std::string& pointer);
+    void ApplyOverrides(const nlohmann::json& set, Node& instance, const std::string& where);
+    // "Node/Path/Type" = {properties}; slash is where the type starts (npos: the root's).
+    void OverrideComponent(const std::string& path, std::size_t slash,
+                           const nlohmann::json& properties, Node& instance,
+                           const std::string& where);
+    void OverrideNode(const std::string& path, const nlohmann::json& keys, Node& instance,
+                      const std::string& where);
     void ApplyTransform(const nlohmann::json& description, Node& node, const std::string& where);
     void BuildComponents(const nlohmann::json& list, Node& node, Node& templateRoot,
                          const std::string& pointer);

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateError.h"
+#include "engine/ui/RectTransform.h"
 #include "support/HeadlessApp.h"
 #include "support/TempResources.h"
 
@@ -123,9 +124,34 @@ TEST(TemplateTest, BindingProblemsNameTheTemplateThePlaceAndTheProperty) {
         {"missing template",
          R"({"root": {"components": [{"type": "Probe", "label": ".", "spawn": "Level/None"}]}})",
          "Resource not found: \"Level/None\""},
+        {"override of an unknown node",
+         R"({"root": {"children": [{"template": "Level/Chest", "set": {"Box/Probe": {}}}]}})",
+         "Level/Broken: /root/children/0/set/Box~1Probe: no node at 'Box' in the instance"},
+        {"override of a node outside the instance",
+         R"({"root": {"children": [{"template": "Level/Chest", "set": {"../Probe": {}}}]}})",
+         "/root/children/0/set/..~1Probe: no node at '..' in the instance"},
+        {"override of a missing component",
+         R"({"root": {"children": [{"template": "Level/Chest", "set": {"Lid/Probe": {}}}]}})",
+         "Level/Broken: /root/children/0/set/Lid~1Probe: node 'Lid' has no Probe"},
+        {"override of an unknown property",
+         R"({"root": {"children": [{"template": "Level/Chest", "set": {"Probe": {"sped": 2}}}]}})",
+         "Level/Broken: /root/children/0/set/Probe (Probe): unknown property 'sped'"},
+        {"malformed override",
+         R"({"root": {"children": [{"template": "Level/Chest",
+                                     "set": {"Probe": {"speed": "fast"}}}]}})",
+         "/root/children/0/set/Probe (Probe) property 'speed': expected a number"},
+        {"override of neither a node nor a component",
+         R"({"root": {"children": [{"template": "Level/Chest", "set": {"Lid/Nope": {}}}]}})",
+         "/root/children/0/set/Lid~1Nope: no node at 'Lid/Nope' in the instance, and its last "
+         "part is no component type"},
+        {"node override of a key it cannot set",
+         R"({"root": {"children": [{"template": "Level/Chest", "set": {"Lid": {"children": []}}}]}})",
+         "/root/children/0/set/Lid: a node override cannot set 'children'"},
+        {"override outside an instance", R"({"root": {"set": {"Probe": {"speed": 2}}}})",
+         "/root: \"set\" belongs to an instance of another template"},
     };
     for (const Case& c : cases) {
-        engine::App app(OptionsWith({{"Level/Broken.json", c.text}}));
+        engine::App app(OptionsWith({{"Level/Broken.json", c.text}, {"Level/Chest.json", Chest}}));
         app.Components().Register<Probe>("Probe");
         probesAwake = 0;
         const std::size_t before = app.GetScene().Root().ChildCount();
@@ -139,6 +165,69 @@ TEST(TemplateTest, BindingProblemsNameTheTemplateThePlaceAndTheProperty) {
         EXPECT_EQ(app.GetScene().Root().ChildCount(), before) << c.name << ": nothing remains";
         EXPECT_EQ(probesAwake, 0) << c.name << ": nothing woke";
     }
+}
+
+// A widget written once and reused: each instance sets the properties it needs by node path and
+// component type; what it does not set keeps the widget's values. A widget inside a widget takes
+// the overrides of both levels, the outer one winning.
+TEST(TemplateTest, InstancesOverrideComponentPropertiesByPathAtEveryLevel) {
+    const char* badge = R"({"root": {"name": "Badge",
+        "components": [{"type": "RectTransform", "sizeDelta": [40, 40]},
+                       {"type": "Probe", "label": "Label", "speed": 1}],
+        "children": [{"name": "Label", "components": [
+            {"type": "TextRenderer", "text": "?", "fontSize": 20}]}]}})";
+    const char* pair = R"({"root": {"name": "Pair", "children": [
+        {"template": "Widgets/Badge", "name": "Left",
+         "set": {"Label/TextRenderer": {"text": "L"}, "Probe": {"speed": 2}}},
+        {"template": "Widgets/Badge", "name": "Right",
+         "set": {"Label/TextRenderer": {"text": "R"}}}]}})";
+    const char* window = R"({"root": {"name": "Window", "children": [
+        {"template": "Widgets/Badge", "name": "Close",
+         "set": {"Label/TextRenderer": {"text": "Close"}, "Probe": {"speed": 3},
+                 "RectTransform": {"sizeDelta": [90, 30]}}},
+        {"template": "Widgets/Pair", "name": "Pair",
+         "set": {"Left/Label/TextRenderer": {"text": "Outer", "fontSize": 30},
+                 "Right/Label": {"active": false}},
+         "children": [{"name": "Extra", "components": [{"type": "Probe", "label": "/Close"}]}]}]}})";
+    engine::App app(OptionsWith({{"Widgets/Badge.json", badge},
+                                 {"Widgets/Pair.json", pair},
+                                 {"Level/Window.json", window}}));
+    app.Components().Register<Probe>("Probe");
+    engine::Node& root =
+        app.GetScene().Instantiate(app.GetResources().LoadTemplate("Level/Window"));
+
+    struct Expected {
+        const char* path;
+        const char* text;
+        float fontSize;
+        float speed;
+    };
+    const Expected expectations[] = {
+        {"Close", "Close", 20, 3},
+        {"Pair/Left", "Outer", 30, 2},
+        {"Pair/Right", "R", 20, 1},
+    };
+    for (const Expected& e : expectations) {
+        engine::Node* instance = root.Find(e.path);
+        ASSERT_NE(instance, nullptr) << e.path;
+        const auto* label = instance->Find("Label")->GetComponent<engine::TextRenderer>();
+        EXPECT_EQ(label->Text(), e.text) << e.path;
+        EXPECT_EQ(label->FontSize(), e.fontSize) << e.path;
+        const Probe& probe = *instance->GetComponent<Probe>();
+        EXPECT_FLOAT_EQ(probe.speed, e.speed) << e.path;
+        EXPECT_EQ(probe.label, instance->Find("Label")) << e.path << ": its own label";
+    }
+    engine::Node& close = *root.Find("Close");
+    EXPECT_EQ(engine::RectTransform::Of(close)->SizeDelta(), (engine::Vector2{90, 30}))
+        << "the instance's own rectangle";
+    EXPECT_EQ(engine::RectTransform::Of(*root.Find("Pair/Left"))->SizeDelta(),
+              (engine::Vector2{40, 40}));
+    EXPECT_FALSE(root.Find("Pair/Right/Label")->ActiveSelf()) << "a node override";
+    EXPECT_TRUE(root.Find("Pair/Left/Label")->ActiveSelf());
+    engine::Node* extra = root.Find("Pair/Extra");
+    ASSERT_NE(extra, nullptr) << "a child added to the instance";
+    EXPECT_EQ(extra->GetComponent<Probe>()->label, &close)
+        << "its references resolve in the template it is written in";
 }
 
 TEST(TemplateTest, ResourcePathsStayInsideTheResourcesFolder) {

@@ -28,13 +28,14 @@ AppOptions Headless(int width = 540, int height = 960) {
     return options;
 }
 
-// The toolkit's own templates ("GUI/Ui...") bind with the engine's components alone; an
-// unknown style, sprite or reference fails. Game windows are checked with the game's registry.
-TEST(UiGalleryTest, EveryToolkitTemplateBinds) {
+// The toolkit's own templates ("GUI/Ui...") and the widgets ("GUI/Widgets/...") bind with the
+// engine's components alone, each widget on its own as well as inside the gallery; an unknown
+// style, sprite or reference fails. Game windows are checked with the game's registry.
+TEST(UiGalleryTest, EveryToolkitTemplateAndWidgetBinds) {
     App app(Headless());
     int checked = 0;
     for (const std::string& path : app.GetResources().JsonPaths("GUI")) {
-        if (path.rfind("GUI/Ui", 0) != 0) continue;
+        if (path.rfind("GUI/Ui", 0) != 0 && path.rfind("GUI/Widgets/", 0) != 0) continue;
         EXPECT_NO_THROW(app.GetScene().Instantiate(app.GetResources().LoadTemplate(path))) << path;
         ++checked;
     }
