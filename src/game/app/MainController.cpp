@@ -21,6 +21,8 @@
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/time/TimeStartUp.h"
+#include "game/world/UniverseController.h"
+#include "game/world/WorldStartUp.h"
 
 namespace game {
 
@@ -71,14 +73,17 @@ engine::Routine MainController::StartUp() {
     LoadUserFlowStates(*context);
     CreateCurrencyController(*context);
     FindInputController(*context);
+    PrepareLevelScene(*context);
     loader->SetProgress(0.6f);
 
+    CreateUniverse(*context);
     CreateMissionsStates(*context);
     RecordFirstEnterTime(*context);
+    CreateUserFlow(*context);
     loader->SetProgress(1.0f);
     co_await engine::WaitSeconds{2.0f};
 
-    // The world meets the level scene here.
+    ConnectWorldToLevelScene(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
     QuitOnBackKey(*context);
@@ -103,6 +108,8 @@ void MainController::RemoveDefaultBackground() {
 
 void MainController::Update() {
     if (loading) return;
+    if (UniverseController* universe = context->universeController.get())
+        universe->UpdateProcess(GetScene().GetTime().DeltaTime());
     for (IUpdatable* updatable : context->updatables) updatable->UpdateProcess();
 }
 
@@ -123,6 +130,9 @@ void MainController::OnApplicationPause(bool paused) {
     spdlog::info("Resumed after {:.1f} s in the background", pauseSpan);
     PrefsGameStatesProvider* gameStatesProvider = GameStatesProvider();
     LastIngameTimeProvider* timeProvider = TimeProvider();
+    // The piggy bank pays for the pause before the clock moves over it.
+    if (UniverseController* universe = Universe())
+        universe->TryShowPiggyBank(TimeSpan::FromSecondsF(pauseSpan));
     if (gameStatesProvider != nullptr && timeProvider != nullptr) {
         timeProvider->SetTime(timeProvider->Time() + TimeSpan::FromSecondsF(pauseSpan));
         gameStatesProvider->Save();
@@ -170,6 +180,10 @@ LastIngameTimeProvider* MainController::TimeProvider() const {
 
 CurrencyController* MainController::GetCurrencyController() const {
     return context != nullptr ? context->currencyController.get() : nullptr;
+}
+
+UniverseController* MainController::Universe() const {
+    return context != nullptr ? context->universeController.get() : nullptr;
 }
 
 CurrencyControllerUpdater* MainController::GetCurrencyControllerUpdater() const {

@@ -7,6 +7,7 @@
 
 #include "game/foundation/DateTime.h"
 #include "game/level/CallbackStackEntry.h"
+#include "game/world/WorldWindows.h"
 
 namespace engine {
 class App;
@@ -27,6 +28,8 @@ class Database;
 class IApplicationQuiter;
 class InputController;
 class IRoutineHost;
+class ILevelScene;
+class IUnitAIFactory;
 class IUpdatable;
 class LastIngameTimeProvider;
 class LastIngameTimeUpdater;
@@ -37,6 +40,12 @@ class PrefsProgressReadWriter;
 class PrefsSettingsStatesProvider;
 class PrefsUserFlowStatesProvider;
 class PrefsVipStatesProvider;
+class FieldFeedback;
+class Random;
+class UnitAIFactory;
+class UniverseController;
+class UserFlowController;
+class VipSubscriptionState;
 struct LaunchOptions;
 
 // What the start-up has built so far. Each step of the start-up (a function in its subsystem's
@@ -84,7 +93,18 @@ struct StartUpContext {
     std::unique_ptr<CurrencyController> currencyController;
     InputController* inputController = nullptr;  // a component of the scene
     CallbackStackEntry exitQuestionEntry;        // the bottom entry of the cancel stack
+    // The world: the windows and the level scene it talks to are set by their own steps before
+    // the universe is made (windows) or connected (level scene); each may stay empty.
+    WorldWindows worldWindows;
+    IUnitAIFactory* unitAIFactory = nullptr;
+    ILevelScene* levelScene = nullptr;
+    std::unique_ptr<Random> random;                // the game's one random source
+    std::unique_ptr<UnitAIFactory> unitAIs;        // the level's wandering, for every creature
+    std::unique_ptr<FieldFeedback> fieldFeedback;  // the field's sounds
+    std::unique_ptr<VipSubscriptionState> vipState;
+    std::unique_ptr<UniverseController> universeController;
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
+    std::unique_ptr<UserFlowController> userFlowController;
     // Its routine refers to the controllers above and stops when it is destroyed.
     std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
 };

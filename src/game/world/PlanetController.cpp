@@ -91,11 +91,9 @@ PlanetController::PlanetController(const PlanetData& data, PlanetState& state,
     }
 }
 
-PlanetController::~PlanetController() {
-    DisconnectView();
-    eraSubscriptions.clear();
-    for (const std::unique_ptr<EraController>& era : ownedEras) era->UnloadModel();
-}
+// The views belong to the scene, which may already be gone at the end of the run: nothing here
+// touches them. The eras' handlers go first, then the eras.
+PlanetController::~PlanetController() { eraSubscriptions.clear(); }
 
 // Frame, scene and eras
 
