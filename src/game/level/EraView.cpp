@@ -111,6 +111,8 @@ void EraView::SetConstraintAreaRect(engine::Rect area) {
 
 void EraView::SetActive(bool isActive) { GetNode().SetActive(isActive); }
 
+bool EraView::IsShown() const { return GetNode().ActiveInHierarchy(); }
+
 void EraView::SetOrderIndex(int index) { sortingGroup->SetSortingOrder(index); }
 
 void EraView::PlayShowAnimation(int direction, std::function<void()> finished) {

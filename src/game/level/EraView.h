@@ -88,6 +88,8 @@ public:
     bool IsShowing() const { return showRoutine.IsRunning(); }
     engine::Rect ConstraintArea() const { return constraintArea; }
     const std::vector<UnitView*>& Units() const { return units; }
+    const std::vector<EggView*>& Eggs() const { return eggs; }
+    bool IsShown() const;
     FlyingChestView* FlyingChest() const { return flyingChest; }
     EraViewInput& SwipeInput() const { return *swipeInput; }
     // Puts every object back on its screen-relative point (the screen changed shape).

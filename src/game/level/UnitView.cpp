@@ -80,7 +80,11 @@ void UnitView::SetName(const std::string& name) { GetNode().SetName(name); }
 void UnitView::SetCount(int newCount) {
     count = newCount;
     const bool shown = newCount > 1;
-    if (shown) countText->SetText("x" + std::to_string(newCount));
+    if (shown) {
+        std::string label = "x";
+        label += std::to_string(newCount);
+        countText->SetText(std::move(label));
+    }
     countText->SetEnabled(shown);
     uiGroup->SetActive(shown);
 }
