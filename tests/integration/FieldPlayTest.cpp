@@ -85,6 +85,10 @@ TEST_F(FieldPlayTest, TwoHatchedCreaturesDraggedTogetherMergeIntoTheNextOneInThe
         app.StepFrames(1);
     }
     app.GetInput().InjectPointerUp(Pixels(target.Position()));
+    ASSERT_GT(StepUntil([&] { return era.Units().size() == 1; }, 120), 0) << "the pair merged";
+    app.StepFrames(4);
+    app.RenderFrame();  // the pop of the new creature, for people to look at
+    app.SaveScreenshot(std::string(HATCHVERSE_TEST_WORK_DIR) + "/FieldPlayMerge.png");
     app.StepFrames(90);
 
     const nlohmann::json units = SavedUnits();
