@@ -1,7 +1,8 @@
 // Saving the whole game progress, as every income tick (about once a second) does: the JSON
-// text of a large GameStates tree alone, the text plus a durable save in the SQLite preference
-// store, and reading it back as a start does.
+// text of a large GameStates tree alone, what asking for a save costs the frame, the writes a
+// frame of saves costs, a durable save that is waited for, and reading it back as a start does.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 
@@ -95,21 +96,87 @@ void BM_SerializeGameStates(benchmark::State& state) {
 }
 BENCHMARK(BM_SerializeGameStates)->Unit(benchmark::kMicrosecond);
 
-// Through the game's provider, as every income tick saves: the whole text, then a durable
-// write of it.
-void BM_SerializeAndDurableSave(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / "hatchverse-bench-prefs";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    {
-        const auto database = DatabaseFactory(HATCHVERSE_RESOURCES_DIR).Construct();
-        platform::SqlitePreferenceStore store(folder);
-        PrefsGameStatesProvider provider(store);
-        provider.Load(*database, DateTime::Now());
-        FillLargeGameStates(&provider.States());
-        for (auto _ : state) provider.Save();
+// A store in a fresh folder with the large game loaded through the game's provider.
+class LargeSavedGame {
+public:
+    LargeSavedGame()
+        : folder(std::filesystem::temp_directory_path() / "hatchverse-bench-prefs"),
+          database(DatabaseFactory(HATCHVERSE_RESOURCES_DIR).Construct()) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        store = std::make_unique<platform::SqlitePreferenceStore>(folder);
+        provider = std::make_unique<PrefsGameStatesProvider>(*store);
+        provider->Load(*database, DateTime::Now());
+        FillLargeGameStates(&provider->States());
     }
-    std::filesystem::remove_all(folder);
+    ~LargeSavedGame() {
+        provider.reset();
+        store.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Database> database;
+    std::unique_ptr<platform::SqlitePreferenceStore> store;
+    std::unique_ptr<PrefsGameStatesProvider> provider;
+};
+
+// What a frame's thread pays when the game asks for a save, as every income tick does: the
+// whole text, and handing it to the background writer at the end of the frame.
+void BM_AskSaveMainThread(benchmark::State& state) {
+    LargeSavedGame game;
+    const std::uint64_t writesBefore = game.store->WriteCount();
+    for (auto _ : state) {
+        game.provider->Save();
+        game.store->EndFrame();
+    }
+    game.store->Flush();
+    state.counters["writes_per_frame"] =
+        static_cast<double>(game.store->WriteCount() - writesBefore) /
+        static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_AskSaveMainThread)->Unit(benchmark::kMicrosecond);
+
+// Ten saves asked in one frame (spawn, hatch, merge, income...), then the frame ends and the
+// writer finishes: one durable write per frame.
+void BM_TenSavesInOneFrame(benchmark::State& state) {
+    LargeSavedGame game;
+    const std::uint64_t writesBefore = game.store->WriteCount();
+    for (auto _ : state) {
+        for (int save = 0; save < 10; ++save) game.provider->Save();
+        game.store->EndFrame();
+        game.store->Flush();
+    }
+    state.counters["writes_per_frame"] =
+        static_cast<double>(game.store->WriteCount() - writesBefore) /
+        static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_TenSavesInOneFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Another process holds the store file locked: the frame's cost of asking stays the same, the
+// writer waits on its own thread.
+void BM_AskSaveWhileTheFileIsLocked(benchmark::State& state) {
+    LargeSavedGame game;
+    sqlite3* other = nullptr;
+    sqlite3_open((game.folder / platform::SqlitePreferenceStore::FileName).c_str(), &other);
+    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    for (auto _ : state) {
+        game.provider->Save();
+        game.store->EndFrame();
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    game.store->Flush();
+}
+BENCHMARK(BM_AskSaveWhileTheFileIsLocked)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// The text plus a durable write that is waited for, as pausing and quitting do.
+void BM_SerializeAndDurableSave(benchmark::State& state) {
+    LargeSavedGame game;
+    for (auto _ : state) {
+        game.provider->Save();
+        game.store->Flush();
+    }
 }
 BENCHMARK(BM_SerializeAndDurableSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -1,6 +1,8 @@
 // What the world costs each frame and per merge: one frame step of a universe with 4 planets of
-// 5 opened eras holding 16 creatures each (every creature's wandering timers stepped), and one
-// merge decision with its durable save to the SQLite preference store.
+// 5 opened eras holding 16 creatures each (the shown creatures' wandering timers stepped), and one
+// merge decision with its save: the whole progress as JSON handed to the SQLite preference
+// store, whose background writer puts it on disk after the frame (not timed here), and the same
+// with a store in memory.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

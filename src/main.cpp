@@ -11,6 +11,7 @@
 #include "engine/app/App.h"
 #include "game/app/GameComponents.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/DataFolderLock.h"
 
 namespace {
 
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
         game::LaunchOptions launch;
         launch.dataDirectory = platform::DataDirectory::Prepare(
             dataDir ? std::optional<std::filesystem::path>(*dataDir) : std::nullopt);
+        // One copy of the game per data folder, held until the process ends; a second copy
+        // stops here before it opens (or changes) anything.
+        const platform::DataFolderLock dataFolderLock(launch.dataDirectory);
         launch.language = language;
 
         engine::AppOptions options;

@@ -6,8 +6,11 @@
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
 #include "game/app/GameComponents.h"
+#include "game/app/LoaderView.h"
 #include "game/app/MainController.h"
+#include "game/app/StartUpContext.h"
 #include "game/data/Database.h"
+#include "game/economy/CurrencyControllerUpdater.h"
 #include "game/foundation/CurrencyValue.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
@@ -21,6 +24,16 @@ namespace {
 
 using game::DateTime;
 using game::TimeSpan;
+
+// An in-memory store that counts the flushes asked of it (pausing, quitting, a reset).
+class FlushCountingStore final : public platform::InMemoryPreferenceStore {
+public:
+    void Flush() override {
+        ++flushes;
+        InMemoryPreferenceStore::Flush();
+    }
+    int flushes = 0;
+};
 
 // Boots the whole game headless on a given store and network, as often as a test restarts it.
 class SavedProgressStartUpTest : public ::testing::Test {
@@ -58,7 +71,7 @@ protected:
         return bytes;
     }
 
-    platform::InMemoryPreferenceStore store;
+    FlushCountingStore store;
     testing_support::FakeUdpClient network;
     std::unique_ptr<engine::App> app;
 };
@@ -112,6 +125,66 @@ TEST_F(SavedProgressStartUpTest, AWorldTimeMovesTheClockThereAndIsSaved) {
         << "a new game starts at the world time";
 }
 
+TEST_F(SavedProgressStartUpTest, ASlowTimeServerIsWaitedForFrameByFrameWhileTheLoaderMoves) {
+    const DateTime worldTime(2031, 5, 6, 7, 8, 9, game::DateTimeKind::Utc);
+    network.reply = NtpReply(worldTime);
+    network.pollsBeforeAnswer = 90;  // one and a half seconds of frames
+    app = std::make_unique<engine::App>(testing_support::HeadlessOptions());
+    game::LaunchOptions launch;
+    launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
+    launch.preferenceStore = &store;
+    launch.udpClient = &network;
+    game::RegisterGameComponents(app->Components(), launch);
+    app->LoadScene("Scenes/Main");
+    app->StepFrames(30);
+    ASSERT_NE(Main().Loader(), nullptr);
+    const float shownBefore = Main().Loader()->ShownProgress();
+    app->StepFrames(30);
+    EXPECT_EQ(Main().GameStatesProvider(), nullptr) << "still waiting for the time server";
+    EXPECT_GT(Main().Loader()->ShownProgress(), shownBefore) << "the loader keeps moving";
+    for (int frame = 0; frame < 600 && Main().IsLoading(); ++frame) app->StepFrames(1);
+    EXPECT_EQ(SavedIngameTime(), worldTime.ToLocalTime()) << "the late answer is used";
+}
+
+TEST_F(SavedProgressStartUpTest, ASaveLaterInTheFrameOfAResetCannotBringTheOldProgressBack) {
+    Boot();
+    game::BigInteger oldSoft(5000);
+    States().GetCurrencyStates().GetCurrencyState(game::CurrencyKeys::Soft).SetValue(oldSoft);
+    Main().GameStatesProvider()->Save();
+    ASSERT_TRUE(Main().GetCurrencyControllerUpdater()->IsRunning());
+
+    Main().ResetProgress();
+    EXPECT_FALSE(Main().GetCurrencyControllerUpdater()->IsRunning())
+        << "the income routine stops at once";
+    // Later in the same frame, before the reload: an income tick pays and saves.
+    States().GetCurrencyStates().GetCurrencyState(game::CurrencyKeys::Soft).SetValue(oldSoft + 1);
+    Main().GameStatesProvider()->Save();
+    EXPECT_FALSE(store.HasKey("GameStates")) << "nothing is saved between the reset and reload";
+
+    for (int frame = 0; frame < 600 && (frame < 2 || Main().IsLoading()); ++frame)
+        app->StepFrames(1);
+    ASSERT_FALSE(Main().IsLoading());
+    EXPECT_EQ(States().GetCurrencyStates().GetCurrencyState(game::CurrencyKeys::Soft).Value(),
+              game::BigInteger(0));
+    game::PrefsGameStatesProvider reader(store);
+    EXPECT_EQ(reader.Deserialize(*store.GetString("GameStates"))
+                  ->GetCurrencyStates()
+                  .GetCurrencyState(game::CurrencyKeys::Soft)
+                  .Value(),
+              game::BigInteger(0));
+}
+
+TEST_F(SavedProgressStartUpTest, PausingAndQuittingWaitForTheSavesAskedSoFar) {
+    Boot();
+    const int before = store.flushes;
+    app->SetPaused(true);
+    EXPECT_EQ(store.flushes, before + 1) << "a paused game may be ended without a word";
+    app->SetPaused(false);
+    Main().ApplicationQuit();
+    EXPECT_EQ(store.flushes, before + 2);
+    EXPECT_TRUE(app->QuitRequested());
+}
+
 TEST_F(SavedProgressStartUpTest, AResumeMovesTheClockByThePauseOnceAndSaves) {
     Boot();
     app->StepFrames(1);
@@ -143,23 +216,48 @@ TEST_F(SavedProgressStartUpTest, AProgressResetStartsANewGameAndKeepsTheSettings
     EXPECT_EQ(Main().SettingsStatesProvider()->States().SelectedLaunguage().Value(), "ru");
 }
 
-TEST(SavedProgressStoreTest, ADamagedStoreFileStopsTheStartNamingTheFile) {
+// Boots the game on the store file in a data folder, as the player's device does.
+std::unique_ptr<engine::App> BootOnDataFolder(const std::filesystem::path& folder,
+                                              testing_support::FakeUdpClient& offline) {
+    auto app = std::make_unique<engine::App>(testing_support::HeadlessOptions());
+    game::LaunchOptions launch;
+    launch.dataDirectory = folder;
+    launch.udpClient = &offline;
+    game::RegisterGameComponents(app->Components(), launch);
+    app->LoadScene("Scenes/Main");
+    return app;
+}
+
+TEST(SavedProgressStoreTest, ADamagedStoreFileIsMovedAsideAndTheGameStartsOnANewOne) {
     const auto folder = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "damaged-store";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "prefs.db")
         << "these bytes are not a preference store, they are garbage";
-    engine::App app(testing_support::HeadlessOptions());
-    game::LaunchOptions launch;
-    launch.dataDirectory = folder;
     testing_support::FakeUdpClient offline;
-    launch.udpClient = &offline;
-    game::RegisterGameComponents(app.Components(), launch);
+    std::unique_ptr<engine::App> app;
+    ASSERT_NO_THROW(app = BootOnDataFolder(folder, offline));
+    auto& main = *app->GetScene().FindComponent<game::MainController>();
+    ASSERT_NE(main.Context(), nullptr);
+    ASSERT_TRUE(main.Context()->damagedStoreMovedTo.has_value()) << "kept for a notice";
+    EXPECT_TRUE(std::filesystem::exists(*main.Context()->damagedStoreMovedTo));
+    for (int frame = 0; frame < 600 && main.IsLoading(); ++frame) app->StepFrames(1);
+    EXPECT_FALSE(main.IsLoading());
+    EXPECT_TRUE(main.Context()->preferenceStore->HasKey("GameStates")) << "a new game is saved";
+}
+
+TEST(SavedProgressStoreTest, AStoreThatCannotBeOpenedStopsTheStartNamingTheFileAndWhy) {
+    const auto folder = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "folder-as-store";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "prefs.db");
+    testing_support::FakeUdpClient offline;
     try {
-        app.LoadScene("Scenes/Main");
+        BootOnDataFolder(folder, offline);
         FAIL() << "the game must not start on a store it cannot use";
     } catch (const platform::PreferenceStoreError& error) {
         EXPECT_NE(std::string(error.what()).find((folder / "prefs.db").string()), std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find("Is a directory"), std::string::npos)
             << error.what();
     }
 }

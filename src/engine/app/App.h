@@ -80,6 +80,9 @@ public:
 
     // After each scene build (the first and every reload).
     Event<> SceneLoaded;
+    // At the end of every frame's step, before a reload asked in it (saves asked during the
+    // frame are handed over here, once).
+    Event<> FrameEnded;
     // Each time a frame is about to be drawn, after the frame's step (UI layout runs here).
     Event<> BeforeRender;
     // The output size changed (width, height in pixels).
@@ -91,6 +94,8 @@ private:
     void BuildScene();
     void RefreshScreenSize();
     double RealClock() const;
+    // Sleeps until `nextFrame` moved one frame on.
+    void WaitForNextFrame(double& nextFrame) const;
 
     AppOptions options;
     Time time;

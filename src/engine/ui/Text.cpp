@@ -269,13 +269,22 @@ void Text::Draw(UiPainter& painter, const Affine2& toScreen, float alpha) const 
             const float runLeft = lineLeft + std::round(run.x) * unit;
             if (run.face == TextLayout::Face::Emoji) {
                 if (!m.emojiFont) continue;
-                const Texture* texture = cache.Get(*m.emojiFont, run.text);
-                if (!texture) continue;
+                const Texture* glyphs = cache.Get(*m.emojiFont, run.text);
+                if (!glyphs) continue;
                 const float width = run.width * unit;
-                const float height = texture->Height() * m.emojiScale * unit;
+                const float height = glyphs->Height() * m.emojiScale * unit;
                 const float top = lineTop - (m.fontHeight * unit - height) * 0.5f;
+                const engine::Rect place{runLeft, top - height, width, height};
+                // Resampled once to the size they cover on screen, not on every frame.
+                TextTextureCache::Style drawn;
+                if (const auto pixels = base.PixelRect(toScreen, place)) {
+                    drawn.drawnWidth = pixels->w;
+                    drawn.drawnHeight = pixels->h;
+                }
+                const Texture* texture = cache.Get(*m.emojiFont, run.text, drawn);
+                if (!texture) continue;
                 base.DrawQuad(*texture, {0, 0, texture->Width(), texture->Height()}, toScreen,
-                              {runLeft, top - height, width, height}, Color(1, 1, 1, opacity));
+                              place, Color(1, 1, 1, opacity));
                 continue;
             }
             const Texture* texture = cache.Get(*m.textFont, run.text, style);

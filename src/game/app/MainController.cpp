@@ -14,6 +14,7 @@
 #include "game/economy/CurrencyControllerUpdater.h"
 #include "game/economy/EconomyStartUp.h"
 #include "game/level/LevelStartUp.h"
+#include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
 #include "game/states/PrefsProgressReadWriter.h"
@@ -23,6 +24,7 @@
 #include "game/time/TimeStartUp.h"
 #include "game/world/UniverseController.h"
 #include "game/world/WorldStartUp.h"
+#include "platform/storage/PreferenceStoreError.h"
 
 namespace game {
 
@@ -124,6 +126,8 @@ void MainController::OnApplicationPause(bool paused) {
         pauseTime = static_cast<float>(now);
         // Income does not run in the background: the piggy bank pays for the time away.
         if (income != nullptr) income->Stop();
+        // The system may end a paused game without a word: what was asked is written now.
+        FlushSaves();
         return;
     }
     const double pauseSpan = now - pauseTime;
@@ -151,14 +155,32 @@ void MainController::ResetProgress() {
     // Settings, VIP, privacy policy and user flow stay; the reload runs the start-up again and
     // builds the deleted roots anew.
     if (context != nullptr) {
+        // No income tick may pay (and save) the old progress before the reload.
+        if (context->currencyControllerUpdater != nullptr)
+            context->currencyControllerUpdater->Stop();
         if (context->gameStatesProvider != nullptr) context->gameStatesProvider->Reset();
         if (context->progressReadWriter != nullptr) context->progressReadWriter->ClearProgress();
         if (context->missionsStatesProvider != nullptr) context->missionsStatesProvider->Reset();
+        // The deletions are written and waited for; any later save of this frame is dropped,
+        // so the old progress cannot come back.
+        if (context->savedRootsStore != nullptr) context->savedRootsStore->Close();
     }
     GetApp().ReloadScene();
 }
 
-void MainController::ApplicationQuit() { GetApp().Quit(); }
+void MainController::ApplicationQuit() {
+    FlushSaves();
+    GetApp().Quit();
+}
+
+void MainController::FlushSaves() {
+    if (context == nullptr || context->preferenceStore == nullptr) return;
+    try {
+        context->preferenceStore->Flush();
+    } catch (const platform::PreferenceStoreError& error) {
+        spdlog::error("Could not save: {}", error.what());
+    }
+}
 
 std::string MainController::Version() const { return std::string("v") + HATCHVERSE_VERSION; }
 

@@ -88,6 +88,8 @@ protected:
 private:
     engine::Routine StartUp();
     void RemoveDefaultBackground();
+    // Writes every save asked so far and waits for it; a failure is logged.
+    void FlushSaves();
 
     LaunchOptions launchOptions;
     engine::Node* defaultBackground = nullptr;               // set in the scene

@@ -7,6 +7,7 @@
 #include "game/foundation/Random.h"
 #include "game/level/FieldFeedback.h"
 #include "game/level/UnitAIFactory.h"
+#include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
 #include "game/states/PrefsPrivacyPolicyStatesProvider.h"

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "game/foundation/DateTime.h"
 #include "game/level/CallbackStackEntry.h"
 #include "game/world/WorldWindows.h"
@@ -22,6 +24,7 @@ class UdpClient;
 
 namespace game {
 
+class ClosablePreferenceStore;
 class CurrencyController;
 class CurrencyControllerUpdater;
 class Database;
@@ -72,7 +75,13 @@ struct StartUpContext {
     // Made while the main component wakes, before the loader is shown.
     std::unique_ptr<Database> database;
     std::unique_ptr<platform::PreferenceStore> ownPreferenceStore;  // unless the launch gave one
-    platform::PreferenceStore* preferenceStore = nullptr;
+    // Where a damaged store file was moved when the store opened, for a notice to the player.
+    std::optional<std::filesystem::path> damagedStoreMovedTo;
+    // What the saved roots write through (closed by a progress reset), and the hand-over of
+    // the frame's saves at its end.
+    std::unique_ptr<ClosablePreferenceStore> savedRootsStore;
+    platform::PreferenceStore* preferenceStore = nullptr;  // the saved roots' store
+    engine::Subscription frameEnded;
     std::string ntpHost;
     std::string worldTimeAddress;
     std::unique_ptr<platform::UdpClient> ownUdpClient;  // unless the launch gave one

@@ -1,8 +1,10 @@
 #include "game/states/StatesStartUp.h"
 
+#include "engine/app/App.h"
 #include "game/app/LaunchOptions.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/Database.h"
+#include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
 #include "game/states/PrefsPrivacyPolicyStatesProvider.h"
@@ -17,13 +19,20 @@ namespace game {
 
 void OpenPreferenceStore(StartUpContext& context) {
     // A store that cannot be opened or written stops the start here, naming the file and why:
-    // the game never runs on without saving.
-    context.preferenceStore = context.launchOptions.preferenceStore;
-    if (context.preferenceStore == nullptr) {
-        context.ownPreferenceStore =
+    // the game never runs on without saving. A damaged one has been moved aside by now.
+    platform::PreferenceStore* device = context.launchOptions.preferenceStore;
+    if (device == nullptr) {
+        auto store =
             std::make_unique<platform::SqlitePreferenceStore>(context.launchOptions.dataDirectory);
-        context.preferenceStore = context.ownPreferenceStore.get();
+        context.damagedStoreMovedTo = store->DamagedFileMovedTo();
+        context.ownPreferenceStore = std::move(store);
+        device = context.ownPreferenceStore.get();
     }
+    context.savedRootsStore = std::make_unique<ClosablePreferenceStore>(*device);
+    context.preferenceStore = context.savedRootsStore.get();
+    // The saves asked during a frame are written once, after it.
+    platform::PreferenceStore& frameStore = *context.preferenceStore;
+    context.frameEnded = context.app.FrameEnded.Subscribe([&frameStore] { frameStore.EndFrame(); });
 }
 
 void LoadSettingsStates(StartUpContext& context) {

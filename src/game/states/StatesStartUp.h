@@ -6,7 +6,8 @@ struct StartUpContext;
 
 // The start-up steps of the saved roots, in the order the start-up runs them.
 
-// Opens the store the roots are saved in, unless the launch gave one.
+// Opens the store the roots are saved in, unless the launch gave one, and hands the saves asked
+// during each frame to it at the frame's end.
 void OpenPreferenceStore(StartUpContext& context);
 // Loads the settings in the language of the launch, else of the system. Needs the database.
 void LoadSettingsStates(StartUpContext& context);

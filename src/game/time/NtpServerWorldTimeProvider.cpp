@@ -3,8 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 
+#include "engine/routines/NextFrame.h"
+#include "game/core/IRoutineHost.h"
 #include "platform/net/UdpClient.h"
 
 namespace game {
@@ -33,36 +36,48 @@ std::string KissCode(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-NtpServerWorldTimeProvider::NtpServerWorldTimeProvider(platform::UdpClient& udpClient,
+NtpServerWorldTimeProvider::NtpServerWorldTimeProvider(IRoutineHost& routineHost,
+                                                       platform::UdpClient& udpClient,
                                                        std::string ntpServer, std::uint16_t port,
-                                                       std::chrono::milliseconds receiveTimeout)
-    : udpClient(udpClient),
+                                                       std::chrono::milliseconds timeout)
+    : routineHost(routineHost),
+      udpClient(udpClient),
       ntpServer(std::move(ntpServer)),
       port(port),
-      receiveTimeout(receiveTimeout) {}
+      timeout(timeout) {}
 
 void NtpServerWorldTimeProvider::GetWorldTime(SuccessCallback succesCallback,
                                               ErrorCallback errorCallback) {
-    DateTime worldTime;
-    try {
-        worldTime = GetNetworkTime();
-    } catch (const std::exception& error) {
-        spdlog::error("{}", error.what());
-        errorCallback();
-        return;
-    }
-    succesCallback(worldTime);
+    routineHost.StartRoutine(RequestWorldTime(udpClient, ntpServer, port, timeout,
+                                              std::move(succesCallback), std::move(errorCallback)));
 }
 
-DateTime NtpServerWorldTimeProvider::GetNetworkTime() {
+engine::Routine NtpServerWorldTimeProvider::RequestWorldTime(platform::UdpClient& udpClient,
+                                                             std::string ntpServer,
+                                                             std::uint16_t port,
+                                                             std::chrono::milliseconds timeout,
+                                                             SuccessCallback succesCallback,
+                                                             ErrorCallback errorCallback) {
     std::array<std::uint8_t, PacketSize> request{};
     request[0] = ClientRequestHeader;
-    const platform::UdpReply reply = udpClient.Exchange(ntpServer, port, request, receiveTimeout);
-    try {
-        return ReadTransmitTime(reply).ToLocalTime();
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error("NTP server " + ntpServer + ": " + error.what());
+    // The request (and its socket) is released when the routine ends, whichever way it ends.
+    const std::unique_ptr<platform::UdpRequest> exchange =
+        udpClient.Send(ntpServer, port, request, timeout);
+    while (!exchange->Poll()) co_await engine::NextFrame{};
+    if (!exchange->Succeeded()) {
+        spdlog::error("{}", exchange->Error());
+        errorCallback();
+        co_return;
     }
+    DateTime worldTime;
+    try {
+        worldTime = ReadTransmitTime(exchange->Reply()).ToLocalTime();
+    } catch (const std::runtime_error& error) {
+        spdlog::error("NTP server {}: {}", ntpServer, error.what());
+        errorCallback();
+        co_return;
+    }
+    succesCallback(worldTime);
 }
 
 DateTime NtpServerWorldTimeProvider::ReadTransmitTime(const platform::UdpReply& reply) {

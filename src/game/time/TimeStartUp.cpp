@@ -33,7 +33,8 @@ void AskWorldTime(StartUpContext& context) {
     context.worldTime.reset();
     const WorldTimeProviderFactory factory(*context.udpClient, *context.httpClient,
                                            context.worldTimeAddress);
-    const auto provider = factory.CreateNtpServerWorldTimeProvider(context.ntpHost);
+    const auto provider =
+        factory.CreateNtpServerWorldTimeProvider(context.routineHost, context.ntpHost);
     context.waitingWorldTime = true;
     provider->GetWorldTime(
         [&context](DateTime worldTime) {

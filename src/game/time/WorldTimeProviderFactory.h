@@ -28,8 +28,9 @@ public:
         return std::make_unique<WorldTimeApiProvider>(routineHost, httpClient, worldTimeAddress);
     }
     std::unique_ptr<NtpServerWorldTimeProvider> CreateNtpServerWorldTimeProvider(
-        std::string ntpServer) const {
-        return std::make_unique<NtpServerWorldTimeProvider>(udpClient, std::move(ntpServer));
+        IRoutineHost& routineHost, std::string ntpServer) const {
+        return std::make_unique<NtpServerWorldTimeProvider>(routineHost, udpClient,
+                                                            std::move(ntpServer));
     }
 
 private:

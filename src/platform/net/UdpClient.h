@@ -2,23 +2,24 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
-#include "platform/net/UdpReply.h"
+#include "platform/net/UdpRequest.h"
 
 namespace platform {
 
-// Sends one UDP datagram and waits for one answer.
+// Sends UDP requests of one datagram that wait for one answer.
 class UdpClient {
 public:
     virtual ~UdpClient() = default;
-    // Resolves `host`, sends `request` to its first address and returns the first datagram that
-    // arrives within `receiveTimeout`. Throws NetworkError when the host is unknown, nothing
-    // arrives in time, or a socket call fails.
-    virtual UdpReply Exchange(const std::string& host, std::uint16_t port,
-                              std::span<const std::uint8_t> request,
-                              std::chrono::milliseconds receiveTimeout) = 0;
+    // Starts resolving `host`; once it has an address, `request` is sent to the first one and
+    // the first datagram that arrives is the answer. The whole request, name lookup included,
+    // fails when it has not been answered within `timeout`.
+    virtual std::unique_ptr<UdpRequest> Send(const std::string& host, std::uint16_t port,
+                                             std::span<const std::uint8_t> request,
+                                             std::chrono::milliseconds timeout) = 0;
 };
 
 }  // namespace platform

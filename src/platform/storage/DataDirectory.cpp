@@ -22,13 +22,17 @@ std::filesystem::path DataDirectory::Prepare(
     const std::optional<std::filesystem::path>& commandLineFolder) {
     const std::filesystem::path folder = Resolve(commandLineFolder);
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    const bool created = std::filesystem::create_directories(folder, error);
     if (error) {
         throw std::runtime_error("Cannot create the data folder " + folder.string() + ": " +
                                  error.message());
     }
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace, error);
+    // Only a folder the game made is made private: one the player pointed the game at keeps
+    // the access its owner gave it (a shared or read-only folder stays so).
+    if (created) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, error);
+    }
     return folder;
 }
 

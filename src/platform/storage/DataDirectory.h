@@ -11,8 +11,8 @@ class DataDirectory final {
 public:
     static std::filesystem::path Resolve(
         const std::optional<std::filesystem::path>& commandLineFolder);
-    // Resolves and creates the folder (owner-only access); throws std::runtime_error naming the
-    // path.
+    // Resolves the folder and creates it when absent, with owner-only access; an existing
+    // folder keeps its mode. Throws std::runtime_error naming the path.
     static std::filesystem::path Prepare(
         const std::optional<std::filesystem::path>& commandLineFolder);
 };

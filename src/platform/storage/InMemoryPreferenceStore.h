@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// A preference store that lives in memory only, for tests and tools. It counts writes and saves
-// so that a test can tell whether something was stored.
+// A preference store that lives in memory only, for tests and tools: every save is complete at
+// once. It counts writes and saves so that a test can tell whether something was stored.
 class InMemoryPreferenceStore : public PreferenceStore {
 public:
     bool HasKey(const std::string& key) const override;
@@ -15,6 +15,8 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     void Save() override;
+    void EndFrame() override {}
+    void Flush() override { Save(); }
 
     // Number of SetString and DeleteKey calls so far.
     int WriteCount() const { return writeCount; }

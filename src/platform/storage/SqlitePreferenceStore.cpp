@@ -8,6 +8,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <system_error>
+#include <utility>
 
 #include "platform/storage/PreferenceStoreError.h"
 
@@ -16,7 +19,23 @@ namespace platform {
 namespace {
 
 constexpr mode_t OwnerReadWrite = S_IRUSR | S_IWUSR;
-constexpr int BusyTimeoutMilliseconds = 2000;
+constexpr const char* JournalSuffixes[] = {"-wal", "-shm"};
+
+// The store file is not a database or its pages are damaged: it can be moved aside and a new
+// store started, unlike a file that cannot be opened at all.
+class DamagedStoreError final : public PreferenceStoreError {
+public:
+    using PreferenceStoreError::PreferenceStoreError;
+};
+
+std::string LocalTimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
 
 }  // namespace
 
@@ -28,15 +47,40 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
     sqlite3_finalize(statement);
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& dataFolder)
-    : filePath(dataFolder / FileName) {
-    CreateOwnerOnlyFile();
+SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& dataFolder,
+                                             std::chrono::milliseconds busyTimeout,
+                                             std::chrono::milliseconds retryDelay)
+    : filePath(dataFolder / FileName), busyTimeout(busyTimeout) {
+    try {
+        Open();
+    } catch (const DamagedStoreError& damaged) {
+        Close();
+        MoveDamagedFileAside(damaged.what());
+        Open();
+    }
+    writer = std::make_unique<BackgroundStoreWriter>(
+        [this](const PreferenceChanges& changes) { WriteChanges(changes); }, retryDelay);
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    try {
+        Flush();
+    } catch (const PreferenceStoreError& error) {
+        spdlog::error("Could not save before closing: {}", error.what());
+    }
+    writer.reset();
+    Close();
+}
+
+void SqlitePreferenceStore::Open() {
+    OpenFileWithoutFollowing();
     sqlite3* handle = nullptr;
-    const int opened = sqlite3_open_v2(filePath.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const int opened = sqlite3_open_v2(filePath.c_str(), &handle,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     database.reset(handle);
     if (opened != SQLITE_OK) Fail("cannot open it");
     sqlite3_extended_result_codes(handle, 1);
-    sqlite3_busy_timeout(handle, BusyTimeoutMilliseconds);
+    sqlite3_busy_timeout(handle, static_cast<int>(busyTimeout.count()));
     if (sqlite3_db_readonly(handle, "main") == 1) {
         throw PreferenceStoreError("The preference store " + filePath.string() +
                                    " cannot be written: it opened read-only");
@@ -53,15 +97,15 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& dataFo
                                    (mode ? mode : "unknown") + ")");
     }
     journal.reset();
-    // FULL also syncs the journal on every commit, so a save is durable once it returns.
+    // FULL also syncs the journal on every commit, so a save is durable once it is written.
     Execute("PRAGMA synchronous=FULL", "set its durability");
 
     Statement check = Prepare("PRAGMA quick_check", "check it");
     if (sqlite3_step(check.get()) != SQLITE_ROW) Fail("cannot check it");
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (verdict == nullptr || std::strcmp(verdict, "ok") != 0) {
-        throw PreferenceStoreError("The preference store " + filePath.string() +
-                                   " is damaged: " + (verdict ? verdict : "unknown fault"));
+        throw DamagedStoreError("The preference store " + filePath.string() +
+                                " is damaged: " + (verdict ? verdict : "unknown fault"));
     }
     check.reset();
 
@@ -73,14 +117,36 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& dataFo
     deleteStatement = Prepare("DELETE FROM prefs WHERE key = ?1", "prepare a delete");
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() {
-    try {
-        Save();
-    } catch (const PreferenceStoreError& error) {
-        spdlog::error("{}", error.what());
-    }
+void SqlitePreferenceStore::Close() {
     upsertStatement.reset();
     deleteStatement.reset();
+    database.reset();
+    values.clear();
+}
+
+void SqlitePreferenceStore::MoveDamagedFileAside(const std::string& reason) {
+    std::filesystem::path aside = filePath.string() + ".damaged-" + LocalTimeStamp();
+    for (int attempt = 2; std::filesystem::exists(aside); ++attempt) {
+        aside = filePath.string() + ".damaged-" + LocalTimeStamp() + "-" + std::to_string(attempt);
+    }
+    std::error_code error;
+    std::filesystem::rename(filePath, aside, error);
+    if (error) {
+        throw PreferenceStoreError(reason + "; it cannot be moved aside to " + aside.string() +
+                                   ": " + error.message());
+    }
+    // Its journal belongs to it: left behind, it would be replayed into the new store.
+    for (const char* suffix : JournalSuffixes) {
+        const std::filesystem::path journal = filePath.string() + suffix;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(journal))) continue;
+        std::filesystem::rename(journal, aside.string() + suffix, error);
+        if (error) {
+            throw PreferenceStoreError(reason + "; its journal " + journal.string() +
+                                       " cannot be moved aside: " + error.message());
+        }
+    }
+    spdlog::warn("{}; it was moved to {} and a new store is started", reason, aside.string());
+    damagedFileMovedTo = aside;
 }
 
 bool SqlitePreferenceStore::HasKey(const std::string& key) const { return values.contains(key); }
@@ -101,51 +167,80 @@ void SqlitePreferenceStore::DeleteKey(const std::string& key) {
     pending[key] = std::nullopt;
 }
 
-void SqlitePreferenceStore::Save() {
-    if (pending.empty()) return;
+void SqlitePreferenceStore::Save() { saveAsked = true; }
+
+void SqlitePreferenceStore::EndFrame() {
+    if (saveAsked) {
+        saveAsked = false;
+        writer->HandOver(std::exchange(pending, {}));
+    }
+    for (const std::string& failure : writer->TakeFailures()) {
+        spdlog::error("Could not save: {}", failure);
+        SaveFailed.Raise(failure);
+    }
+}
+
+void SqlitePreferenceStore::Flush() {
+    saveAsked = false;
+    writer->HandOver(std::exchange(pending, {}));
+    writer->Flush();
+}
+
+void SqlitePreferenceStore::WriteChanges(const PreferenceChanges& changes) {
     try {
-        WritePending();
+        Execute("BEGIN IMMEDIATE", "start a save");
+        for (const auto& [key, value] : changes) {
+            sqlite3_stmt* statement = value ? upsertStatement.get() : deleteStatement.get();
+            sqlite3_reset(statement);
+            sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()),
+                              SQLITE_STATIC);
+            if (value) {
+                sqlite3_bind_text(statement, 2, value->data(), static_cast<int>(value->size()),
+                                  SQLITE_STATIC);
+            }
+            const int stepped = sqlite3_step(statement);
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+            if (stepped != SQLITE_DONE) Fail("cannot write \"" + key + "\"");
+        }
+        Execute("COMMIT", "finish a save");
     } catch (const PreferenceStoreError&) {
         if (sqlite3_get_autocommit(database.get()) == 0) {
             sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         }
         throw;
     }
-    pending.clear();
 }
 
-void SqlitePreferenceStore::WritePending() {
-    Execute("BEGIN IMMEDIATE", "start a save");
-    for (const auto& [key, value] : pending) {
-        sqlite3_stmt* statement = value ? upsertStatement.get() : deleteStatement.get();
-        sqlite3_reset(statement);
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (value) {
-            sqlite3_bind_text(statement, 2, value->data(), static_cast<int>(value->size()),
-                              SQLITE_STATIC);
+void SqlitePreferenceStore::OpenFileWithoutFollowing() const {
+    // A file the game creates is its owner's only (whatever the umask says); an existing one
+    // keeps the mode its owner gave it. A symbolic link is never followed: the game would write
+    // (and set modes) wherever it points.
+    int descriptor = ::open(filePath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            OwnerReadWrite);
+    if (descriptor >= 0) {
+        const int changed = ::fchmod(descriptor, OwnerReadWrite);
+        const int error = errno;
+        ::close(descriptor);
+        if (changed != 0) {
+            throw PreferenceStoreError("The preference store " + filePath.string() +
+                                       " cannot be made private: " + std::strerror(error));
         }
-        const int stepped = sqlite3_step(statement);
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        if (stepped != SQLITE_DONE) Fail("cannot write \"" + key + "\"");
+        return;
     }
-    Execute("COMMIT", "finish a save");
-}
-
-void SqlitePreferenceStore::CreateOwnerOnlyFile() const {
-    const int descriptor = ::open(filePath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OwnerReadWrite);
+    if (errno == EEXIST) descriptor = ::open(filePath.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0) {
+        const int error = errno;
+        if (error == ELOOP) {
+            throw PreferenceStoreError("The preference store " + filePath.string() +
+                                       " is a symbolic link; the game does not follow it. "
+                                       "Put the store file itself there or choose another "
+                                       "data folder");
+        }
         throw PreferenceStoreError("The preference store " + filePath.string() +
-                                   " cannot be opened for writing: " + std::strerror(errno));
+                                   " cannot be opened for writing: " + std::strerror(error));
     }
-    // A file left by an older build may be readable by others; saved progress is the owner's only.
-    const int changed = ::fchmod(descriptor, OwnerReadWrite);
-    const int error = errno;
     ::close(descriptor);
-    if (changed != 0) {
-        throw PreferenceStoreError("The preference store " + filePath.string() +
-                                   " cannot be made private: " + std::strerror(error));
-    }
 }
 
 void SqlitePreferenceStore::Execute(const char* sql, const char* what) {
@@ -182,8 +277,11 @@ void SqlitePreferenceStore::ReadAllValues() {
 
 void SqlitePreferenceStore::Fail(const std::string& what) const {
     const char* reason = database ? sqlite3_errmsg(database.get()) : "out of memory";
-    throw PreferenceStoreError("The preference store " + filePath.string() + " " + what + ": " +
-                               reason);
+    const std::string message =
+        "The preference store " + filePath.string() + " " + what + ": " + reason;
+    const int code = database ? sqlite3_extended_errcode(database.get()) & 0xff : SQLITE_NOMEM;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw DamagedStoreError(message);
+    throw PreferenceStoreError(message);
 }
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/storage/BackgroundStoreWriter.h"
+#include "platform/storage/PreferenceChanges.h"
 #include "platform/storage/PreferenceStore.h"
 
 struct sqlite3;
@@ -13,18 +16,29 @@ struct sqlite3_stmt;
 
 namespace platform {
 
-// The preference store on this device: one SQLite file "prefs.db" in the data folder, readable
-// by its owner only, with a write-ahead journal so that a crash or a kill at any moment leaves
-// either the old or the new texts, never a mix. Every text is held in memory as well; Save writes
-// the changes since the last save in one transaction and returns once it is on disk.
+// The preference store on this device: one SQLite file "prefs.db" in the data folder with a
+// write-ahead journal, so that a crash or a kill at any moment leaves either the old or the new
+// texts, never a mix. Every text is held in memory; the saves asked during a frame are handed
+// at its end to a background writer that writes them in one transaction, so a frame never
+// waits for the disk (nor for another process holding the file). A file the game creates is
+// readable by its owner only; an existing file keeps its mode, and a symbolic link in the
+// store's place is refused. A damaged file is moved aside and a new store started.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     static constexpr const char* FileName = "prefs.db";
+    static constexpr std::chrono::milliseconds DefaultBusyTimeout{2000};
+    static constexpr std::chrono::milliseconds DefaultRetryDelay{1000};
 
-    // Opens (creating when absent) the store in `dataFolder`. Throws PreferenceStoreError naming
-    // the file and the reason when it cannot be created, written or read, or is damaged.
-    explicit SqlitePreferenceStore(const std::filesystem::path& dataFolder);
-    ~SqlitePreferenceStore() override;  // saves what is pending; a failure is logged
+    // Opens (creating when absent) the store in `dataFolder`. A file that is not a store or is
+    // damaged is renamed to "prefs.db.damaged-<date>-<time>" with a warning, and a new store
+    // starts. Throws PreferenceStoreError naming the file and the reason when it cannot be
+    // created, opened, written or read for any other reason. `busyTimeout` is how long a write
+    // waits for another process holding the file; a failed write is tried again after
+    // `retryDelay`.
+    explicit SqlitePreferenceStore(const std::filesystem::path& dataFolder,
+                                   std::chrono::milliseconds busyTimeout = DefaultBusyTimeout,
+                                   std::chrono::milliseconds retryDelay = DefaultRetryDelay);
+    ~SqlitePreferenceStore() override;  // flushes what is pending; a failure is logged
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
@@ -33,8 +47,16 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     void Save() override;
+    void EndFrame() override;
+    void Flush() override;
 
     const std::filesystem::path& FilePath() const { return filePath; }
+    // Where a damaged store file was moved when this store opened, for a notice to the player.
+    const std::optional<std::filesystem::path>& DamagedFileMovedTo() const {
+        return damagedFileMovedTo;
+    }
+    // Transactions written so far (each may carry the saves of several frames).
+    std::uint64_t WriteCount() const { return writer->WriteCount(); }
 
 private:
     struct DatabaseCloser {
@@ -45,20 +67,30 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    void CreateOwnerOnlyFile() const;
+    void Open();
+    void OpenFileWithoutFollowing() const;
+    void MoveDamagedFileAside(const std::string& reason);
+    void Close();
     void Execute(const char* sql, const char* what);
     Statement Prepare(const char* sql, const char* what);
     void ReadAllValues();
-    void WritePending();
+    // On the writer thread: one transaction with every change.
+    void WriteChanges(const PreferenceChanges& changes);
     [[noreturn]] void Fail(const std::string& what) const;
 
     std::filesystem::path filePath;
+    std::chrono::milliseconds busyTimeout;
+    std::optional<std::filesystem::path> damagedFileMovedTo;
+    // The connection and its statements are used by the main thread while opening, then only
+    // by the writer thread.
     std::unique_ptr<sqlite3, DatabaseCloser> database;
     Statement upsertStatement;
     Statement deleteStatement;
+    // Main thread only: every text, and the changes not yet handed to the writer.
     std::map<std::string, std::string> values;
-    // Keys changed since the last successful save: the new text, or none when deleted.
-    std::map<std::string, std::optional<std::string>> pending;
+    PreferenceChanges pending;
+    bool saveAsked = false;
+    std::unique_ptr<BackgroundStoreWriter> writer;  // last: stopped before the connection closes
 };
 
 }  // namespace platform

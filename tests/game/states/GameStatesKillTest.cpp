@@ -15,8 +15,9 @@
 namespace game {
 namespace {
 
-// The child: loads the progress, then changes and saves it as fast as it can until killed. It
-// tells the parent through `savedOnce` when its first save has returned.
+// The child: loads the progress, then changes and saves it as fast as it can until killed, one
+// save per frame as the game asks them, written by the store's background writer. It tells the
+// parent through `savedOnce` when its first save is durable.
 [[noreturn]] void SaveForever(const std::filesystem::path& folder, const Database& database,
                               std::uint64_t seed, int savedOnce) {
     try {
@@ -42,7 +43,9 @@ namespace {
                     .SetPosition({random.NextFloat(), random.NextFloat()});
             }
             provider.Save();
+            store.EndFrame();
             if (savedOnce >= 0) {
+                store.Flush();
                 const char saved = 's';
                 if (write(savedOnce, &saved, 1) != 1) _exit(4);
                 savedOnce = -1;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <thread>
 
 #include "engine/core/ScopedLogCapture.h"
 #include "game/time/FakeNtpServer.h"
 #include "game/time/NtpServerWorldTimeProvider.h"
 #include "platform/net/PosixUdpClient.h"
+#include "support/RoutineHostComponent.h"
+#include "support/SceneClock.h"
 
 namespace game {
 namespace {
@@ -20,13 +23,23 @@ struct Outcome {
     int errors = 0;
 };
 
+// Asks once and steps frames (a millisecond apart) until one callback came.
 Outcome AskServer(std::uint16_t port,
                   std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) {
+    testing_support::SceneClock clock;
+    auto& host =
+        clock.GetScene().CreateNode("Main").AddComponent<testing_support::RoutineHostComponent>();
     platform::PosixUdpClient udp;
-    NtpServerWorldTimeProvider provider(udp, "127.0.0.1", port, timeout);
     Outcome outcome;
-    provider.GetWorldTime([&](DateTime time) { outcome.worldTime = time; },
-                          [&] { ++outcome.errors; });
+    {
+        NtpServerWorldTimeProvider provider(host, udp, "127.0.0.1", port, timeout);
+        provider.GetWorldTime([&](DateTime time) { outcome.worldTime = time; },
+                              [&] { ++outcome.errors; });
+    }  // the request runs on without its provider
+    for (int frame = 0; frame < 5000 && !outcome.worldTime && outcome.errors == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        clock.Step();
+    }
     return outcome;
 }
 
@@ -81,8 +94,8 @@ TEST(NtpServerWorldTimeProviderTest, RepliesThatMustNotBeBelievedGoToTheErrorCal
         {"no transmit time", FakeNtpServer::Reply(0, 0), "without a transmit time"},
     };
     for (const Case& c : cases) {
-        engine::ScopedLogCapture log;
         FakeNtpServer server(c.reply);
+        engine::ScopedLogCapture log;
         const Outcome outcome = AskServer(server.Port());
         EXPECT_FALSE(outcome.worldTime.has_value()) << c.name;
         EXPECT_EQ(outcome.errors, 1) << c.name;
@@ -112,9 +125,7 @@ TEST(NtpServerWorldTimeProviderTest, NoReplyWithinTheTimeoutIsAnError) {
     {
         FakeNtpServer closed(FakeNtpServer::Reply(SecondsFrom1900To2020, 0));
         silentPort = closed.Port();
-        platform::PosixUdpClient udp;  // let the fake server finish its one exchange
-        std::array<std::uint8_t, 48> request{};
-        udp.Exchange("127.0.0.1", silentPort, request, std::chrono::milliseconds(2000));
+        AskServer(silentPort);  // lets the fake server finish its one exchange
     }
     const Outcome outcome = AskServer(silentPort, std::chrono::milliseconds(200));
     EXPECT_FALSE(outcome.worldTime.has_value());

@@ -4,14 +4,13 @@
 #include <thread>
 
 #include "engine/core/ScopedLogCapture.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-#include "game/core/IRoutineHost.h"
 #include "game/time/WorldTimeApiProvider.h"
 #include "game/time/WorldTimeProviderFactory.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/FakeHttpServer.h"
 #include "platform/net/PosixUdpClient.h"
+#include "support/RoutineHostComponent.h"
 #include "support/SceneClock.h"
 
 namespace game {
@@ -19,24 +18,7 @@ namespace {
 
 using platform::testing::FakeHttpServer;
 
-// Hosts the request routines on a scene component, as the main component does in the game.
-class RoutineHost final : public engine::Component, public IRoutineHost {
-public:
-    engine::RoutineHandle StartRoutine(engine::Routine routine) override {
-        return engine::Component::StartRoutine(std::move(routine));
-    }
-    engine::RoutineHandle StartRoutine(std::string_view name) override {
-        return engine::Component::StartRoutine(name);
-    }
-    engine::RoutineHandle StartRoutine(std::string_view name, std::any value) override {
-        return engine::Component::StartRoutine(name, std::move(value));
-    }
-    void StopRoutine(const engine::RoutineHandle& handle) override {
-        engine::Component::StopRoutine(handle);
-    }
-    void StopRoutine(std::string_view name) override { engine::Component::StopRoutine(name); }
-    void StopAllRoutines() override { engine::Component::StopAllRoutines(); }
-};
+using RoutineHost = testing_support::RoutineHostComponent;
 
 class WorldTimeApiProviderTest : public ::testing::Test {
 protected:
@@ -101,7 +83,7 @@ TEST(WorldTimeProviderFactoryTest, PointsTheSourcesAtTheirSettings) {
     testing_support::SceneClock clock;
     RoutineHost& host = clock.GetScene().CreateNode("Main").AddComponent<RoutineHost>();
     const WorldTimeProviderFactory factory(udp, http, "https://time.example/");
-    EXPECT_EQ(factory.CreateNtpServerWorldTimeProvider("pool.ntp.example")->NtpServer(),
+    EXPECT_EQ(factory.CreateNtpServerWorldTimeProvider(host, "pool.ntp.example")->NtpServer(),
               "pool.ntp.example");
     EXPECT_EQ(factory.CreateWorldTimeApiProvider(host)->Url(),
               "https://time.example/api/timezone/Europe/Moscow.txt");

@@ -156,6 +156,19 @@ TEST(UniverseTest, BranchAvailabilityFollowsTheErasOpenedAnywhere) {
     EXPECT_FALSE(world.universe->IsEraAvailableForSelection("Era_D"));
 }
 
+TEST(UniverseTest, ACreatureCountsAsSeenWhenItOrALaterOneOfItsEraLiesOnAPlanet) {
+    WorldFixture world;
+    EXPECT_FALSE(world.universe->IsUnitOpened("Unit_1")) << "only an egg";
+    world.Place("Unit_2");
+    EXPECT_TRUE(world.universe->IsUnitOpened("Unit_1"));
+    EXPECT_TRUE(world.universe->IsUnitOpened("Unit_2"));
+    EXPECT_FALSE(world.universe->IsUnitOpened("Unit_3")) << "its era is not opened";
+    world.Era(0).RemoveUnitBonusEvolution(*world.Era(0).Units().front());
+    world.States().SelectedPlanetState()->AddEraState("Era_B");
+    world.Start();
+    EXPECT_TRUE(world.universe->IsUnitOpened("Unit_2")) << "the next era is opened";
+}
+
 TEST(UserFlowControllerTest, EachMilestoneIsSavedAndRaisedOnce) {
     WorldFixture world;
     PrefsUserFlowStatesProvider flowStates(world.store);

@@ -39,6 +39,16 @@ TEST_F(DataDirectoryTest, PrepareCreatesAnOwnerOnlyFolder) {
               std::filesystem::perms::none);
 }
 
+TEST_F(DataDirectoryTest, AnExistingFolderKeepsTheModeItsOwnerGaveIt) {
+    const auto folder = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "data-dir-shared";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto shared = static_cast<std::filesystem::perms>(0755);
+    std::filesystem::permissions(folder, shared, std::filesystem::perm_options::replace);
+    EXPECT_EQ(DataDirectory::Prepare(folder), folder);
+    EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::mask, shared);
+}
+
 TEST_F(DataDirectoryTest, PrepareNamesAFolderItCannotCreate) {
     const auto blocker = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "data-dir-blocker";
     std::filesystem::create_directories(blocker.parent_path());

@@ -2,8 +2,13 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <regex>
+#include <thread>
 
+#include "engine/core/ScopedLogCapture.h"
 #include "platform/storage/PreferenceStoreError.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 
@@ -38,7 +43,7 @@ protected:
     std::filesystem::path folder;
 };
 
-TEST_F(SqlitePreferenceStoreTest, ChangesAreVisibleAtOnceAndOnDiskAfterSave) {
+TEST_F(SqlitePreferenceStoreTest, ChangesAreVisibleAtOnceAndOnDiskAfterFlush) {
     SqlitePreferenceStore store(folder);
     EXPECT_FALSE(store.HasKey("GameStates"));
     EXPECT_EQ(store.GetString("GameStates"), std::nullopt);
@@ -47,15 +52,15 @@ TEST_F(SqlitePreferenceStoreTest, ChangesAreVisibleAtOnceAndOnDiskAfterSave) {
     store.SetString("Tutorial", "");
     EXPECT_TRUE(store.HasKey("GameStates"));
     EXPECT_EQ(store.GetString("GameStates"), "{\"_rated\":true}");
-    EXPECT_EQ(ReadFromFile("GameStates"), std::nullopt) << "nothing is written before Save";
+    EXPECT_EQ(ReadFromFile("GameStates"), std::nullopt) << "nothing is written before a save";
 
-    store.Save();
+    store.Flush();
     EXPECT_EQ(ReadFromFile("GameStates"), "{\"_rated\":true}");
     EXPECT_EQ(ReadFromFile("Tutorial"), "") << "an empty text is a present key";
 
     store.DeleteKey("GameStates");
     EXPECT_FALSE(store.HasKey("GameStates"));
-    store.Save();
+    store.Flush();
     EXPECT_EQ(ReadFromFile("GameStates"), std::nullopt);
     EXPECT_EQ(ReadFromFile("Tutorial"), "");
 }
@@ -67,7 +72,7 @@ TEST_F(SqlitePreferenceStoreTest, KeepsTextsExactlyIncludingNulAndUnicode) {
         SqlitePreferenceStore store(folder);
         store.SetString("k", text);
         store.SetString("k", text + "!");  // the last write wins
-        store.Save();
+        store.Flush();
     }
     SqlitePreferenceStore reopened(folder);
     EXPECT_EQ(reopened.GetString("k"), text + "!");
@@ -81,51 +86,117 @@ TEST_F(SqlitePreferenceStoreTest, ClosingSavesWhatIsPending) {
     EXPECT_EQ(ReadFromFile("SettingsStates"), "{}");
 }
 
-TEST_F(SqlitePreferenceStoreTest, AFailedSaveSaysWhyAndKeepsTheChangesForTheNextSave) {
+TEST_F(SqlitePreferenceStoreTest, TheSavesAskedInAFrameAreWrittenOnceAtItsEnd) {
     SqlitePreferenceStore store(folder);
-    store.SetString("GameStates", "old");
-    store.Save();
-
-    // Another process holds the file locked for longer than a save waits.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((folder / SqlitePreferenceStore::FileName).c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    store.SetString("GameStates", "new");
-    try {
+    for (int save = 1; save <= 10; ++save) {
+        store.SetString("GameStates", "save " + std::to_string(save));
         store.Save();
-        ADD_FAILURE() << "a save into a locked file cannot succeed";
-    } catch (const PreferenceStoreError& error) {
-        EXPECT_NE(std::string(error.what()).find("prefs.db"), std::string::npos) << error.what();
-        EXPECT_NE(std::string(error.what()).find("locked"), std::string::npos) << error.what();
     }
-    EXPECT_EQ(store.GetString("GameStates"), "new");
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    store.SetString("Tutorial", "set after the last save");
+    store.Flush();  // writes everything set so far and waits for it
+    EXPECT_EQ(store.WriteCount(), 1u) << "flushing writes what was set, once";
+    EXPECT_EQ(ReadFromFile("GameStates"), "save 10");
 
-    store.Save();
-    EXPECT_EQ(ReadFromFile("GameStates"), "new");
+    for (int save = 1; save <= 10; ++save) {
+        store.SetString("GameStates", "frame two, save " + std::to_string(save));
+        store.Save();
+    }
+    EXPECT_EQ(ReadFromFile("GameStates"), "save 10") << "nothing is written inside the frame";
+    store.EndFrame();
+    store.Flush();
+    EXPECT_EQ(store.WriteCount(), 2u) << "ten saves in one frame are one write";
+    EXPECT_EQ(ReadFromFile("GameStates"), "frame two, save 10");
+
+    store.SetString("Tutorial", "not asked");
+    store.EndFrame();
+    EXPECT_EQ(store.WriteCount(), 2u) << "a frame without a save asked writes nothing";
 }
 
-TEST_F(SqlitePreferenceStoreTest, FileIsOwnerOnlyAndUsesAWriteAheadJournal) {
-    const auto file = folder / SqlitePreferenceStore::FileName;
-    // A store file left readable by everybody is made private on open.
-    {
-        sqlite3* raw = nullptr;
-        sqlite3_open(file.c_str(), &raw);
-        sqlite3_close(raw);
+// Another process holds the file locked for longer than a write waits (a short wait here).
+class LockedStoreTest : public SqlitePreferenceStoreTest {
+protected:
+    void Lock() {
+        ASSERT_EQ(sqlite3_open((folder / SqlitePreferenceStore::FileName).c_str(), &other),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     }
-    ::chmod(file.c_str(), 0644);
+    void Unlock() {
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        other = nullptr;
+    }
+    void TearDown() override {
+        if (other != nullptr) Unlock();
+    }
 
-    SqlitePreferenceStore store(folder);
-    store.SetString("a", "b");
-    store.Save();
-    for (const auto& path : {file, std::filesystem::path(file.string() + "-wal")}) {
-        ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        const auto perms = std::filesystem::status(path).permissions();
-        EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
-                  std::filesystem::perms::none)
-            << path;
+    // Ends frames (a millisecond apart) until the condition holds or five seconds passed.
+    template <typename Condition>
+    bool EndFramesUntil(SqlitePreferenceStore& store, Condition condition) {
+        for (int frame = 0; frame < 5000; ++frame) {
+            store.EndFrame();
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
     }
+
+    sqlite3* other = nullptr;
+};
+
+TEST_F(LockedStoreTest, AFailedWriteIsReportedOnTheMainThreadAndRetriedWithTheNewestTexts) {
+    SqlitePreferenceStore store(folder, std::chrono::milliseconds(50),
+                                std::chrono::milliseconds(20));
+    std::vector<std::string> reported;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    bool reportedOnMainThread = true;
+    const auto subscription = store.SaveFailed.Subscribe([&](const std::string& reason) {
+        reported.push_back(reason);
+        reportedOnMainThread = reportedOnMainThread && std::this_thread::get_id() == mainThread;
+    });
+    store.SetString("GameStates", "old");
+    store.Flush();
+
+    Lock();
+    engine::ScopedLogCapture log;
+    store.SetString("GameStates", "new");
+    store.SetString("Tutorial", "kept");
+    store.Save();
+    store.EndFrame();  // hands over and returns: the frame does not wait for the lock
+    ASSERT_TRUE(EndFramesUntil(store, [&] { return !reported.empty(); }));
+    EXPECT_TRUE(reportedOnMainThread);
+    EXPECT_NE(reported.front().find("prefs.db"), std::string::npos) << reported.front();
+    EXPECT_NE(reported.front().find("locked"), std::string::npos) << reported.front();
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "Could not save: " + reported.front()));
+    EXPECT_EQ(store.GetString("GameStates"), "new") << "the changes are kept";
+
+    // A newer text handed over while the old set keeps failing replaces it, never the reverse.
+    store.SetString("GameStates", "newest");
+    store.Save();
+    store.EndFrame();
+    EXPECT_THROW(store.Flush(), PreferenceStoreError) << "a flush says the write failed";
+    Unlock();
+    ASSERT_TRUE(EndFramesUntil(store, [&] { return store.WriteCount() == 2u; }))
+        << "the writer tries again on its own once the file is free";
+    store.Flush();
+    EXPECT_EQ(ReadFromFile("GameStates"), "newest");
+    EXPECT_EQ(ReadFromFile("Tutorial"), "kept");
+}
+
+TEST_F(SqlitePreferenceStoreTest, AFileItCreatesIsOwnerOnlyAndUsesAWriteAheadJournal) {
+    const auto file = folder / SqlitePreferenceStore::FileName;
+    const mode_t umaskBefore = ::umask(0);  // even where new files would be world-writable
+    {
+        SqlitePreferenceStore store(folder);
+        store.SetString("a", "b");
+        store.Flush();
+        for (const auto& path : {file, std::filesystem::path(file.string() + "-wal")}) {
+            ASSERT_TRUE(std::filesystem::exists(path)) << path;
+            EXPECT_EQ(std::filesystem::status(path).permissions(),
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+                << path;
+        }
+    }
+    ::umask(umaskBefore);
 
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -137,6 +208,99 @@ TEST_F(SqlitePreferenceStoreTest, FileIsOwnerOnlyAndUsesAWriteAheadJournal) {
     sqlite3_close(raw);
 }
 
+TEST_F(SqlitePreferenceStoreTest, AnExistingFileKeepsItsModeAndASymbolicLinkIsRefused) {
+    const auto file = folder / SqlitePreferenceStore::FileName;
+    { SqlitePreferenceStore store(folder); }
+    ::chmod(file.c_str(), 0664);  // the owner shares it with the group on purpose
+    {
+        SqlitePreferenceStore store(folder);
+        store.SetString("a", "b");
+        store.Flush();
+    }
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::mask,
+              static_cast<std::filesystem::perms>(0664));
+
+    // A link in the store's place, to somebody else's file: neither followed nor changed.
+    const auto linked = folder / "linked";
+    std::filesystem::create_directories(linked);
+    const auto target = folder / "target.db";
+    std::filesystem::rename(file, target);
+    std::filesystem::remove(file.string() + "-wal");
+    std::filesystem::remove(file.string() + "-shm");
+    ::chmod(target.c_str(), 0644);
+    std::filesystem::create_symlink(target, linked / SqlitePreferenceStore::FileName);
+    const std::string message = ExpectOpenFails(linked);
+    EXPECT_NE(message.find((linked / SqlitePreferenceStore::FileName).string()), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("symbolic link"), std::string::npos) << message;
+    EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::mask,
+              static_cast<std::filesystem::perms>(0644));
+    EXPECT_FALSE(std::filesystem::exists(target.string() + "-wal")) << "nothing was written";
+}
+
+TEST_F(SqlitePreferenceStoreTest, ADamagedFileIsMovedAsideAndANewStoreStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& file)> damage;
+    };
+    const Case cases[] = {
+        {"not a store",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file, std::ios::trunc) << "{\"GameStates\": 1} not sqlite at all";
+         }},
+        {"truncated",
+         [](const std::filesystem::path& file) {
+             std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 + 1000);
+         }},
+        {"damaged pages",
+         [](const std::filesystem::path& file) {
+             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+             bytes.seekp(4096 * 3 + 100);
+             for (int i = 0; i < 3000; ++i) bytes.put(static_cast<char>(0xA5));
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto base = folder / c.name;
+        const auto file = base / SqlitePreferenceStore::FileName;
+        std::filesystem::create_directories(base);
+        {
+            SqlitePreferenceStore store(base);
+            for (int i = 0; i < 200; ++i)
+                store.SetString("key" + std::to_string(i), std::string(500, 'x'));
+        }
+        c.damage(file);
+        std::string damagedBytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            damagedBytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+
+        engine::ScopedLogCapture log;
+        std::unique_ptr<SqlitePreferenceStore> store;
+        ASSERT_NO_THROW(store = std::make_unique<SqlitePreferenceStore>(base)) << c.name;
+        EXPECT_FALSE(store->HasKey("key0")) << c.name << ": a new, empty store";
+        ASSERT_TRUE(store->DamagedFileMovedTo().has_value()) << c.name;
+        const std::filesystem::path aside = *store->DamagedFileMovedTo();
+        EXPECT_EQ(aside.parent_path(), base);
+        EXPECT_TRUE(std::regex_match(aside.filename().string(),
+                                     std::regex(R"(prefs\.db\.damaged-\d{8}-\d{6})")))
+            << aside;
+        std::ifstream in(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damagedBytes)
+            << c.name << ": the damaged file is kept as it was";
+        const auto lines = log.Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.rfind("warning: ", 0) == 0 &&
+                   line.find("moved to " + aside.string() + " and a new store is started") !=
+                       std::string::npos;
+        })) << c.name;
+
+        store->SetString("GameStates", "{}");
+        store.reset();
+        EXPECT_EQ(SqlitePreferenceStore(base).GetString("GameStates"), "{}") << c.name;
+    }
+}
+
 TEST_F(SqlitePreferenceStoreTest, AnUnusableFileIsReportedWithPathAndReason) {
     struct Case {
         const char* name;
@@ -145,27 +309,6 @@ TEST_F(SqlitePreferenceStoreTest, AnUnusableFileIsReportedWithPathAndReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"not a store",
-         [](const std::filesystem::path& base) {
-             std::ofstream(base / SqlitePreferenceStore::FileName)
-                 << "{\"GameStates\": 1} not sqlite at all";
-             return base;
-         },
-         "not a database"},
-        {"damaged pages",
-         [](const std::filesystem::path& base) {
-             const auto file = base / SqlitePreferenceStore::FileName;
-             {
-                 SqlitePreferenceStore store(base);
-                 for (int i = 0; i < 200; ++i)
-                     store.SetString("key" + std::to_string(i), std::string(500, 'x'));
-             }
-             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
-             bytes.seekp(4096 * 3 + 100);
-             for (int i = 0; i < 3000; ++i) bytes.put(static_cast<char>(0xA5));
-             return base;
-         },
-         "damaged"},
         {"store file is a folder",
          [](const std::filesystem::path& base) {
              std::filesystem::create_directories(base / SqlitePreferenceStore::FileName);
