@@ -27,7 +27,11 @@ void EggView::Awake() {
     colliders = rigidBody->Colliders();
 }
 
-void EggView::OnEnable() { SetActiveColliders(true); }
+void EggView::OnEnable() {
+    SetActiveColliders(true);
+    // A landed egg shown again (its era came back on screen) wobbles as before.
+    idleRoutine = StartRoutine(Idle());
+}
 
 void EggView::OnDisable() {
     bodyTween.Kill();
