@@ -5,7 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/app/LoaderView.h"
 #include "game/app/MainController.h"
-#include "game/level/InputController.h"
+#include "game/level/LevelComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {
@@ -14,7 +14,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     registry.Register<MainController>(
         "MainController", [options] { return std::make_unique<MainController>(options); });
     registry.Register<LoaderView>("LoaderView");
-    registry.Register<InputController>("InputController");
+    RegisterLevelComponents(registry);
     registry.Register<SpawnCoordinateProvider>("SpawnCoordinateProvider");
 }
 

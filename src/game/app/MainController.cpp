@@ -75,6 +75,7 @@ engine::Routine MainController::StartUp() {
     LoadUserFlowStates(*context);
     CreateCurrencyController(*context);
     FindInputController(*context);
+    PrepareLevelScene(*context);
     loader->SetProgress(0.6f);
 
     CreateUniverse(*context);

@@ -5,6 +5,8 @@
 #include "game/economy/CurrencyController.h"
 #include "game/economy/CurrencyControllerUpdater.h"
 #include "game/foundation/Random.h"
+#include "game/level/FieldFeedback.h"
+#include "game/level/UnitAIFactory.h"
 #include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
