@@ -100,7 +100,8 @@ TEST_F(EraFullWindowTest, AppearsWhenAMergeWouldGoToAFullEraAndTheBackKeyClosesI
         const std::size_t count = first.Units().size();
         first.OfferCombine(*first.Units()[count - 2], *first.Units()[count - 1]);
     };
-    mergeTwoLast();  // opens the next era with one creature
+    mergeTwoLast();  // opens the next era with one creature, once the merge has played
+    StepUntil([&] { return planet.EraControllers().Value().size() == 2u; });
     ASSERT_EQ(planet.EraControllers().Value().size(), 2u);
     game::EraController& second = *planet.EraControllers().Value()[1];
     const std::string secondKind = second.Data().UnitDataIds().front();
@@ -108,7 +109,7 @@ TEST_F(EraFullWindowTest, AppearsWhenAMergeWouldGoToAFullEraAndTheBackKeyClosesI
     ASSERT_EQ(Window(), nullptr);
 
     mergeTwoLast();
-    app.StepFrames(1);
+    StepUntil([&] { return Window() != nullptr; });
     ASSERT_NE(Window(), nullptr) << "the merge was refused and the player told why";
     EXPECT_EQ(Label("Panel/Count/Value"), std::to_string(second.MaxUnitsCount()) + "/" +
                                               std::to_string(second.MaxUnitsCount()));

@@ -11,6 +11,8 @@
 #include "game/layout/AspectAdaptationController.h"
 #include "game/layout/IAspectAdaptationSettingsProvider.h"
 #include "game/layout/IScreenProvider.h"
+#include "game/level/FieldFeedback.h"
+#include "game/level/UnitAIFactory.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/MoneyIncomeController.h"
