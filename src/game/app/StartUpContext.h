@@ -125,10 +125,10 @@ struct StartUpContext {
     std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
     std::unique_ptr<CurrencyController> currencyController;
     InputController* inputController = nullptr;  // a component of the scene
-    CallbackStackEntry exitQuestionEntry;        // the bottom entry of the cancel stack
     // The windows of the world, made before the universe that holds on to them.
     std::unique_ptr<EraFullWindowOpener> eraFullWindowOpener;
     std::unique_ptr<MoneyIncomeController> moneyIncomeController;
+    CallbackStackEntry exitQuestionEntry;  // the bottom entry of the cancel stack
     // The world: the windows and the level scene it talks to are set by their own steps before
     // the universe is made (windows) or connected (level scene); each may stay empty.
     WorldWindows worldWindows;
