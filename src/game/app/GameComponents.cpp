@@ -7,6 +7,7 @@
 #include "game/gui/GuiComponents.h"
 #include "game/layout/LayoutComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/missions/MissionsComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
@@ -20,6 +21,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterGuiComponents(registry);
     RegisterLayoutComponents(registry);
     RegisterScreensComponents(registry);
+    RegisterMissionsComponents(registry);
 }
 
 }  // namespace game

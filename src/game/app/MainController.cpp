@@ -18,6 +18,7 @@
 #include "game/layout/LayoutStartUp.h"
 #include "game/level/LevelStartUp.h"
 #include "game/localization/LocalizationStartUp.h"
+#include "game/missions/MissionsStartUp.h"
 #include "game/services/ServicesStartUp.h"
 #include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -90,6 +91,7 @@ engine::Routine MainController::StartUp() {
     OpenWorldWindows(*context);
     CreateUniverse(*context);
     CreateMissionsStates(*context);
+    CreateMissions(*context);
     RecordFirstEnterTime(*context);
     CreateUserFlow(*context);
     SetLoaderProgress(*context, 1.0f);
@@ -99,6 +101,7 @@ engine::Routine MainController::StartUp() {
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
     AskBeforeQuitting(*context);
+    OpenMissionWindows(*context);
     co_await engine::WaitSeconds{1.0f};
 
     GetApp().CollectGarbage();

@@ -51,6 +51,10 @@ class IUnitAIFactory;
 class IUpdatable;
 class LastIngameTimeProvider;
 class LastIngameTimeUpdater;
+class MissionController;
+class MissionRewardPresenter;
+class MissionsManager;
+class PossibleRewardToRewardConverter;
 class PrefsGameStatesProvider;
 class PrefsMissionsStatesProvider;
 class PrefsPrivacyPolicyStatesProvider;
@@ -140,10 +144,14 @@ struct StartUpContext {
     std::unique_ptr<VipSubscriptionState> vipState;
     std::unique_ptr<UniverseController> universeController;
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
+    std::unique_ptr<PossibleRewardToRewardConverter> possibleRewardConverter;
+    std::unique_ptr<MissionController> missionController;
+    std::unique_ptr<MissionsManager> missionsManager;
     std::unique_ptr<UserFlowController> userFlowController;
     // Its routine refers to the controllers above and stops when it is destroyed.
     std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
     std::unique_ptr<ExitDialogWindowController> exitDialogWindowController;
+    std::unique_ptr<MissionRewardPresenter> missionRewardPresenter;  // the mission windows'
 };
 
 }  // namespace game

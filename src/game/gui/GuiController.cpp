@@ -1,5 +1,7 @@
 #include "game/gui/GuiController.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "engine/scene/Node.h"
@@ -7,6 +9,10 @@
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/Gui/Window.h"
 #include "game/gui/LoaderWindowController.h"
+#include "game/missions/MissionInfoWindowController.h"
+#include "game/missions/MissionRewardWindowController.h"
+#include "game/missions/MissionsManager.h"
+#include "game/missions/SelectMissionWindowController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
 #include "game/services/IAudioManager.h"
@@ -27,6 +33,21 @@ void GuiController::SetLoaderWindowController(std::unique_ptr<LoaderWindowContro
     loaderWindowController = std::move(controller);
 }
 
+void GuiController::SetMissionInfoWindowController(
+    std::unique_ptr<MissionInfoWindowController> controller) {
+    missionInfoWindowController = std::move(controller);
+}
+
+void GuiController::SetSelectMissionWindowController(
+    std::unique_ptr<SelectMissionWindowController> controller) {
+    selectMissionWindowController = std::move(controller);
+}
+
+void GuiController::SetMissionRewardWindowController(
+    std::unique_ptr<MissionRewardWindowController> controller) {
+    missionRewardWindowController = std::move(controller);
+}
+
 LoaderWindowController& GuiController::ShowLoaderWindow(const LoaderWindowModel& model) {
     loaderWindowController->LoadModel(model);
     Open<LoaderWindow>(*loaderWindowController);
@@ -35,6 +56,39 @@ LoaderWindowController& GuiController::ShowLoaderWindow(const LoaderWindowModel&
 
 void GuiController::ShowEraFullPanel(EraFullPanelController& controller) {
     Open<EraFullPanelView>(controller);
+}
+
+void GuiController::ShowMissions() {
+    if (missionsManager == nullptr) {
+        spdlog::warn("Missions are not ready yet");
+        return;
+    }
+    missionsManager->ShowMissions();
+}
+
+MissionInfoWindowController& GuiController::ShowMissionInfoWindow(IMission* mission) {
+    // One mission window at a time: a second request replaces the first.
+    if (missionInfoWindowController->HasView()) missionInfoWindowController->Close();
+    missionInfoWindowController->LoadModel(mission);
+    Open<MissionInfoWindow>(*missionInfoWindowController);
+    return *missionInfoWindowController;
+}
+
+SelectMissionWindowController& GuiController::ShowSelectMissionWindow(
+    SelectMissionWindowModel model) {
+    if (selectMissionWindowController->HasView()) selectMissionWindowController->Close();
+    selectMissionWindowController->UnloadModel();
+    selectMissionWindowController->LoadModel(std::move(model));
+    Open<SelectMissionWindow>(*selectMissionWindowController);
+    return *selectMissionWindowController;
+}
+
+MissionRewardWindowController& GuiController::ShowMissionRewardWindow(
+    const std::vector<std::unique_ptr<RewardBase>>& rewards) {
+    if (missionRewardWindowController->HasView()) missionRewardWindowController->Close();
+    missionRewardWindowController->LoadModel(&rewards);
+    Open<MissionRewardWindow>(*missionRewardWindowController);
+    return *missionRewardWindowController;
 }
 
 std::unique_ptr<MoneyIncomeController> GuiController::ShowMoneyIncomePanel() {

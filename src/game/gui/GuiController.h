@@ -19,6 +19,7 @@ class Window;
 }  // namespace Gui
 
 class LoaderWindowController;
+class MissionsManager;
 class MoneyIncomeController;
 
 // The one place where the game opens windows. For each kind of window it knows the template,
@@ -44,8 +45,21 @@ public:
         return loaderWindowController.get();
     }
 
+    void SetMissionInfoWindowController(std::unique_ptr<MissionInfoWindowController> controller);
+    void SetSelectMissionWindowController(
+        std::unique_ptr<SelectMissionWindowController> controller);
+    void SetMissionRewardWindowController(
+        std::unique_ptr<MissionRewardWindowController> controller);
+    // Who decides which mission window ShowMissions opens; none until the missions are made.
+    void SetMissionsManager(MissionsManager* manager) { missionsManager = manager; }
+
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
+    void ShowMissions() override;
+    MissionInfoWindowController& ShowMissionInfoWindow(IMission* mission) override;
+    SelectMissionWindowController& ShowSelectMissionWindow(SelectMissionWindowModel model) override;
+    MissionRewardWindowController& ShowMissionRewardWindow(
+        const std::vector<std::unique_ptr<RewardBase>>& rewards) override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
     template <typename TModel>
@@ -71,6 +85,10 @@ private:
     WindowCreator windowCreator;
     IAudioManager* audioManager;
     std::unique_ptr<LoaderWindowController> loaderWindowController;
+    std::unique_ptr<MissionInfoWindowController> missionInfoWindowController;
+    std::unique_ptr<SelectMissionWindowController> selectMissionWindowController;
+    std::unique_ptr<MissionRewardWindowController> missionRewardWindowController;
+    MissionsManager* missionsManager = nullptr;
     struct DialogEntry {
         Gui::Window* window;
         engine::Subscription closed;
