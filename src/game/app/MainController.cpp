@@ -26,6 +26,8 @@
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/time/TimeStartUp.h"
+#include "game/world/UniverseController.h"
+#include "game/world/WorldStartUp.h"
 #include "platform/storage/PreferenceStoreError.h"
 
 namespace game {
@@ -81,12 +83,14 @@ engine::Routine MainController::StartUp() {
     FindInputController(*context);
     SetLoaderProgress(*context, 0.6f);
 
+    CreateUniverse(*context);
     CreateMissionsStates(*context);
     RecordFirstEnterTime(*context);
+    CreateUserFlow(*context);
     SetLoaderProgress(*context, 1.0f);
     co_await engine::WaitSeconds{2.0f};
 
-    // The world meets the level scene here.
+    ConnectWorldToLevelScene(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
     AskBeforeQuitting(*context);
@@ -110,6 +114,8 @@ void MainController::RemoveDefaultBackground() {
 
 void MainController::Update() {
     if (loading) return;
+    if (UniverseController* universe = context->universeController.get())
+        universe->UpdateProcess(GetScene().GetTime().DeltaTime());
     for (IUpdatable* updatable : context->updatables) updatable->UpdateProcess();
 }
 
@@ -132,6 +138,9 @@ void MainController::OnApplicationPause(bool paused) {
     spdlog::info("Resumed after {:.1f} s in the background", pauseSpan);
     PrefsGameStatesProvider* gameStatesProvider = GameStatesProvider();
     LastIngameTimeProvider* timeProvider = TimeProvider();
+    // The piggy bank pays for the pause before the clock moves over it.
+    if (UniverseController* universe = Universe())
+        universe->TryShowPiggyBank(TimeSpan::FromSecondsF(pauseSpan));
     if (gameStatesProvider != nullptr && timeProvider != nullptr) {
         timeProvider->SetTime(timeProvider->Time() + TimeSpan::FromSecondsF(pauseSpan));
         gameStatesProvider->Save();
@@ -211,6 +220,10 @@ LastIngameTimeProvider* MainController::TimeProvider() const {
 
 CurrencyController* MainController::GetCurrencyController() const {
     return context != nullptr ? context->currencyController.get() : nullptr;
+}
+
+UniverseController* MainController::Universe() const {
+    return context != nullptr ? context->universeController.get() : nullptr;
 }
 
 CurrencyControllerUpdater* MainController::GetCurrencyControllerUpdater() const {

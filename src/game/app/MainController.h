@@ -19,6 +19,7 @@ namespace game {
 
 class CurrencyController;
 class CurrencyControllerUpdater;
+class UniverseController;
 class Database;
 class LastIngameTimeProvider;
 class GuiController;
@@ -75,6 +76,8 @@ public:
     // connected to the scene.
     CurrencyController* GetCurrencyController() const;
     CurrencyControllerUpdater* GetCurrencyControllerUpdater() const;
+    // The game world, once start-up has made it.
+    UniverseController* Universe() const;
     // Everything start-up has made so far; null before the component wakes.
     const StartUpContext* Context() const { return context.get(); }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Subscription.h"
 #include "game/foundation/DateTime.h"
+#include "game/world/WorldWindows.h"
 
 namespace engine {
 class App;
@@ -38,6 +39,8 @@ class Database;
 class IApplicationQuiter;
 class InputController;
 class IRoutineHost;
+class ILevelScene;
+class IUnitAIFactory;
 class IUpdatable;
 class LastIngameTimeProvider;
 class LastIngameTimeUpdater;
@@ -48,6 +51,10 @@ class PrefsProgressReadWriter;
 class PrefsSettingsStatesProvider;
 class PrefsUserFlowStatesProvider;
 class PrefsVipStatesProvider;
+class Random;
+class UniverseController;
+class UserFlowController;
+class VipSubscriptionState;
 struct LaunchOptions;
 
 // What the start-up has built so far. Each step of the start-up (a function in its subsystem's
@@ -105,7 +112,16 @@ struct StartUpContext {
     std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
     std::unique_ptr<CurrencyController> currencyController;
     InputController* inputController = nullptr;  // a component of the scene
+    // The world: the windows and the level scene it talks to are set by their own steps before
+    // the universe is made (windows) or connected (level scene); each may stay empty.
+    WorldWindows worldWindows;
+    IUnitAIFactory* unitAIFactory = nullptr;
+    ILevelScene* levelScene = nullptr;
+    std::unique_ptr<Random> random;  // the game's one random source
+    std::unique_ptr<VipSubscriptionState> vipState;
+    std::unique_ptr<UniverseController> universeController;
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
+    std::unique_ptr<UserFlowController> userFlowController;
     // Its routine refers to the controllers above and stops when it is destroyed.
     std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
     std::unique_ptr<ExitDialogWindowController> exitDialogWindowController;
