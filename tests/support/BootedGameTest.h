@@ -13,10 +13,12 @@
 namespace testing_support {
 
 // The whole game booted headless on the manual clock, on an in-memory store and without
-// network (the time server never answers).
+// network (the time server never answers). The player has accepted the privacy policy unless
+// the test asks for a fresh player, who is shown it at the end of start-up.
 class BootedGameTest : public ::testing::Test {
 protected:
-    BootedGameTest() {
+    explicit BootedGameTest(bool privacyPolicyAccepted = true) {
+        if (privacyPolicyAccepted) store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
         game::LaunchOptions launch;
         launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
         launch.preferenceStore = &store;

@@ -7,6 +7,7 @@
 #include "game/gui/GuiComponents.h"
 #include "game/level/InputController.h"
 #include "game/screens/ScreensComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     registry.Register<SpawnCoordinateProvider>("SpawnCoordinateProvider");
     RegisterGuiComponents(registry);
     RegisterScreensComponents(registry);
+    RegisterServicesComponents(registry);
 }
 
 }  // namespace game

@@ -59,7 +59,7 @@ void MainController::Awake() {
     LoadSettingsStates(*context);
     StartLocalization(*context);
     CreateCurrencyFormater(*context);
-    CreateWindowSounds(*context);
+    CreateAudio(*context);
     CreateWindowFacade(*context);
     ShowLoaderWindow(*context, *this);
 }
@@ -79,8 +79,11 @@ engine::Routine MainController::StartUp() {
     LoadVipStates(*context);
     LoadPrivacyPolicyStates(*context);
     LoadUserFlowStates(*context);
+    CreateNotifications(*context);
     CreateCurrencyController(*context);
+    CreateVibration(*context);
     FindInputController(*context);
+    CreateRateUs(*context);
     SetLoaderProgress(*context, 0.6f);
 
     OpenWorldWindows(*context);
@@ -88,12 +91,15 @@ engine::Routine MainController::StartUp() {
     CreateMissionsStates(*context);
     RecordFirstEnterTime(*context);
     CreateUserFlow(*context);
+    CreateAnalytics(*context);
     SetLoaderProgress(*context, 1.0f);
     co_await engine::WaitSeconds{2.0f};
 
     ConnectWorldToLevelScene(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
+    ScheduleRetentionNotification(*context);
+    CreateSettingsWindows(*context, *this, *this);
     AskBeforeQuitting(*context);
     co_await engine::WaitSeconds{1.0f};
 
@@ -103,6 +109,7 @@ engine::Routine MainController::StartUp() {
 
     CloseLoaderWindow(*context);
     co_await engine::NextFrame{};
+    AskPrivacyPolicy(*context);
     spdlog::info("Start-up finished");
 }
 
@@ -127,6 +134,7 @@ void MainController::AddUpdatable(IUpdatable& updatable) {
 void MainController::OnApplicationPause(bool paused) {
     const double now = GetApp().GetTime().RealTimeSinceStartup();
     CurrencyControllerUpdater* income = GetCurrencyControllerUpdater();
+    if (context != nullptr) PauseServices(*context, paused);
     if (paused) {
         pauseTime = static_cast<float>(now);
         // Income does not run in the background: the piggy bank pays for the time away.

@@ -16,7 +16,15 @@ class Scene;
 }  // namespace engine
 
 namespace platform {
+class AppAnalyticsService;
+class AttributionService;
+class DeviceClock;
+class GameAnalyticsService;
 class HttpClient;
+class LocalNotificationService;
+class SocialAppEventsService;
+class UrlOpener;
+class Vibrator;
 class PreferenceStore;
 class UdpClient;
 }  // namespace platform
@@ -27,14 +35,26 @@ namespace Gui {
 class GuiController;
 }
 
+class AnalyticsConsentGate;
+class AnalyticsManager;
+class AudioManager;
+class AudioPlayer;
 class ClosablePreferenceStore;
+class DeviceVibration;
+class FieldFeedback;
+class IMobileNotificationsController;
+class IRateUsController;
+class LikeAppDialogWindowController;
+class MobileNotificationsManager;
+class PrivacyPolicyWindowController;
+class ResetProgressDialogWindowController;
+class VibrationController;
 class CurrencyController;
 class CurrencyFormater;
 class EraFullWindowOpener;
 class ExitDialogWindowController;
 class MoneyIncomeController;
 class GuiController;
-class IAudioManager;
 class LocalizationManager;
 class CurrencyControllerUpdater;
 class Database;
@@ -98,7 +118,9 @@ struct StartUpContext {
     std::unique_ptr<PrefsSettingsStatesProvider> settingsStatesProvider;
     std::unique_ptr<LocalizationManager> localizationManager;
     std::unique_ptr<CurrencyFormater> currencyFormater;
-    std::unique_ptr<IAudioManager> windowSounds;
+    std::unique_ptr<platform::UrlOpener> urlOpener;
+    std::unique_ptr<AudioPlayer> audioPlayer;
+    std::unique_ptr<AudioManager> audioManager;
     Gui::GuiController* windowStack = nullptr;  // a component of the scene
     std::unique_ptr<GuiController> guiController;
 
@@ -112,8 +134,18 @@ struct StartUpContext {
     std::unique_ptr<PrefsVipStatesProvider> vipStatesProvider;
     std::unique_ptr<PrefsPrivacyPolicyStatesProvider> privacyPolicyStatesProvider;
     std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
+    std::unique_ptr<platform::DeviceClock> deviceClock;
+    std::unique_ptr<platform::LocalNotificationService> notificationService;
+    std::unique_ptr<IMobileNotificationsController> notificationsController;
+    std::unique_ptr<MobileNotificationsManager> notificationsManager;
     std::unique_ptr<CurrencyController> currencyController;
+    std::unique_ptr<platform::Vibrator> vibrator;  // none on a device without one
+    std::unique_ptr<DeviceVibration> deviceVibration;
+    std::unique_ptr<VibrationController> vibrationController;
+    std::unique_ptr<FieldFeedback> fieldFeedback;
     InputController* inputController = nullptr;  // a component of the scene
+    std::unique_ptr<LikeAppDialogWindowController> likeAppDialogWindowController;
+    std::unique_ptr<IRateUsController> rateUsController;
     // The windows of the world, made before the universe that holds on to them.
     std::unique_ptr<EraFullWindowOpener> eraFullWindowOpener;
     std::unique_ptr<MoneyIncomeController> moneyIncomeController;
@@ -127,8 +159,18 @@ struct StartUpContext {
     std::unique_ptr<UniverseController> universeController;
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
     std::unique_ptr<UserFlowController> userFlowController;
+    // None in a --dev run. The services write only once the gate has the player's consent.
+    std::unique_ptr<platform::GameAnalyticsService> gameAnalyticsService;
+    std::unique_ptr<platform::SocialAppEventsService> socialAppEventsService;
+    std::unique_ptr<platform::AppAnalyticsService> appAnalyticsService;
+    std::unique_ptr<platform::AttributionService> attributionService;
+    std::unique_ptr<AnalyticsConsentGate> analyticsConsentGate;
+    std::unique_ptr<AnalyticsManager> analyticsManager;
     // Its routine refers to the controllers above and stops when it is destroyed.
     std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
+    std::unique_ptr<ResetProgressDialogWindowController> resetProgressDialogWindowController;
+    std::unique_ptr<PrivacyPolicyWindowController> privacyPolicyWindowController;
+    engine::Subscription privacyPolicyAccepted;
     std::unique_ptr<ExitDialogWindowController> exitDialogWindowController;
 };
 

@@ -12,7 +12,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/MoneyIncomeController.h"
-#include "game/services/UiSoundPlayer.h"
+#include "game/services/AudioManager.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ void CreateWindowFacade(StartUpContext& context) {
     services.localizator = &context.localizationManager->Localizator();
     services.currencyFormater = context.currencyFormater.get();
     // Aspect adaptation hands its controller and settings here once it exists.
-    services.audioManager = context.windowSounds.get();
+    services.audioManager = context.audioManager.get();
     context.guiController = std::make_unique<GuiController>(*context.windowStack, services);
 }
 
