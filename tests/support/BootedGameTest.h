@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
 #include "game/app/GameComponents.h"
@@ -17,10 +19,11 @@ namespace testing_support {
 // the test asks for a fresh player, who is shown it at the end of start-up.
 class BootedGameTest : public ::testing::Test {
 protected:
-    explicit BootedGameTest(bool privacyPolicyAccepted = true) {
+    explicit BootedGameTest(bool privacyPolicyAccepted = true,
+                            std::filesystem::path dataDirectory = HATCHVERSE_TEST_WORK_DIR) {
         if (privacyPolicyAccepted) store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
         game::LaunchOptions launch;
-        launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
+        launch.dataDirectory = std::move(dataDirectory);
         launch.preferenceStore = &store;
         launch.udpClient = &offline;
         game::RegisterGameComponents(app.Components(), launch);
