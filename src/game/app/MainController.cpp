@@ -84,6 +84,7 @@ engine::Routine MainController::StartUp() {
     CreateVibration(*context);
     FindInputController(*context);
     CreateRateUs(*context);
+    PrepareLevelScene(*context);
     SetLoaderProgress(*context, 0.6f);
 
     OpenWorldWindows(*context);

@@ -21,14 +21,13 @@ protected:
         cancelEntry = cancelStack.Push([this] { this->Close(); });
     }
     void InternalDisconnectView(SimpleDialogWindow& view) override {
-        cancelStack.Remove(cancelEntry);
-        cancelEntry = 0;
+        cancelEntry.Reset();
         SimpleDialogWindowControllerBase<TModel>::InternalDisconnectView(view);
     }
 
 private:
     CallbackStack& cancelStack;
-    CallbackStack::Handle cancelEntry = 0;
+    CallbackStackEntry cancelEntry;
 };
 
 }  // namespace game
