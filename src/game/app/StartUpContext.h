@@ -40,6 +40,8 @@ class AnalyticsConsentGate;
 class AnalyticsManager;
 class AudioManager;
 class AudioPlayer;
+class AspectAdaptaionControllerUpdater;
+class AspectAdaptationController;
 class ClosablePreferenceStore;
 class DeviceVibration;
 class FieldFeedback;
@@ -56,6 +58,8 @@ class EraFullWindowOpener;
 class ExitDialogWindowController;
 class MoneyIncomeController;
 class GuiController;
+class IAspectAdaptationSettingsProvider;
+class IScreenProvider;
 class LocalizationManager;
 class CurrencyControllerUpdater;
 class Database;
@@ -123,6 +127,10 @@ struct StartUpContext {
     std::unique_ptr<platform::UrlOpener> urlOpener;
     std::unique_ptr<AudioPlayer> audioPlayer;
     std::unique_ptr<AudioManager> audioManager;
+    std::unique_ptr<IScreenProvider> screenProvider;
+    std::unique_ptr<AspectAdaptationController> aspectAdaptationController;
+    std::unique_ptr<AspectAdaptaionControllerUpdater> aspectAdaptationUpdater;
+    std::unique_ptr<IAspectAdaptationSettingsProvider> aspectAdaptationSettingsProvider;
     Gui::GuiController* windowStack = nullptr;  // a component of the scene
     std::unique_ptr<GuiController> guiController;
 
