@@ -16,6 +16,9 @@
 #include "game/gui/SimpleDialogWindow.h"
 #include "game/services/IRateUsController.h"
 #include "game/services/PrivacyPolicyWindow.h"
+#include "game/services/RateUsWindow.h"
+#include "game/states/GameStates.h"
+#include "game/states/PrefsGameStatesProvider.h"
 #include "support/BootedGameTest.h"
 
 namespace {
@@ -79,6 +82,10 @@ TEST_F(PrivacyPolicyStartUpTest,
     Window()->PolicyButton().Press();
     app.StepFrames(1);
     EXPECT_NE(Window(), nullptr) << "a link leaves it open";
+    Window()->TermsButton().Press();
+    app.StepFrames(1);
+    EXPECT_EQ(browser.opened, (std::vector<std::string>{"https://hatchverse.example/privacy",
+                                                        "https://hatchverse.example/terms"}));
 
     Main().Context()->userFlowController->TrySendUserFlowEvent("Level_1_2");
     app.SetPaused(true);
@@ -115,22 +122,60 @@ TEST_F(PrivacyPolicyStartUpTest,
     EXPECT_FALSE(connect["hasApiKey"]) << "no key is committed";
 }
 
-TEST_F(PrivacyPolicyStartUpTest, TheRatingAsksWhetherThePlayerLikesTheGame) {
+TEST_F(PrivacyPolicyStartUpTest, TheRatingAsksWhetherThePlayerLikesTheGameThenForStars) {
     ASSERT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0);
     app.StepFrames(2);
     Window()->AcceptButton().Press();
     app.StepFrames(2);
-    Main().Context()->rateUsController->StartRate();
+    const auto question = [&]() -> game::SimpleDialogWindow* {
+        auto* view = app.GetScene().FindComponent<game::SimpleDialogWindow>();
+        return view != nullptr && !view->IsDestroyed() ? view : nullptr;
+    };
+    const auto stars = [&]() -> game::RateUsWindow* {
+        auto* view = app.GetScene().FindComponent<game::RateUsWindow>();
+        return view != nullptr && !view->IsDestroyed() ? view : nullptr;
+    };
+    game::IRateUsController& rating = *Main().Context()->rateUsController;
+
+    rating.StartRate();
     app.StepFrames(1);
-    auto* question = app.GetScene().FindComponent<game::SimpleDialogWindow>();
-    ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->GetNode().Find("Panel/Message")->GetComponent<engine::Text>()->GetText(),
+    ASSERT_NE(question(), nullptr);
+    EXPECT_EQ(question()->GetNode().Find("Panel/Message")->GetComponent<engine::Text>()->GetText(),
               "Enjoying Hatchverse? Rate us!");
     Screenshot("LikeAppDialog.png");
     app.GetInput().InjectBackKey();
     app.StepFrames(2);
-    question = app.GetScene().FindComponent<game::SimpleDialogWindow>();
-    EXPECT_TRUE(question == nullptr || question->IsDestroyed()) << "the back key answers no";
+    EXPECT_EQ(question(), nullptr) << "the back key answers no";
+    EXPECT_EQ(stars(), nullptr);
+
+    rating.StartRate();
+    app.StepFrames(1);
+    question()->GetNode().Find("Panel/Buttons/Yes")->GetComponent<engine::Button>()->Press();
+    app.StepFrames(2);
+    ASSERT_NE(stars(), nullptr) << "yes leads to the stars";
+    EXPECT_FALSE(stars()->OkButton().Interactable()) << "no star chosen yet";
+    stars()->PressStar(2);
+    app.StepFrames(1);
+    Screenshot("RateUsWindow.png");
+    stars()->OkButton().Press();
+    app.StepFrames(2);
+    EXPECT_EQ(stars(), nullptr) << "three stars only close it";
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_FALSE(Main().GameStatesProvider()->States().Rated());
+
+    rating.StartRate();
+    app.StepFrames(1);
+    question()->GetNode().Find("Panel/Buttons/Yes")->GetComponent<engine::Button>()->Press();
+    app.StepFrames(2);
+    stars()->PressStar(3);
+    stars()->OkButton().Press();
+    app.StepFrames(2);
+    EXPECT_EQ(browser.opened,
+              std::vector<std::string>{
+                  "https://play.google.com/store/apps/details?id=com.hatchverse.game"})
+        << "four stars open the store page";
+    EXPECT_TRUE(nlohmann::json::parse(*store.GetString("GameStates"))["_rated"])
+        << "and it is saved";
 }
 
 }  // namespace

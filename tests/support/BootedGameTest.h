@@ -11,6 +11,7 @@
 #include "platform/storage/InMemoryPreferenceStore.h"
 #include "support/FakeUdpClient.h"
 #include "support/HeadlessApp.h"
+#include "support/RecordingUrlOpener.h"
 
 namespace testing_support {
 
@@ -26,6 +27,7 @@ protected:
         launch.dataDirectory = std::move(dataDirectory);
         launch.preferenceStore = &store;
         launch.udpClient = &offline;
+        launch.urlOpener = &browser;
         game::RegisterGameComponents(app.Components(), launch);
         app.LoadScene("Scenes/Main");
     }
@@ -48,6 +50,7 @@ protected:
 
     platform::InMemoryPreferenceStore store;
     FakeUdpClient offline;
+    RecordingUrlOpener browser;
     engine::App app{HeadlessOptions()};
 };
 

@@ -95,6 +95,7 @@ engine::Routine MainController::StartUp() {
     CreateMissionsStates(*context);
     RecordFirstEnterTime(*context);
     CreateUserFlow(*context);
+    WatchRatingMoments(*context);
     CreateAnalytics(*context);
     SetLoaderProgress(*context, 1.0f);
     co_await engine::WaitSeconds{2.0f};

@@ -27,6 +27,8 @@
 #include "game/services/LikeAppDialogWindowController.h"
 #include "game/services/MobileNotificationsManager.h"
 #include "game/services/PrivacyPolicyWindowController.h"
+#include "game/services/RateUsTrigger.h"
+#include "game/services/RateUsWindowController.h"
 #include "game/services/ResetProgressDialogWindowController.h"
 #include "game/services/VibrationController.h"
 #include "game/states/ClosablePreferenceStore.h"

@@ -50,6 +50,8 @@ class IRateUsController;
 class LikeAppDialogWindowController;
 class MobileNotificationsManager;
 class PrivacyPolicyWindowController;
+class RateUsTrigger;
+class RateUsWindowController;
 class ResetProgressDialogWindowController;
 class VibrationController;
 class CurrencyController;
@@ -124,7 +126,8 @@ struct StartUpContext {
     std::unique_ptr<PrefsSettingsStatesProvider> settingsStatesProvider;
     std::unique_ptr<LocalizationManager> localizationManager;
     std::unique_ptr<CurrencyFormater> currencyFormater;
-    std::unique_ptr<platform::UrlOpener> urlOpener;
+    std::unique_ptr<platform::UrlOpener> ownUrlOpener;  // unless the launch gave one
+    platform::UrlOpener* urlOpener = nullptr;
     std::unique_ptr<AudioPlayer> audioPlayer;
     std::unique_ptr<AudioManager> audioManager;
     std::unique_ptr<IScreenProvider> screenProvider;
@@ -155,6 +158,7 @@ struct StartUpContext {
     std::unique_ptr<FieldFeedback> fieldFeedback;
     InputController* inputController = nullptr;  // a component of the scene
     std::unique_ptr<LikeAppDialogWindowController> likeAppDialogWindowController;
+    std::unique_ptr<RateUsWindowController> rateUsWindowController;
     std::unique_ptr<IRateUsController> rateUsController;
     // The windows of the world, made before the universe that holds on to them.
     std::unique_ptr<EraFullWindowOpener> eraFullWindowOpener;
@@ -165,12 +169,13 @@ struct StartUpContext {
     WorldWindows worldWindows;
     IUnitAIFactory* unitAIFactory = nullptr;
     ILevelScene* levelScene = nullptr;
-    std::unique_ptr<Random> random;                // the game's one random source
-    std::unique_ptr<UnitAIFactory> unitAIs;        // the level's wandering, for every creature
+    std::unique_ptr<Random> random;          // the game's one random source
+    std::unique_ptr<UnitAIFactory> unitAIs;  // the level's wandering, for every creature
     std::unique_ptr<VipSubscriptionState> vipState;
     std::unique_ptr<UniverseController> universeController;
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
     std::unique_ptr<UserFlowController> userFlowController;
+    std::unique_ptr<RateUsTrigger> rateUsTrigger;
     // None in a --dev run. The services write only once the gate has the player's consent.
     std::unique_ptr<platform::GameAnalyticsService> gameAnalyticsService;
     std::unique_ptr<platform::SocialAppEventsService> socialAppEventsService;

@@ -2,16 +2,18 @@
 
 #include "game/gui/GuiController.h"
 #include "game/services/LikeAppDialogWindowController.h"
-#include "platform/links/UrlOpener.h"
+#include "game/services/RateUsWindowController.h"
 
 namespace game {
 
 LikeAppRateUsController::LikeAppRateUsController(GuiController& guiController,
                                                  LikeAppDialogWindowController& likeApp,
-                                                 platform::UrlOpener& urlOpener, std::string appUrl)
-    : guiController(guiController), likeApp(likeApp) {
-    accepted = likeApp.Accepted.Subscribe(
-        [&urlOpener, appUrl = std::move(appUrl)] { urlOpener.Open(appUrl); });
+                                                 RateUsWindowController& rateUsWindow)
+    : guiController(guiController), likeApp(likeApp), rateUsWindow(rateUsWindow) {
+    accepted = likeApp.Accepted.Subscribe([this] {
+        if (!this->rateUsWindow.HasView())
+            this->guiController.Open<RateUsWindow>(this->rateUsWindow);
+    });
 }
 
 void LikeAppRateUsController::StartRate() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/services/PrivacyPolicyWindow.h"
+#include "game/services/RateUsWindow.h"
 #include "game/services/SettingsToggleControl.h"
 #include "game/services/SettingsWindow.h"
 #include "game/services/SocialNetworkButton.h"
@@ -13,6 +14,7 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
     registry.Register<SettingsToggleControl>("SettingsToggleControl");
     registry.Register<SocialNetworkButton>("SocialNetworkButton");
     registry.Register<PrivacyPolicyWindow>("PrivacyPolicyWindow");
+    registry.Register<RateUsWindow>("RateUsWindow");
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/app/StartUpContext.h"
 #include "game/core/UserFlowController.h"
 #include "game/data/Database.h"
+#include "game/data/RateUsData.h"
 #include "game/gui/GuiController.h"
 #include "game/level/InputController.h"
 #include "game/localization/LocalizationManager.h"
@@ -26,12 +27,17 @@
 #include "game/services/LikeAppRateUsController.h"
 #include "game/services/MobileNotificationsManager.h"
 #include "game/services/PrivacyPolicyWindowController.h"
+#include "game/services/RateUsTrigger.h"
+#include "game/services/RateUsWindowController.h"
 #include "game/services/ResetProgressDialogWindowController.h"
 #include "game/services/SettingsWindowController.h"
 #include "game/services/SocialAnalyticsController.h"
 #include "game/services/VibrationController.h"
+#include "game/states/GameStates.h"
+#include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsPrivacyPolicyStatesProvider.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
+#include "game/world/UniverseController.h"
 #include "platform/analytics/LocalAppAnalyticsService.h"
 #include "platform/analytics/LocalAttributionService.h"
 #include "platform/analytics/LocalGameAnalyticsService.h"
@@ -74,7 +80,11 @@ void StartAnalytics(StartUpContext& context) {
 }  // namespace
 
 void CreateAudio(StartUpContext& context) {
-    context.urlOpener = std::make_unique<platform::SdlUrlOpener>();
+    context.urlOpener = context.launchOptions.urlOpener;
+    if (context.urlOpener == nullptr) {
+        context.ownUrlOpener = std::make_unique<platform::SdlUrlOpener>();
+        context.urlOpener = context.ownUrlOpener.get();
+    }
     context.audioPlayer = std::make_unique<AudioPlayer>(context.routineHost);
     context.audioPlayer->Initialize(context.scene);
     context.audioManager = std::make_unique<AudioManager>(
@@ -109,9 +119,20 @@ void CreateVibration(StartUpContext& context) {
 void CreateRateUs(StartUpContext& context) {
     context.likeAppDialogWindowController =
         std::make_unique<LikeAppDialogWindowController>(context.inputController->CancelStack());
+    context.rateUsWindowController = std::make_unique<RateUsWindowController>(
+        context.gameStatesProvider->States(), *context.gameStatesProvider,
+        context.inputController->CancelStack(), *context.urlOpener);
+    const RateUsData& rateUs = context.database->RateUsData();
+    context.rateUsWindowController->LoadModel({rateUs.AppUrl(), rateUs.MinStarsForOpenUrl()});
     context.rateUsController = std::make_unique<LikeAppRateUsController>(
-        *context.guiController, *context.likeAppDialogWindowController, *context.urlOpener,
-        context.database->RateUsData().AppUrl());
+        *context.guiController, *context.likeAppDialogWindowController,
+        *context.rateUsWindowController);
+}
+
+void WatchRatingMoments(StartUpContext& context) {
+    context.rateUsTrigger = std::make_unique<RateUsTrigger>(
+        *context.universeController, context.database->RateUsData(),
+        context.gameStatesProvider->States(), *context.rateUsController);
 }
 
 void CreateAnalytics(StartUpContext& context) {

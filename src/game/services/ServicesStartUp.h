@@ -15,9 +15,11 @@ void CreateNotifications(StartUpContext& context);
 // Makes the vibration (SDL haptics; none without a vibrator) and the field's sounds and pulses
 // for the world. Needs the audio and the settings; before the universe.
 void CreateVibration(StartUpContext& context);
-// Makes the like-the-game question and the rating that asks it. Needs the window facade and
-// the input controller.
+// Makes the like-the-game question, the star rating and the rating that asks them. Needs the
+// window facade, the game states and the input controller.
 void CreateRateUs(StartUpContext& context);
+// Asks for a rating at the authored creature of a planet. Needs the universe and the rating.
+void WatchRatingMoments(StartUpContext& context);
 // Outside a --dev run: makes the four analytics services (JSON lines under the data folder)
 // behind the consent gate, and starts them at once when the privacy policy was accepted. Needs
 // the user flow and the privacy policy states.
