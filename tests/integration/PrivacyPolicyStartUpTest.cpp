@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
 #include "game/app/StartUpContext.h"
 #include "game/core/UserFlowController.h"
@@ -19,7 +20,11 @@
 #include "game/services/RateUsWindow.h"
 #include "game/states/GameStates.h"
 #include "game/states/PrefsGameStatesProvider.h"
+#include "platform/storage/InMemoryPreferenceStore.h"
 #include "support/BootedGameTest.h"
+#include "support/FakeUdpClient.h"
+#include "support/HeadlessApp.h"
+#include "support/RecordingUrlOpener.h"
 
 namespace {
 
@@ -67,6 +72,10 @@ TEST_F(PrivacyPolicyStartUpTest,
        AFreshPlayerIsAskedAfterTheLoaderAndNothingIsReportedUntilAccepted) {
     ASSERT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0);
     EXPECT_EQ(Window(), nullptr) << "not while the loader is shown";
+    ASSERT_TRUE(store.HasKey("retention_notify_id")) << "the next day's reminder is scheduled";
+    EXPECT_EQ(store.GetString("retention_notify_interval")->size(), 25u)
+        << "in ISO 8601 with offset";
+    EXPECT_TRUE(store.HasKey("LocalNotifications")) << "the desktop keeps its schedule";
     app.StepFrames(2);
     ASSERT_NE(Window(), nullptr) << "right after the loader";
     EXPECT_EQ(
@@ -176,6 +185,31 @@ TEST_F(PrivacyPolicyStartUpTest, TheRatingAsksWhetherThePlayerLikesTheGameThenFo
         << "four stars open the store page";
     EXPECT_TRUE(nlohmann::json::parse(*store.GetString("GameStates"))["_rated"])
         << "and it is saved";
+}
+
+TEST(DevelopmentRunTest, ADevRunReportsNothingAndSchedulesNoReminder) {
+    const std::filesystem::path folder = FreshFolder();
+    engine::AppOptions options = testing_support::HeadlessOptions();
+    options.development = true;
+    engine::App app(options);
+    platform::InMemoryPreferenceStore store;
+    store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
+    testing_support::FakeUdpClient offline;
+    testing_support::RecordingUrlOpener browser;
+    game::LaunchOptions launch;
+    launch.dataDirectory = folder;
+    launch.preferenceStore = &store;
+    launch.udpClient = &offline;
+    launch.urlOpener = &browser;
+    game::RegisterGameComponents(app.Components(), launch);
+    app.LoadScene("Scenes/Main");
+    auto& main = *app.GetScene().FindComponent<game::MainController>();
+    for (int frame = 0; frame < 600 && main.Loader() != nullptr; ++frame) app.StepFrames(1);
+    ASSERT_EQ(main.Loader(), nullptr);
+    main.Context()->userFlowController->TrySendUserFlowEvent("Level_1_2");
+    EXPECT_EQ(main.Context()->analyticsManager, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(folder / "analytics"));
+    EXPECT_FALSE(store.HasKey("retention_notify_id"));
 }
 
 }  // namespace

@@ -176,4 +176,24 @@ TEST_F(SettingsWindowTest, ResetAsksFirstThenStartsANewGameAndKeepsTheSettings) 
     EXPECT_TRUE(store.HasKey("PrivacyPolicyStates"));
 }
 
+TEST_F(SettingsWindowTest, TheBackKeyWithNothingOpenAsksToLeaveAndYesQuits) {
+    app.GetInput().InjectBackKey();
+    app.StepFrames(1);
+    ASSERT_NE(Question(), nullptr);
+    EXPECT_EQ(Label(Question()->GetNode(), "Panel/Message"),
+              "Leave the game? Your creatures will be waiting for you.");
+    Screenshot("ExitDialog.png");
+    EXPECT_FALSE(app.QuitRequested());
+    Press(Question()->GetNode(), "Panel/Buttons/Yes");
+    EXPECT_TRUE(app.QuitRequested());
+}
+
+TEST_F(SettingsWindowTest, ThePrivacyPolicyButtonOpensThePolicyPage) {
+    game::SettingsWindow* window = Open();
+    window->PrivacyPolicyButton().Press();
+    app.StepFrames(1);
+    EXPECT_EQ(browser.opened, std::vector<std::string>{"https://hatchverse.example/privacy"});
+    EXPECT_NE(Window(), nullptr);
+}
+
 }  // namespace
