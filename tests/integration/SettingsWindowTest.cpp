@@ -33,7 +33,7 @@ class SettingsWindowTest : public testing_support::BootedGameTest {
 protected:
     SettingsWindowTest() {
         EXPECT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0) << "start-up ends";
-        app.StepFrames(2);
+        app.StepFrames(60);  // the loader has faded out
     }
 
     game::SettingsWindow* Open() {
