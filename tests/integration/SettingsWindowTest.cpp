@@ -13,12 +13,16 @@
 #include "game/app/StartUpContext.h"
 #include "game/data/Database.h"
 #include "game/data/LocalizationData.h"
+#include "game/data/SocialNetworksData.h"
 #include "game/foundation/CurrencyValue.h"
 #include "game/gui/GuiController.h"
 #include "game/gui/SimpleDialogWindow.h"
+#include "game/level/InputController.h"
 #include "game/services/AudioManager.h"
 #include "game/services/SettingsToggleControl.h"
 #include "game/services/SettingsWindow.h"
+#include "game/services/SettingsWindowController.h"
+#include "game/services/SocialNetworkButton.h"
 #include "game/states/CurrencyState.h"
 #include "game/states/CurrencyStates.h"
 #include "game/states/GameStates.h"
@@ -194,6 +198,34 @@ TEST_F(SettingsWindowTest, ThePrivacyPolicyButtonOpensThePolicyPage) {
     app.StepFrames(1);
     EXPECT_EQ(browser.opened, std::vector<std::string>{"https://hatchverse.example/privacy"});
     EXPECT_NE(Window(), nullptr);
+}
+
+TEST_F(SettingsWindowTest, SocialButtonsFollowTheLanguageOfTheStartAndOpenTheirPages) {
+    const game::SocialNetworksData networks({
+        {"https://social.example/hatchverse", "UiGear", {"en"}},
+        {"https://social.example/ru/hatchverse", "UiStar", {"ru"}},
+    });
+    const game::StartUpContext& context = *Main().Context();
+    game::SettingsWindowController controller(*Main().GetGuiController(),
+                                              *context.resetProgressDialogWindowController,
+                                              Main().GetInputController()->CancelStack(), Main(),
+                                              browser, "https://hatchverse.example/privacy");
+    controller.LoadModel({context.settingsStatesProvider.get(),
+                          &Main().GetDatabase()->LocalizationData(), &networks, "en"});
+    const auto openAndCount = [&] {
+        Main().GetGuiController()->Open<game::SettingsWindow>(controller);
+        app.StepFrames(1);
+        return app.GetScene().FindComponents<game::SocialNetworkButton>().size();
+    };
+    EXPECT_EQ(openAndCount(), 1u);
+    app.GetScene().FindComponent<game::SocialNetworkButton>()->Press();
+    EXPECT_EQ(browser.opened, std::vector<std::string>{"https://social.example/hatchverse"});
+    Window()->LanguageButton().Press();
+    app.StepFrames(1);
+    controller.Close();
+    app.StepFrames(1);
+    EXPECT_EQ(openAndCount(), 1u) << "the start's language still chooses the links";
+    EXPECT_EQ(browser.opened.size(), 1u);
 }
 
 }  // namespace

@@ -32,7 +32,6 @@ public:
 
 protected:
     bool CanBeCanceled() const override { return false; }
-    void InputClose() override {}
     void InternalConnectView(PrivacyPolicyWindow& view) override;
     void InternalDisconnectView(PrivacyPolicyWindow& view) override;
 

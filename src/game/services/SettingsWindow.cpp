@@ -43,11 +43,6 @@ SocialNetworkButton& SettingsWindow::AddSocialNetworkButton() {
     return *node.GetComponent<SocialNetworkButton>();
 }
 
-void SettingsWindow::RemoveSocialNetworkButtons() {
-    for (std::size_t i = 0; i < socialButtonsParent->ChildCount(); ++i)
-        Destroy(socialButtonsParent->Child(i));
-}
-
 void SettingsWindow::SetVersionText(std::string text) { versionText->SetText(std::move(text)); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
@@ -42,7 +43,6 @@ public:
     engine::Button& PrivacyPolicyButton() const { return *privacyPolicyButton; }
 
     SocialNetworkButton& AddSocialNetworkButton();
-    void RemoveSocialNetworkButtons();
     void SetVersionText(std::string text);
 
     void BindProperties(engine::PropertyBinder& binder) override;

@@ -68,7 +68,6 @@ void SettingsWindowController::InternalConnectView(SettingsWindow& view) {
             continue;
         SocialNetworkButton& button = view.AddSocialNetworkButton();
         button.SetIcon(&view.GetApp().GetResources().GetSprite(network.Icon()));
-        socialButtons.emplace(&button, &network);
         viewEvents.push_back(
             button.Clicked.Subscribe([this, &network] { urlOpener.Open(network.Url()); }));
     }
@@ -77,7 +76,6 @@ void SettingsWindowController::InternalConnectView(SettingsWindow& view) {
 
 void SettingsWindowController::InternalDisconnectView(SettingsWindow& view) {
     viewEvents.clear();
-    socialButtons.clear();
     DialogWindowControllerBase::InternalDisconnectView(view);
 }
 

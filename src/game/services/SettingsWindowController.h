@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,6 @@ namespace game {
 class GuiController;
 class IVersionProvider;
 class ResetProgressDialogWindowController;
-class SocialNetworkData;
-class SocialNetworkButton;
 
 // Drives the settings dialog: each switch is stored in the settings and saved at once (audio
 // and vibration follow the observable values), the language button selects the next shipped
@@ -53,7 +50,6 @@ private:
     platform::UrlOpener& urlOpener;
     std::string privacyPolicyUrl;
     std::vector<engine::Subscription> viewEvents;
-    std::map<SocialNetworkButton*, const SocialNetworkData*> socialButtons;
 };
 
 }  // namespace game
