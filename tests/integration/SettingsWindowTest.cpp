@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
@@ -77,11 +78,10 @@ TEST_F(SettingsWindowTest, EachSwitchIsSavedAtOnceAndObeyed) {
     EXPECT_EQ(Label(window->GetNode(), "Panel/Music/Switch/State"), "ON");
     Screenshot("SettingsWindow.png");
 
-    engine::SoundSource* music = Main().Context()->audioManager->MusicSource();
-    ASSERT_NE(music, nullptr) << "the music started with the game";
+    ASSERT_TRUE(app.Audio().IsMusicPlaying()) << "the music started with the game";
     window->MusicToggle().Press();
     EXPECT_FALSE(SavedSettings()["_musicEnabled"]);
-    EXPECT_TRUE(music->Mute());
+    EXPECT_TRUE(app.Audio().MusicMuted());
     EXPECT_EQ(Label(window->GetNode(), "Panel/Music/Switch/State"), "OFF");
 
     window->SoundsToggle().Press();

@@ -1,5 +1,6 @@
 #include "game/services/AudioManager.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/resources/Resources.h"
 #include "game/data/IAudioData.h"
@@ -27,22 +28,25 @@ AudioManager::Clips AudioManager::LoadClips(const IAudioData& data, engine::Reso
 }
 
 AudioManager::AudioManager(const IAudioData& audioData, engine::Resources& resources,
+                           engine::AudioDevice& audioDevice,
                            const IAudioSettingsReadOnly& audioSettings, AudioPlayer& audioPlayer)
     : clips(LoadClips(audioData, resources)),
+      audioDevice(audioDevice),
       audioPlayer(audioPlayer),
       enableMusic(audioSettings.MusicEnabled().Value()),
       enableSound(audioSettings.SoundsEnabled().Value()) {
     musicChanged =
         audioSettings.MusicEnabled().SubscribeOnValueChanged([this](const bool& enabled) {
             enableMusic = enabled;
-            if (musicSource != nullptr) musicSource->SetMute(!enableMusic);
+            this->audioDevice.SetMusicMuted(!enableMusic);
         });
     soundsChanged = audioSettings.SoundsEnabled().SubscribeOnValueChanged(
         [this](const bool& enabled) { enableSound = enabled; });
 }
 
 void AudioManager::PlayMusic() {
-    musicSource = &audioPlayer.PlayAudio(clips.music, true, !enableMusic);
+    audioDevice.SetMusicMuted(!enableMusic);
+    audioDevice.PlayMusic(clips.music);
 }
 
 engine::SoundSource& AudioManager::PlaySound(const engine::AudioClip& clip, bool loop) {

@@ -5,6 +5,7 @@
 
 namespace engine {
 class AudioClip;
+class AudioDevice;
 class Resources;
 class SoundSource;
 }  // namespace engine
@@ -15,15 +16,17 @@ class AudioPlayer;
 class IAudioData;
 class IAudioSettingsReadOnly;
 
-// The game's music and sound effects, one authored clip per purpose, played through the audio
-// player. The music runs from start-up to the end and is muted and unmuted in place as the
-// music switch changes; an effect is muted when sounds are off at the moment it starts (a loop
+// The game's music and sound effects, one authored clip per purpose. The music runs from
+// start-up to the end on the device's own music channel (so a burst of effects can never take
+// its place) and is muted and unmuted in place as the music switch changes; effects play
+// through the audio player, each muted when sounds are off at the moment it starts (a loop
 // already playing keeps its state until its owner stops it).
 class AudioManager final : public IAudioManager {
 public:
     // Throws ResourceError naming a clip that the sounds lack.
     AudioManager(const IAudioData& audioData, engine::Resources& resources,
-                 const IAudioSettingsReadOnly& audioSettings, AudioPlayer& audioPlayer);
+                 engine::AudioDevice& audioDevice, const IAudioSettingsReadOnly& audioSettings,
+                 AudioPlayer& audioPlayer);
 
     void PlayMusic();
     void PlayEggCrack();
@@ -40,9 +43,6 @@ public:
     void PlayNewEra();
     engine::SoundSource& PlaySound(const engine::AudioClip& clip, bool loop);
 
-    // The music's source once PlayMusic ran, else null.
-    engine::SoundSource* MusicSource() const { return musicSource; }
-
 private:
     struct Clips {
         const engine::AudioClip &music, &eggCrack, &creaturesMerge, &windowShow, &buying,
@@ -52,10 +52,10 @@ private:
     static Clips LoadClips(const IAudioData& audioData, engine::Resources& resources);
 
     Clips clips;
+    engine::AudioDevice& audioDevice;
     AudioPlayer& audioPlayer;
     bool enableMusic;
     bool enableSound;
-    engine::SoundSource* musicSource = nullptr;
     engine::Subscription musicChanged;
     engine::Subscription soundsChanged;
 };

@@ -88,7 +88,7 @@ void CreateAudio(StartUpContext& context) {
     context.audioPlayer = std::make_unique<AudioPlayer>(context.routineHost);
     context.audioPlayer->Initialize(context.scene);
     context.audioManager = std::make_unique<AudioManager>(
-        context.database->AudioData(), context.app.GetResources(),
+        context.database->AudioData(), context.app.GetResources(), context.app.Audio(),
         context.settingsStatesProvider->States(), *context.audioPlayer);
     context.audioManager->PlayMusic();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/App.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -30,24 +31,24 @@ protected:
     game::SettingsStates settings;
     game::AudioData clips = ShippedClips();
     game::AudioPlayer player{host};
-    game::AudioManager audio{clips, app.GetResources(), settings, player};
+    game::AudioManager audio{clips, app.GetResources(), app.Audio(), settings, player};
 };
 
-TEST_F(AudioManagerTest, TheMusicSwitchMutesAndUnmutesTheSameMusicWithoutRestartingIt) {
+TEST_F(AudioManagerTest, TheMusicSwitchMutesAndUnmutesTheRunningMusicWithoutRestartingIt) {
+    engine::AudioDevice& device = app.Audio();
     settings.SetMusicEnabled(false);
     audio.PlayMusic();
-    engine::SoundSource* music = audio.MusicSource();
-    ASSERT_NE(music, nullptr);
-    EXPECT_TRUE(music->Mute()) << "music off at start: it plays muted";
-    EXPECT_TRUE(music->Loop());
+    EXPECT_TRUE(device.IsMusicPlaying());
+    EXPECT_TRUE(device.MusicMuted()) << "music off at start: it plays muted";
+    EXPECT_EQ(player.HandedOutCount(), 0u) << "the music keeps its own channel";
     settings.SetMusicEnabled(true);
-    EXPECT_FALSE(music->Mute());
+    EXPECT_FALSE(device.MusicMuted());
     settings.SetMusicEnabled(false);
-    EXPECT_EQ(audio.MusicSource(), music);
-    EXPECT_TRUE(music->Mute());
-    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(device.MusicMuted());
+    EXPECT_TRUE(device.IsMusicPlaying());
     settings.SetSoundsEnabled(false);
-    EXPECT_TRUE(music->Mute()) << "the sounds switch leaves the music alone";
+    settings.SetMusicEnabled(true);
+    EXPECT_FALSE(device.MusicMuted()) << "the sounds switch leaves the music alone";
 }
 
 TEST_F(AudioManagerTest, TheSoundsSwitchCountsForSoundsStartedAfterIt) {
