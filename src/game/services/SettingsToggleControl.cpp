@@ -10,11 +10,6 @@
 
 namespace game {
 
-namespace {
-// The knob's distance from the track's centre.
-constexpr float KnobTravel = 24;
-}  // namespace
-
 void SettingsToggleControl::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("toggle", toggle);
     binder.Reference("track", track);
@@ -22,6 +17,7 @@ void SettingsToggleControl::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("stateText", stateText);
     binder.Value("onText", onText);
     binder.Value("offText", offText);
+    binder.Value("knobTravel", knobTravel);
     engine::UiBinding::BindColor(binder, "onColor", onColor);
     engine::UiBinding::BindColor(binder, "offColor", offColor);
     engine::UiBinding::BindColor(binder, "onOutline", onOutline);
@@ -48,7 +44,7 @@ void SettingsToggleControl::Press() { toggle->SetIsOn(!toggle->IsOn()); }
 void SettingsToggleControl::ShowState() {
     const bool on = toggle->IsOn();
     track->SetColor(on ? onColor : offColor);
-    knob->SetAnchoredPosition({on ? KnobTravel : -KnobTravel, 0});
+    knob->SetAnchoredPosition({on ? knobTravel : -knobTravel, 0});
     stateText->SetAlignment(on ? engine::Alignment::MiddleLeft : engine::Alignment::MiddleRight);
     stateText->SetOutline(on ? onOutline : offOutline, 2);
     UpdateLocalize();

@@ -31,8 +31,9 @@ public:
     void Press();
     void UpdateLocalize() override;
 
-    // "toggle", "track", "knob", "stateText", "onText"/"offText" (keys), "onColor"/"offColor"
-    // (the track), "onOutline"/"offOutline" (the state text's outline).
+    // "toggle", "track", "knob", "stateText", "onText"/"offText" (keys), "knobTravel" (the
+    // knob's distance from the track's centre), "onColor"/"offColor" (the track),
+    // "onOutline"/"offOutline" (the state text's outline).
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -47,6 +48,7 @@ private:
     engine::Text* stateText = nullptr;
     std::string onText = "SettingsWindow_on";
     std::string offText = "SettingsWindow_off";
+    float knobTravel = 38;
     engine::Color onColor{0.38f, 0.82f, 0.33f, 1};
     engine::Color offColor{0.77f, 0.74f, 0.83f, 1};
     engine::Color onOutline{0.18f, 0.6f, 0.23f, 1};
