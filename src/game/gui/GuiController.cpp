@@ -16,6 +16,7 @@
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
 #include "game/services/IAudioManager.h"
+#include "game/services/SettingsWindowController.h"
 
 namespace game {
 
@@ -46,6 +47,16 @@ void GuiController::SetSelectMissionWindowController(
 void GuiController::SetMissionRewardWindowController(
     std::unique_ptr<MissionRewardWindowController> controller) {
     missionRewardWindowController = std::move(controller);
+}
+
+void GuiController::SetSettingsWindowController(
+    std::unique_ptr<SettingsWindowController> controller) {
+    settingsWindowController = std::move(controller);
+}
+
+void GuiController::ShowSettingsWindow() {
+    if (settingsWindowController == nullptr || settingsWindowController->HasView()) return;
+    Open<SettingsWindow>(*settingsWindowController);
 }
 
 LoaderWindowController& GuiController::ShowLoaderWindow(const LoaderWindowModel& model) {

@@ -21,6 +21,7 @@ class Window;
 class LoaderWindowController;
 class MissionsManager;
 class MoneyIncomeController;
+class SettingsWindowController;
 
 // The one place where the game opens windows. For each kind of window it knows the template,
 // whether it goes on top and whether it is a dialog; it has the window stack make the window,
@@ -52,8 +53,13 @@ public:
         std::unique_ptr<MissionRewardWindowController> controller);
     // Who decides which mission window ShowMissions opens; none until the missions are made.
     void SetMissionsManager(MissionsManager* manager) { missionsManager = manager; }
+    void SetSettingsWindowController(std::unique_ptr<SettingsWindowController> controller);
+    SettingsWindowController* GetSettingsWindowController() const {
+        return settingsWindowController.get();
+    }
 
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
+    void ShowSettingsWindow() override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
     void ShowMissions() override;
     MissionInfoWindowController& ShowMissionInfoWindow(IMission* mission) override;
@@ -89,6 +95,7 @@ private:
     std::unique_ptr<SelectMissionWindowController> selectMissionWindowController;
     std::unique_ptr<MissionRewardWindowController> missionRewardWindowController;
     MissionsManager* missionsManager = nullptr;
+    std::unique_ptr<SettingsWindowController> settingsWindowController;
     struct DialogEntry {
         Gui::Window* window;
         engine::Subscription closed;

@@ -35,6 +35,8 @@ public:
         SelectMissionWindowModel model) = 0;
     virtual MissionRewardWindowController& ShowMissionRewardWindow(
         const std::vector<std::unique_ptr<RewardBase>>& rewards) = 0;
+    // The settings dialog (its controller is the facade's); nothing while it is open already.
+    virtual void ShowSettingsWindow() = 0;
 };
 
 }  // namespace game
