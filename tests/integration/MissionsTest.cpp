@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/app/GameComponents.h"
+#include "game/app/MainController.h"
+#include "game/data/Database.h"
+#include "game/economy/CurrencyController.h"
+#include "game/foundation/CurrencyValue.h"
+#include "game/gui/GuiController.h"
+#include "game/missions/MissionControl.h"
+#include "game/missions/MissionInfoWindow.h"
+#include "game/missions/MissionRewardWindow.h"
+#include "game/missions/SelectMissionControl.h"
+#include "game/missions/SelectMissionWindow.h"
+#include "game/states/EraState.h"
+#include "game/states/GameStates.h"
+#include "game/states/PlanetState.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsMissionsStatesProvider.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
+#include "game/time/LastIngameTimeProvider.h"
+#include "game/world/UniverseController.h"
+#include "platform/storage/InMemoryPreferenceStore.h"
+#include "support/FakeUdpClient.h"
+#include "support/HeadlessApp.h"
+
+namespace {
+
+using game::DateTime;
+using game::TimeSpan;
+
+// The missions in the booted game, across restarts: the store and the time server's clock
+// outlive each run, as a phone's would.
+class MissionsTest : public ::testing::Test {
+protected:
+    MissionsTest() { store.SetString("PrivacyPolicyStates", R"({"_accepted":true})"); }
+
+    void Boot(DateTime worldTime) {
+        app.reset();
+        network.reply = NtpReply(worldTime);
+        app = std::make_unique<engine::App>(testing_support::HeadlessOptions());
+        game::LaunchOptions launch;
+        launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
+        launch.preferenceStore = &store;
+        launch.udpClient = &network;
+        game::RegisterGameComponents(app->Components(), launch);
+        app->LoadScene("Scenes/Main");
+        for (int frame = 0; frame < 900 && Main().Loader() != nullptr; ++frame) app->StepFrames(1);
+        ASSERT_EQ(Main().Loader(), nullptr) << "the start-up ends";
+    }
+
+    game::MainController& Main() { return *app->GetScene().FindComponent<game::MainController>(); }
+    game::UniverseController& Universe() { return *Main().Universe(); }
+
+    template <typename TView>
+    TView* Open() {
+        auto* view = app->GetScene().FindComponent<TView>();
+        return view != nullptr && !view->IsDestroyed() ? view : nullptr;
+    }
+    std::string Label(engine::Component& view, const char* path) {
+        return view.GetNode().Find(path)->GetComponent<engine::Text>()->GetText();
+    }
+    engine::Button& ButtonAt(engine::Component& view, const char* path) {
+        return *view.GetNode().Find(path)->GetComponent<engine::Button>();
+    }
+    std::vector<game::SelectMissionControl*> Cards() {
+        std::vector<game::SelectMissionControl*> cards;
+        engine::Node* content =
+            Open<game::SelectMissionWindow>()->GetNode().Find("Panel/List/Content");
+        for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+            engine::Node& child = content->Child(i);
+            auto* card = child.GetComponent<game::SelectMissionControl>();
+            if (card != nullptr && !child.IsDestroyed()) cards.push_back(card);
+        }
+        return cards;
+    }
+    void Press(engine::Button& button) {
+        button.Press();
+        app->StepFrames(2);
+    }
+    void Screenshot(const std::string& name) {
+        app->StepFrames(20);
+        app->RenderFrame();
+        app->SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / (name + ".png"));
+    }
+    void UseLanguage(const char* code) {
+        Main().SettingsStatesProvider()->States().SetSelectedLanguage(code);
+    }
+
+    std::unique_ptr<game::GameStates> SavedGame() {
+        game::PrefsGameStatesProvider reader(store);
+        return reader.Deserialize(*store.GetString("GameStates"));
+    }
+    static int SavedUnits(const game::GameStates& states, const std::string& planetId) {
+        int units = 0;
+        for (const auto& planet : states.PlanetStates())
+            if (planet->DataId() == planetId)
+                for (const auto& era : planet->EraStates())
+                    units += static_cast<int>(era->UnitStates().size());
+        return units;
+    }
+
+    static std::vector<std::uint8_t> NtpReply(DateTime universal) {
+        const std::int64_t seconds =
+            (universal - DateTime(1900, 1, 1, 0, 0, 0, game::DateTimeKind::Utc)).Ticks() /
+            TimeSpan::TicksPerSecond;
+        std::vector<std::uint8_t> bytes(48, 0);
+        bytes[0] = 0x1C;
+        bytes[1] = 2;
+        for (int i = 0; i < 4; ++i)
+            bytes[40 + i] = static_cast<std::uint8_t>(seconds >> (24 - 8 * i));
+        return bytes;
+    }
+
+    const DateTime start{2031, 5, 6, 10, 0, 0, game::DateTimeKind::Utc};
+    platform::InMemoryPreferenceStore store;
+    testing_support::FakeUdpClient network;
+    std::unique_ptr<engine::App> app;
+};
+
+TEST_F(MissionsTest, AMissionRunsWhileTheGameIsClosedAndIsPaidOnceOnThePlanetOnScreen) {
+    Boot(start);
+    // A second planet, later in the planet list than the one on screen.
+    Main().GetCurrencyController()->CurrencyDelta(
+        {game::CurrencyKeys::Soft, game::BigInteger::Parse("1000000000000")});
+    Universe().BuyPlanet("Planet_Moonvale");
+    ASSERT_EQ(Universe().SelectedPlanetId(), "Planet_Terra");
+
+    Main().GetGuiController()->ShowMissions();
+    app->StepFrames(1);
+    ASSERT_NE(Open<game::SelectMissionWindow>(), nullptr) << "no mission runs: the list opens";
+    std::vector<std::string> listed;
+    for (game::SelectMissionControl* card : Cards()) listed.push_back(Label(*card, "Texts/Name"));
+    const std::vector<std::string> authored = {
+        "Scouting Trip", "Forest Expedition", "Mountain Climb",       "Moonlit Meadows",
+        "Ocean Voyage",  "Clockwork Caverns", "Journey to the Stars", "Nebula Drift"};
+    EXPECT_EQ(listed, authored) << "authored order, the tutorial's mission left out";
+    EXPECT_EQ(Label(*Cards()[0], "Texts/Duration/Time"), "0h 30m 0s");
+    EXPECT_EQ(Label(*Cards()[7], "Texts/Duration/Time"), "12h 0m 0s");
+    Screenshot("MissionSelectWindow");
+    UseLanguage("ru");
+    EXPECT_EQ(Label(*Cards()[0], "Texts/Name"), "Разведка окрестностей");
+    Screenshot("MissionSelectWindow_ru");
+    UseLanguage("en");
+
+    Press(Cards()[0]->SelectButton());
+    EXPECT_EQ(Open<game::SelectMissionWindow>(), nullptr);
+    game::MissionInfoWindow* info = Open<game::MissionInfoWindow>();
+    ASSERT_NE(info, nullptr) << "the started mission's window follows";
+    EXPECT_EQ(Label(*info, "Panel/Mission/Name"), "Scouting Trip");
+    const std::string timeLeft = Label(*info, "Panel/Mission/Running/Time");
+    EXPECT_TRUE(timeLeft == "0h 30m 0s" || timeLeft == "0h 29m 59s") << timeLeft;
+    EXPECT_FALSE(info->GetMissionControl().CollectButton().IsInteractable());
+    Screenshot("MissionInfoWindow");
+    UseLanguage("ru");
+    Screenshot("MissionInfoWindow_ru");
+    UseLanguage("en");
+    ASSERT_TRUE(store.GetString("MissionsStates")->find("Mission_Scouting") != std::string::npos)
+        << "the started mission is saved at once";
+
+    // Closed for two hours: the time server says so at the next start.
+    const int terraUnits = SavedUnits(*SavedGame(), "Planet_Terra");
+    const int moonvaleUnits = SavedUnits(*SavedGame(), "Planet_Moonvale");
+    const game::BigInteger hardBefore = Main().GetCurrencyController()->HardCurrency().Value();
+    Boot(start + TimeSpan::FromHours(2));
+    Main().GetGuiController()->ShowMissions();
+    app->StepFrames(1);
+    info = Open<game::MissionInfoWindow>();
+    ASSERT_NE(info, nullptr) << "a running mission opens its own window";
+    EXPECT_TRUE(info->GetMissionControl().CollectButton().IsInteractable()) << "it has ended";
+    EXPECT_TRUE(info->GetNode().Find("Panel/Mission/Ended")->ActiveSelf());
+    Screenshot("MissionInfoWindowEnded");
+    UseLanguage("ru");
+    Screenshot("MissionInfoWindowEnded_ru");
+    UseLanguage("en");
+
+    Press(info->GetMissionControl().CollectButton());
+    // Credited and saved before the reward window has shown anything.
+    EXPECT_EQ(Main().GetCurrencyController()->HardCurrency().Value(),
+              hardBefore + game::BigInteger(3));
+    const std::unique_ptr<game::GameStates> saved = SavedGame();
+    EXPECT_EQ(saved->GetCurrencyStates().GetCurrencyState("Hard").Value(),
+              hardBefore + game::BigInteger(3));
+    EXPECT_EQ(SavedUnits(*saved, "Planet_Terra"), terraUnits + 1) << "on the planet on screen";
+    EXPECT_EQ(SavedUnits(*saved, "Planet_Moonvale"), moonvaleUnits);
+    EXPECT_EQ(store.GetString("MissionsStates")->find("Mission_Scouting"), std::string::npos)
+        << "the claimed mission is gone from the saved root";
+
+    game::MissionRewardWindow* rewards = Open<game::MissionRewardWindow>();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(Label(*rewards, "Panel/Counter/Value"), "1/2");
+    Screenshot("MissionRewardWindow");
+    UseLanguage("ru");
+    Screenshot("MissionRewardWindow_ru");
+    UseLanguage("en");
+    Press(rewards->ClaimButton());
+    EXPECT_EQ(Label(*rewards, "Panel/Counter/Value"), "2/2");
+    Press(rewards->ClaimButton());
+    EXPECT_FALSE(rewards->GetNode().Find("Panel/Counter")->ActiveSelf()) << "all together";
+    Press(rewards->ClaimButton());
+    EXPECT_EQ(Open<game::MissionRewardWindow>(), nullptr);
+    EXPECT_NE(Open<game::SelectMissionWindow>(), nullptr) << "the list comes back";
+
+    // Claimed once only: a restart finds no mission and nothing more is paid.
+    Boot(start + TimeSpan::FromHours(3));
+    EXPECT_EQ(Main().GetCurrencyController()->HardCurrency().Value(),
+              hardBefore + game::BigInteger(3));
+    Main().GetGuiController()->ShowMissions();
+    app->StepFrames(1);
+    EXPECT_NE(Open<game::SelectMissionWindow>(), nullptr);
+}
+
+TEST_F(MissionsTest, TheBackKeyClosesTheMissionWindowsAndAnEmptyOneInvitesToPick) {
+    Boot(start);
+    Main().GetGuiController()->ShowMissionInfoWindow(nullptr);
+    app->StepFrames(1);
+    game::MissionInfoWindow* info = Open<game::MissionInfoWindow>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->GetNode().Find("Panel/Empty")->ActiveSelf());
+    EXPECT_FALSE(info->GetNode().Find("Panel/Mission")->ActiveSelf());
+    Screenshot("MissionInfoWindowEmpty");
+    app->GetInput().InjectBackKey();
+    app->StepFrames(2);
+    EXPECT_EQ(Open<game::MissionInfoWindow>(), nullptr);
+
+    Main().GetGuiController()->ShowMissions();
+    app->StepFrames(1);
+    ASSERT_NE(Open<game::SelectMissionWindow>(), nullptr);
+    app->GetInput().InjectBackKey();
+    app->StepFrames(2);
+    EXPECT_EQ(Open<game::SelectMissionWindow>(), nullptr);
+    EXPECT_FALSE(Main().GetGuiController()->HasDialogWindows());
+    EXPECT_FALSE(app->QuitRequested()) << "the back key closed the list only";
+}
+
+}  // namespace
