@@ -10,6 +10,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/MoneyIncomeController.h"
+#include "game/screens/PlanetWindows.h"
 #include "game/services/ExitDialogWindowController.h"
 #include "game/services/IAudioManager.h"
 #include "game/states/ClosablePreferenceStore.h"
@@ -39,6 +40,8 @@ StartUpContext::StartUpContext(engine::App& app, engine::Scene& scene,
       routineHost(routineHost),
       applicationQuiter(applicationQuiter) {}
 
-StartUpContext::~StartUpContext() = default;
+StartUpContext::~StartUpContext() {
+    if (guiController != nullptr) guiController->SetPlanetWindows(nullptr);
+}
 
 }  // namespace game

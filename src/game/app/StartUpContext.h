@@ -33,6 +33,7 @@ class CurrencyFormater;
 class EraFullWindowOpener;
 class ExitDialogWindowController;
 class MoneyIncomeController;
+class PlanetWindows;
 class GuiController;
 class IAudioManager;
 class LocalizationManager;
@@ -129,6 +130,8 @@ struct StartUpContext {
     std::unique_ptr<UserFlowController> userFlowController;
     // Its routine refers to the controllers above and stops when it is destroyed.
     std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
+    // The shop, catalog, map and upgrades; the facade holds on to them until they go.
+    std::unique_ptr<PlanetWindows> planetWindows;
     std::unique_ptr<ExitDialogWindowController> exitDialogWindowController;
 };
 

@@ -1,5 +1,7 @@
 #include "game/gui/GuiController.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "engine/scene/Node.h"
@@ -9,6 +11,7 @@
 #include "game/gui/LoaderWindowController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
+#include "game/screens/PlanetWindows.h"
 #include "game/services/IAudioManager.h"
 
 namespace game {
@@ -35,6 +38,47 @@ LoaderWindowController& GuiController::ShowLoaderWindow(const LoaderWindowModel&
 
 void GuiController::ShowEraFullPanel(EraFullPanelController& controller) {
     Open<EraFullPanelView>(controller);
+}
+
+void GuiController::ShowCreaturesShop() {
+    if (planetWindows == nullptr || planetWindows->CreaturesWindow().HasView()) return;
+    CreaturesWindowController& controller = planetWindows->CreaturesWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->CreaturesModel());
+    Open<CreaturesWindowView>(controller);
+}
+
+void GuiController::ShowCreaturesCatalog() {
+    if (planetWindows == nullptr || planetWindows->CreaturesCatalogWindow().HasView()) return;
+    CreaturesCatalogWindowController& controller = planetWindows->CreaturesCatalogWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->CatalogModel());
+    Open<CreaturesCatalogWindow>(controller);
+}
+
+void GuiController::ShowUniverseMap() {
+    if (planetWindows == nullptr) return;
+    UniverseWindowController& controller = planetWindows->UniverseWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->UniverseModel());
+    if (controller.HasView())
+        controller.Show();
+    else
+        Open<UniverseWindow>(controller);
+}
+
+void GuiController::ShowUpgrades() {
+    if (planetWindows == nullptr || planetWindows->UpgradesWindow().HasView()) return;
+    UpgradesWindowController& controller = planetWindows->UpgradesWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->UpgradesModel());
+    Open<UpgradesWindow>(controller);
+}
+
+void GuiController::ShowNotEnoughCurrencyWindow(const CurrencyValue& price) {
+    // The store's shortfall windows open here; until then the purchase is only refused.
+    spdlog::info("Not enough {} for {}: no shortfall window in this build", price.Currency,
+                 price.Value.ToString());
 }
 
 std::unique_ptr<MoneyIncomeController> GuiController::ShowMoneyIncomePanel() {

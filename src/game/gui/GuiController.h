@@ -20,6 +20,7 @@ class Window;
 
 class LoaderWindowController;
 class MoneyIncomeController;
+class PlanetWindows;
 
 // The one place where the game opens windows. For each kind of window it knows the template,
 // whether it goes on top and whether it is a dialog; it has the window stack make the window,
@@ -44,7 +45,16 @@ public:
         return loaderWindowController.get();
     }
 
+    // The planet's windows, once the world exists; not owned.
+    void SetPlanetWindows(PlanetWindows* windows) { planetWindows = windows; }
+    PlanetWindows* GetPlanetWindows() const { return planetWindows; }
+
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
+    void ShowCreaturesShop() override;
+    void ShowCreaturesCatalog() override;
+    void ShowUniverseMap() override;
+    void ShowUpgrades() override;
+    void ShowNotEnoughCurrencyWindow(const CurrencyValue& price) override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
@@ -71,6 +81,7 @@ private:
     WindowCreator windowCreator;
     IAudioManager* audioManager;
     std::unique_ptr<LoaderWindowController> loaderWindowController;
+    PlanetWindows* planetWindows = nullptr;
     struct DialogEntry {
         Gui::Window* window;
         engine::Subscription closed;

@@ -4,6 +4,7 @@ namespace game {
 
 class EraFullPanelController;
 class LoaderWindowController;
+struct CurrencyValue;
 struct LoaderWindowModel;
 
 // What the objects that open only a few windows hold of the game's window facade. Each window
@@ -17,6 +18,16 @@ public:
     virtual LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) = 0;
     // The era-full dialog for the caller's controller, its model loaded already.
     virtual void ShowEraFullPanel(EraFullPanelController& controller) = 0;
+
+    // The windows of the selected planet, each with a fresh model; one already open stays.
+    virtual void ShowCreaturesShop() = 0;
+    virtual void ShowCreaturesCatalog() = 0;
+    // Shows the map again when it was opened before and only hidden.
+    virtual void ShowUniverseMap() = 0;
+    virtual void ShowUpgrades() = 0;
+    // The player tried to pay `price` with too little of its currency: the hard-currency
+    // shortfall window or the market's soft-currency section, once the store has them.
+    virtual void ShowNotEnoughCurrencyWindow(const CurrencyValue& price) = 0;
 };
 
 }  // namespace game
