@@ -1,5 +1,7 @@
 #include "game/screens/PlanetControl.h"
 
+#include <algorithm>
+
 #include "engine/app/App.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
@@ -72,10 +74,13 @@ void PlanetControl::SetLocalizator(ILocalizator* localizator) {
 }
 
 void PlanetControl::LateUpdate() {
-    // The planet sits at its share of the row's width, whatever the screen's width is.
+    // The planet sits at its share of the row's width, whatever the screen's width is, but
+    // never so near an edge that its name or badges are cut.
     const engine::RectTransform* row = GetNode().AttachedRectTransform();
     if (row == nullptr) return;
-    const float x = row->Size().x * positionFactor;
+    const float width = row->Size().x;
+    const float half = std::min(planetGroup->Size().x / 2, width / 2);
+    const float x = std::clamp(width * positionFactor, half, width - half);
     if (planetGroup->AnchoredPosition().x != x) planetGroup->SetAnchoredPosition(0, x);
 }
 

@@ -27,7 +27,8 @@ public:
 
     void SetCurrencyFormater(ICurrencyFormater* formater) override { currencyFormater = formater; }
 
-    // `positionFactor` is the planet's place across the map, 0 the left edge and 1 the right.
+    // `positionFactor` is the planet's place across the map, 0 the left edge and 1 the right
+    // (kept far enough from the edges for the whole planet to show).
     void Setup(const std::string& sprite, const std::string& nameKey, float positionFactor,
                const CurrencyValue& price, int tapModificator);
     void SetLocked(bool isLocked);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace game {
 
@@ -28,6 +30,7 @@ PooledScrollList::~PooledScrollList() = default;
 
 void PooledScrollList::SetRows(std::vector<float> rowHeights, float spacing) {
     Clear();
+    LayOutViewport();
     heights = std::move(rowHeights);
     offsets.resize(heights.size());
     float top = 0;
@@ -38,6 +41,17 @@ void PooledScrollList::SetRows(std::vector<float> rowHeights, float spacing) {
     totalHeight = top;
     content.SetSizeDelta(1, totalHeight);
     Update();
+}
+
+void PooledScrollList::LayOutViewport() {
+    // The viewport's height decides which rows are made; a window just made is laid out only
+    // when it is first drawn, so lay out the outermost layout group around the viewport now.
+    engine::RectTransform* outermost = nullptr;
+    for (engine::RectTransform* rect = viewport.ParentRect(); rect != nullptr;
+         rect = rect->ParentRect()) {
+        if (rect->GetNode().GetComponent<engine::LayoutGroup>() != nullptr) outermost = rect;
+    }
+    if (outermost != nullptr) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*outermost);
 }
 
 void PooledScrollList::Refresh() {

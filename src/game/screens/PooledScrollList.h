@@ -54,6 +54,7 @@ private:
         engine::RectTransform* item;
     };
     void Place(std::size_t row, engine::RectTransform& item);
+    void LayOutViewport();
 
     engine::RectTransform& viewport;
     engine::RectTransform& content;
