@@ -149,8 +149,10 @@ void BM_OpenCreaturesShop(benchmark::State& state) {
         game::EraController& era = *planet.GetEraControllerContainsUnitData(kind);
         for (int i = 0; i < 2; ++i) era.OpenBox(planet.AddUnit(kind));
         const std::size_t count = era.Units().size();
+        const int reached = planet.MaxOpenedUnitIndex().Value();
         era.OfferCombine(*era.Units()[count - 2], *era.Units()[count - 1]);
-        game.app.StepFrames(1);
+        for (int frame = 0; frame < 120 && planet.MaxOpenedUnitIndex().Value() == reached; ++frame)
+            game.app.StepFrames(1);
     }
     game::CreaturesWindowController& shop = game.Gui().GetPlanetWindows()->CreaturesWindow();
     for (auto _ : state) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/app/MainController.h"
 #include "game/data/Database.h"
@@ -60,12 +61,14 @@ protected:
     void OpenCreaturesUpTo(int globalIndex) {
         game::PlanetController& planet = Planet();
         while (planet.MaxOpenedUnitIndex().Value() < globalIndex) {
-            const std::string kind = *planet.GetUnitId(planet.MaxOpenedUnitIndex().Value());
+            const int reached = planet.MaxOpenedUnitIndex().Value();
+            const std::string kind = *planet.GetUnitId(reached);
             game::EraController& era = *planet.GetEraControllerContainsUnitData(kind);
             for (int i = 0; i < 2; ++i) era.OpenBox(planet.AddUnit(kind));
             const std::size_t count = era.Units().size();
             era.OfferCombine(*era.Units()[count - 2], *era.Units()[count - 1]);
-            app.StepFrames(1);
+            // On the drawn field the two first fly together.
+            ASSERT_GT(StepUntil([&] { return planet.MaxOpenedUnitIndex().Value() > reached; }), 0);
         }
     }
     void SetBalance(const std::string& key, const BigInteger& amount) {
@@ -140,7 +143,6 @@ TEST_F(PlanetWindowsTest, TheShopSellsForTheFormulasPriceRaisesItAndDropsABoxOnT
         ASSERT_NE(row, nullptr) << "the newest creature's row is in sight";
         const char* button = hard ? "Prices/Hard" : "Prices/Soft";
         row->GetNode().Find(button)->GetComponent<engine::Button>()->Press();
-        app.StepFrames(1);
 
         EXPECT_EQ(Balance(price.Currency), before - price.Value) << "the formula's price is paid";
         EXPECT_EQ(Planet().State().GetUnitTotalBuyedCount(id), bought + 1);
@@ -210,11 +212,12 @@ TEST_F(PlanetWindowsTest, BuyingForAFullFieldClosesTheShopAndSaysSoWithoutChargi
     while (first.CanSpawnUnit().Value()) Planet().AddUnit(kind);
     Gui().ShowCreaturesShop();
     app.StepFrames(1);
+    const BigInteger before = Balance("Soft");
     Windows().CreaturesWindow().TryBuyUnit(0, false);
+    EXPECT_EQ(Balance("Soft"), before) << "nothing spent";
     app.StepFrames(1);
     EXPECT_EQ(Open<game::CreaturesWindowView>(), nullptr);
     EXPECT_NE(Open<game::EraFullPanelView>(), nullptr);
-    EXPECT_EQ(Balance("Soft"), BigInteger(1000000));
 }
 
 TEST_F(PlanetWindowsTest,
@@ -263,6 +266,13 @@ TEST_F(PlanetWindowsTest,
     EXPECT_GT(content.AnchoredPosition().y, released) << "inertia carries it on";
     EXPECT_EQ(list.VisibleRow(0), nullptr) << "the top line went back to the pool";
 
+    // Where the second era branches in two: a few of its last creatures, the fork and the
+    // two eras side by side.
+    catalog->GetNode().Find("Panel/Scroll")->GetComponent<engine::ScrollRect>()->StopMovement();
+    content.SetAnchoredPosition(1, 10 * 124 + 44 + 56 + 6 * 124);
+    app.StepFrames(30);
+    Screenshot("CreaturesCatalogWindow_branches");
+
     content.SetAnchoredPosition(1, 1e6f);  // the end of the tree
     app.StepFrames(30);
     EXPECT_NE(list.VisibleRow(list.RowCount() - 1), nullptr);
@@ -300,9 +310,9 @@ TEST_F(PlanetWindowsTest, APlanetBoughtOnTheMapAndChosenIsSavedAndShown) {
     // Bought: unlocked, paid, the map stays and the field does not switch yet.
     SetBalance("Soft", second.Price().Value + BigInteger(5));
     moonvale.GetNode().Find("PlanetGroup/Button")->GetComponent<engine::Button>()->Press();
-    app.StepFrames(1);
     ASSERT_NE(Main().Universe()->GetPlanetController(second.Id()), nullptr);
     EXPECT_EQ(Balance("Soft"), BigInteger(5));
+    app.StepFrames(1);
     EXPECT_FALSE(moonvale.IsLocked());
     EXPECT_TRUE(moonvale.GetNode().ActiveInHierarchy()) << "the map stays";
     EXPECT_EQ(Main().Universe()->SelectedPlanetId(), "Planet_Terra");
@@ -361,8 +371,8 @@ TEST_F(PlanetWindowsTest, AnUpgradeBoughtToItsLastLevelStopsThere) {
     for (int level = 0; level < levels; ++level) {
         const BigInteger before = Balance(eggLevel.GetUpgradeLevel(level).Price().Currency);
         ASSERT_TRUE(row.PriceButtonShown());
+        // A click buys at once; no frame passes, so no income blurs the balance.
         rowNode.Find("Buy")->GetComponent<engine::Button>()->Press();
-        app.StepFrames(1);
         EXPECT_EQ(state.UpgradeLevel().Value(), level);
         EXPECT_EQ(Balance(eggLevel.GetUpgradeLevel(level).Price().Currency),
                   before - eggLevel.GetUpgradeLevel(level).Price().Value);
@@ -393,9 +403,10 @@ TEST_F(PlanetWindowsTest, AnUpgradeBoughtToItsLastLevelStopsThere) {
     app.StepFrames(2);
     game::UpgradeControl& timerRow = *upgrades.FindUpgradeControl(data.EggTimerUpgradeData().Id());
     EXPECT_FALSE(timerRow.PriceButtonShown());
+    const BigInteger softNow = Balance("Soft");
     upgrades.TryBuyUpgrade(data.EggTimerUpgradeData().Id());
     EXPECT_EQ(timer.UpgradeLevel().Value(), 40);
-    EXPECT_EQ(Balance("Soft"), soft);
+    EXPECT_EQ(Balance("Soft"), softNow);
 
     UseLanguage("ru");
     Screenshot("UpgradesWindow_ru");

@@ -42,14 +42,12 @@ void UniverseWindowController::InternalConnectView(UniverseWindow& view) {
         }
     }
     RefreshPlanetControls(Model().SelectedPlanetId);
-    cancelStack.Remove(backEntry);
     backEntry = cancelStack.Push([this] { Hide(); });
 }
 
 void UniverseWindowController::InternalDisconnectView(UniverseWindow& view) {
     closeClicked.Reset();
-    cancelStack.Remove(backEntry);
-    backEntry = 0;
+    backEntry.Reset();
     planetIdsDictionary.clear();
     WindowControllerValueBase::InternalDisconnectView(view);
 }
@@ -85,14 +83,12 @@ void UniverseWindowController::PlanetClicked(const std::string& planetId) {
 
 void UniverseWindowController::Show() {
     WindowControllerValueBase::Show();
-    cancelStack.Remove(backEntry);
     backEntry = cancelStack.Push([this] { Hide(); });
 }
 
 void UniverseWindowController::Hide() {
     WindowControllerValueBase::Hide();
-    cancelStack.Remove(backEntry);
-    backEntry = 0;
+    backEntry.Reset();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Subscription.h"
 #include "game/gui/WindowControllerValueBase.h"
 #include "game/level/CallbackStack.h"
+#include "game/level/CallbackStackEntry.h"
 #include "game/screens/UniverseWindow.h"
 #include "game/screens/UniverseWindowModel.h"
 
@@ -47,7 +48,7 @@ private:
     UniverseController& universeController;
     ICurrencyController& currencyController;
     CallbackStack& cancelStack;
-    CallbackStack::Handle backEntry = 0;
+    CallbackStackEntry backEntry;
     std::map<PlanetControl*, std::string> planetIdsDictionary;
     engine::Subscription closeClicked;
 };
