@@ -21,6 +21,7 @@ class Window;
 class LoaderWindowController;
 class MoneyIncomeController;
 class PlanetWindows;
+class SettingsWindowController;
 
 // The one place where the game opens windows. For each kind of window it knows the template,
 // whether it goes on top and whether it is a dialog; it has the window stack make the window,
@@ -45,11 +46,17 @@ public:
         return loaderWindowController.get();
     }
 
+    void SetSettingsWindowController(std::unique_ptr<SettingsWindowController> controller);
+    SettingsWindowController* GetSettingsWindowController() const {
+        return settingsWindowController.get();
+    }
+
     // The planet's windows, once the world exists; not owned.
     void SetPlanetWindows(PlanetWindows* windows) { planetWindows = windows; }
     PlanetWindows* GetPlanetWindows() const { return planetWindows; }
 
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
+    void ShowSettingsWindow() override;
     void ShowCreaturesShop() override;
     void ShowCreaturesCatalog() override;
     void ShowUniverseMap() override;
@@ -82,6 +89,7 @@ private:
     IAudioManager* audioManager;
     std::unique_ptr<LoaderWindowController> loaderWindowController;
     PlanetWindows* planetWindows = nullptr;
+    std::unique_ptr<SettingsWindowController> settingsWindowController;
     struct DialogEntry {
         Gui::Window* window;
         engine::Subscription closed;
