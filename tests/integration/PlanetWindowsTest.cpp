@@ -29,6 +29,7 @@
 #include "game/screens/PlanetWindows.h"
 #include "game/screens/PooledScrollList.h"
 #include "game/screens/UpgradeControl.h"
+#include "game/services/SettingsWindow.h"
 #include "game/states/PlanetState.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
@@ -278,12 +279,19 @@ TEST_F(PlanetWindowsTest,
     EXPECT_NE(list.VisibleRow(list.RowCount() - 1), nullptr);
     EXPECT_LT(list.VisibleCount(), list.RowCount() / 2);
 
+    catalog->GetNode().Find("Panel/Scroll")->GetComponent<engine::ScrollRect>()->StopMovement();
     content.SetAnchoredPosition(1, 0);
     app.StepFrames(2);
     UseLanguage("ru");
     EXPECT_EQ(Label(catalog->GetNode(), "Panel/Opened/Label"),
               "Открыто " + std::to_string(13) + "/" + std::to_string(total));
     Screenshot("CreaturesCatalogWindow_ru");
+
+    // The gear leaves the catalog for the settings.
+    catalog->GetNode().Find("Panel/Settings")->GetComponent<engine::Button>()->Press();
+    app.StepFrames(1);
+    EXPECT_EQ(Open<game::CreaturesCatalogWindow>(), nullptr);
+    EXPECT_NE(Open<game::SettingsWindow>(), nullptr);
 }
 
 TEST_F(PlanetWindowsTest, APlanetBoughtOnTheMapAndChosenIsSavedAndShown) {

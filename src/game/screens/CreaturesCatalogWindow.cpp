@@ -7,6 +7,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/localization/ILocalizator.h"
@@ -58,9 +59,15 @@ void CreaturesCatalogWindow::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("content", content);
     binder.TemplateRef("rowTemplate", rowTemplate, true);
     binder.Reference("creaturesOpenedText", creaturesOpenedText);
+    binder.Reference("settingsButton", settingsButton);
     binder.Value("titleHeight", titleHeight);
     binder.Value("cellHeight", cellHeight);
     binder.Value("separatorHeight", separatorHeight);
+}
+
+void CreaturesCatalogWindow::Awake() {
+    DialogWindowBase::Awake();
+    settingsButton->Clicked.Subscribe([this] { SettingsButtonClicked.Raise(); }).Release();
 }
 
 void CreaturesCatalogWindow::SetCatalog(const EraNode& root) {

@@ -4,11 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "game/gui/DialogWindowBase.h"
 #include "game/gui/WindowKind.h"
 
 namespace engine {
+class Button;
 class RectTransform;
 class Template;
 class Text;
@@ -28,6 +30,8 @@ class CreaturesCatalogWindow final : public DialogWindowBase {
 public:
     static constexpr WindowKind Kind{"CreaturesCatalogWindow", true, true};
 
+    engine::Event<> SettingsButtonClicked;
+
     CreaturesCatalogWindow();
     ~CreaturesCatalogWindow() override;
 
@@ -36,12 +40,13 @@ public:
     int TotalCount() const { return totalCount; }
     const PooledScrollList* List() const { return list.get(); }
 
-    // "viewport", "content", "rowTemplate", "creaturesOpenedText", the three line heights
-    // ("titleHeight", "cellHeight", "separatorHeight") and the close buttons.
+    // "viewport", "content", "rowTemplate", "creaturesOpenedText", "settingsButton", the three
+    // line heights ("titleHeight", "cellHeight", "separatorHeight") and the close buttons.
     void BindProperties(engine::PropertyBinder& binder) override;
     void SetLocalizator(ILocalizator* localizator) override;
 
 protected:
+    void Awake() override;
     void LateUpdate() override;
 
 private:
@@ -58,6 +63,7 @@ private:
     engine::RectTransform* content = nullptr;
     const engine::Template* rowTemplate = nullptr;
     engine::Text* creaturesOpenedText = nullptr;
+    engine::Button* settingsButton = nullptr;
     float titleHeight = 64;
     float cellHeight = 120;
     float separatorHeight = 44;

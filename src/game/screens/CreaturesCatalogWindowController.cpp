@@ -4,14 +4,19 @@
 #include "game/data/ErasData.h"
 #include "game/data/PlanetData.h"
 #include "game/data/UnitsData.h"
+#include "game/gui/IGuiController.h"
 #include "game/world/UniverseController.h"
 
 namespace game {
 
-CreaturesCatalogWindowController::CreaturesCatalogWindowController(const ErasData& erasData,
+CreaturesCatalogWindowController::CreaturesCatalogWindowController(IGuiController& guiController,
+                                                                   const ErasData& erasData,
                                                                    const UnitsData& unitsData,
                                                                    CallbackStack& cancelStack)
-    : DialogWindowControllerBase(cancelStack), erasData(erasData), unitsData(unitsData) {}
+    : DialogWindowControllerBase(cancelStack),
+      guiController(guiController),
+      erasData(erasData),
+      unitsData(unitsData) {}
 
 EraNode& CreaturesCatalogWindowController::BuildNode(const std::string& eraId) {
     if (auto found = nodes.find(eraId); found != nodes.end()) return *found->second;
@@ -39,7 +44,16 @@ void CreaturesCatalogWindowController::InternalLoadModel(const CreaturesCatalogW
 
 void CreaturesCatalogWindowController::InternalConnectView(CreaturesCatalogWindow& view) {
     DialogWindowControllerBase::InternalConnectView(view);
+    settingsClicked = view.SettingsButtonClicked.Subscribe([this] {
+        Close();
+        guiController.ShowSettingsWindow();
+    });
     view.SetCatalog(*catalogStartEraNode);
+}
+
+void CreaturesCatalogWindowController::InternalDisconnectView(CreaturesCatalogWindow& view) {
+    settingsClicked.Reset();
+    DialogWindowControllerBase::InternalDisconnectView(view);
 }
 
 }  // namespace game

@@ -19,7 +19,8 @@ PlanetWindows::PlanetWindows(IGuiController& guiController, const Database& data
       gameStatesSaver(gameStatesSaver),
       creaturesWindowController(guiController, eraFullWindow, currencyController,
                                 database.UnitsData(), gameStatesSaver, cancelStack),
-      catalogWindowController(database.ErasData(), database.UnitsData(), cancelStack),
+      catalogWindowController(guiController, database.ErasData(), database.UnitsData(),
+                              cancelStack),
       universeWindowController(guiController, database.PlanetsData(), universeController,
                                currencyController, cancelStack),
       upgradesWindowController(guiController, cancelStack) {}
