@@ -81,8 +81,10 @@ engine::Routine MainController::StartUp() {
     LoadUserFlowStates(*context);
     CreateCurrencyController(*context);
     FindInputController(*context);
+    PrepareLevelScene(*context);
     SetLoaderProgress(*context, 0.6f);
 
+    OpenWorldWindows(*context);
     CreateUniverse(*context);
     CreateMissionsStates(*context);
     RecordFirstEnterTime(*context);
@@ -142,7 +144,7 @@ void MainController::OnApplicationPause(bool paused) {
     if (UniverseController* universe = Universe())
         universe->TryShowPiggyBank(TimeSpan::FromSecondsF(pauseSpan));
     if (gameStatesProvider != nullptr && timeProvider != nullptr) {
-        timeProvider->SetTime(timeProvider->Time() + TimeSpan::FromSecondsF(pauseSpan));
+        timeProvider->SetTime(timeProvider->Time().PlusClamped(TimeSpan::FromSecondsF(pauseSpan)));
         gameStatesProvider->Save();
     }
     if (income != nullptr) {

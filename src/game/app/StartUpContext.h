@@ -8,6 +8,7 @@
 
 #include "engine/core/Subscription.h"
 #include "game/foundation/DateTime.h"
+#include "game/level/CallbackStackEntry.h"
 #include "game/world/WorldWindows.h"
 
 namespace engine {
@@ -30,7 +31,9 @@ class GuiController;
 class ClosablePreferenceStore;
 class CurrencyController;
 class CurrencyFormater;
+class EraFullWindowOpener;
 class ExitDialogWindowController;
+class MoneyIncomeController;
 class GuiController;
 class IAudioManager;
 class LocalizationManager;
@@ -51,7 +54,9 @@ class PrefsProgressReadWriter;
 class PrefsSettingsStatesProvider;
 class PrefsUserFlowStatesProvider;
 class PrefsVipStatesProvider;
+class FieldFeedback;
 class Random;
+class UnitAIFactory;
 class UniverseController;
 class UserFlowController;
 class VipSubscriptionState;
@@ -112,12 +117,18 @@ struct StartUpContext {
     std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
     std::unique_ptr<CurrencyController> currencyController;
     InputController* inputController = nullptr;  // a component of the scene
+    // The windows of the world, made before the universe that holds on to them.
+    std::unique_ptr<EraFullWindowOpener> eraFullWindowOpener;
+    std::unique_ptr<MoneyIncomeController> moneyIncomeController;
+    CallbackStackEntry exitQuestionEntry;  // the bottom entry of the cancel stack
     // The world: the windows and the level scene it talks to are set by their own steps before
     // the universe is made (windows) or connected (level scene); each may stay empty.
     WorldWindows worldWindows;
     IUnitAIFactory* unitAIFactory = nullptr;
     ILevelScene* levelScene = nullptr;
-    std::unique_ptr<Random> random;  // the game's one random source
+    std::unique_ptr<Random> random;                // the game's one random source
+    std::unique_ptr<UnitAIFactory> unitAIs;        // the level's wandering, for every creature
+    std::unique_ptr<FieldFeedback> fieldFeedback;  // the field's sounds
     std::unique_ptr<VipSubscriptionState> vipState;
     std::unique_ptr<UniverseController> universeController;
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
