@@ -6,6 +6,7 @@
 #include "game/app/MainController.h"
 #include "game/gui/GuiComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/roulette/RouletteComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
@@ -18,6 +19,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     registry.Register<SpawnCoordinateProvider>("SpawnCoordinateProvider");
     RegisterGuiComponents(registry);
     RegisterScreensComponents(registry);
+    RegisterRouletteComponents(registry);
 }
 
 }  // namespace game

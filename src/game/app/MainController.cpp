@@ -17,6 +17,7 @@
 #include "game/gui/LoaderWindowController.h"
 #include "game/level/LevelStartUp.h"
 #include "game/localization/LocalizationStartUp.h"
+#include "game/roulette/RouletteStartUp.h"
 #include "game/services/ServicesStartUp.h"
 #include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -95,6 +96,7 @@ engine::Routine MainController::StartUp() {
     ConnectWorldToLevelScene(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
+    CreateRouletteWindow(*context);
     AskBeforeQuitting(*context);
     co_await engine::WaitSeconds{1.0f};
 

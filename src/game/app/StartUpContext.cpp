@@ -10,6 +10,8 @@
 #include "game/level/FieldFeedback.h"
 #include "game/level/UnitAIFactory.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/roulette/RouletteSounds.h"
+#include "game/roulette/RouletteWindowController.h"
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/MoneyIncomeController.h"
 #include "game/services/ExitDialogWindowController.h"

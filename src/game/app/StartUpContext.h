@@ -56,6 +56,8 @@ class PrefsUserFlowStatesProvider;
 class PrefsVipStatesProvider;
 class FieldFeedback;
 class Random;
+class RouletteSounds;
+class RouletteWindowController;
 class UnitAIFactory;
 class UniverseController;
 class UserFlowController;
@@ -135,6 +137,9 @@ struct StartUpContext {
     std::unique_ptr<UserFlowController> userFlowController;
     // Its routine refers to the controllers above and stops when it is destroyed.
     std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
+    // The slot machine, opened through the window facade.
+    std::unique_ptr<RouletteSounds> rouletteSounds;
+    std::unique_ptr<RouletteWindowController> rouletteWindowController;
     std::unique_ptr<ExitDialogWindowController> exitDialogWindowController;
 };
 

@@ -1,5 +1,7 @@
 #include "game/gui/GuiController.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "engine/scene/Node.h"
@@ -7,6 +9,7 @@
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/Gui/Window.h"
 #include "game/gui/LoaderWindowController.h"
+#include "game/roulette/RouletteWindowController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
 #include "game/services/IAudioManager.h"
@@ -35,6 +38,27 @@ LoaderWindowController& GuiController::ShowLoaderWindow(const LoaderWindowModel&
 
 void GuiController::ShowEraFullPanel(EraFullPanelController& controller) {
     Open<EraFullPanelView>(controller);
+}
+
+void GuiController::SetRouletteWindowController(RouletteWindowController* controller) {
+    rouletteWindowController = controller;
+}
+
+RouletteWindowController* GuiController::ShowRoulette() {
+    RouletteWindowController* controller = rouletteWindowController;
+    if (controller == nullptr) {
+        spdlog::warn("The roulette is not ready yet");
+        return nullptr;
+    }
+    // A second press of the roulette button before the window is gone opens no second one.
+    if (controller->HasView()) return controller;
+    controller->LoadSelectedPlanet();
+    Open<RouletteWindow>(*controller);
+    return controller;
+}
+
+void GuiController::ShowNotEnoughHardCurrencyWindow() {
+    spdlog::info("Not enough crystals; the crystal offer opens once the store is in the game");
 }
 
 std::unique_ptr<MoneyIncomeController> GuiController::ShowMoneyIncomePanel() {

@@ -20,6 +20,7 @@ class Window;
 
 class LoaderWindowController;
 class MoneyIncomeController;
+class RouletteWindowController;
 
 // The one place where the game opens windows. For each kind of window it knows the template,
 // whether it goes on top and whether it is a dialog; it has the window stack make the window,
@@ -43,9 +44,16 @@ public:
     LoaderWindowController* GetLoaderWindowController() const {
         return loaderWindowController.get();
     }
+    // Kept by the start-up, which makes it once the world exists.
+    void SetRouletteWindowController(RouletteWindowController* controller);
+    RouletteWindowController* GetRouletteWindowController() const {
+        return rouletteWindowController;
+    }
 
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
+    RouletteWindowController* ShowRoulette() override;
+    void ShowNotEnoughHardCurrencyWindow() override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
     template <typename TModel>
@@ -71,6 +79,7 @@ private:
     WindowCreator windowCreator;
     IAudioManager* audioManager;
     std::unique_ptr<LoaderWindowController> loaderWindowController;
+    RouletteWindowController* rouletteWindowController = nullptr;
     struct DialogEntry {
         Gui::Window* window;
         engine::Subscription closed;

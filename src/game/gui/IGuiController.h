@@ -4,6 +4,7 @@ namespace game {
 
 class EraFullPanelController;
 class LoaderWindowController;
+class RouletteWindowController;
 struct LoaderWindowModel;
 
 // What the objects that open only a few windows hold of the game's window facade. Each window
@@ -17,6 +18,12 @@ public:
     virtual LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) = 0;
     // The era-full dialog for the caller's controller, its model loaded already.
     virtual void ShowEraFullPanel(EraFullPanelController& controller) = 0;
+    // The slot machine for the selected planet; the era panel's roulette button opens it. An
+    // open one is kept as it is. None when the roulette is not part of the game yet.
+    virtual RouletteWindowController* ShowRoulette() = 0;
+    // The window that offers crystals when a price in crystals cannot be paid. It belongs to
+    // the store; until the store is part of the game the request is logged and nothing opens.
+    virtual void ShowNotEnoughHardCurrencyWindow() = 0;
 };
 
 }  // namespace game
