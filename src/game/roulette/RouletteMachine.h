@@ -36,9 +36,12 @@ public:
     // A symbol for the cells that pass by.
     const std::string& RandomSlotId() { return generator.RandomSlotId(); }
 
+    // The one reward of the outcome's symbols, not yet credited: a creature before any
+    // currency, currencies of one key added together, the first currency to appear otherwise.
+    void ResolveReward(RouletteSpinOutcome& outcome, const IPlanetUnitsReadOnly& planet) const;
+
 private:
     RouletteResultGenerator::Result Draw();
-    void ResolveReward(RouletteSpinOutcome& outcome, const IPlanetUnitsReadOnly& planet) const;
 
     const RouletteData& rouletteData;
     ICurrencyController& currencyController;
