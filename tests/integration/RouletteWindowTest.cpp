@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ScopedLogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -67,6 +68,7 @@ protected:
         game::RouletteWindowController* controller = Main().GetGuiController()->ShowRoulette();
         EXPECT_NE(controller, nullptr);
         app.StepFrames(2);
+        app.RenderFrame();  // laid out, so that its buttons can be found on the screen
         return *controller;
     }
     game::RouletteWindow* Window() {
@@ -198,6 +200,29 @@ TEST_F(RouletteWindowTest, WithoutSpinsItCostsCrystalsAndWithoutEitherNothingIsS
     controller.Close();
     app.StepFrames(1);
     EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(RouletteWindowTest, HeldWithoutSpinsOrCrystalsItAsksForCrystalsOncePerPress) {
+    SetBalance("Spin", 0);
+    SetBalance("Hard", 0);
+    game::RouletteWindowController& controller = Open();
+    engine::ScopedLogCapture log(spdlog::level::info);
+    auto asked = [&log] {
+        int count = 0;
+        for (const std::string& line : log.Lines())
+            count += line.find("Not enough crystals") != std::string::npos;
+        return count;
+    };
+    const engine::Vector2 at = SpinButtonPixels();
+    for (int press = 1; press <= 2; ++press) {
+        app.GetInput().InjectPointerDown(at);
+        app.StepFrames(30);  // held for half a second
+        app.GetInput().InjectPointerUp(at);
+        app.StepFrames(1);
+        EXPECT_EQ(asked(), press) << "once for press " << press;
+    }
+    EXPECT_FALSE(controller.IsSpinning());
+    EXPECT_EQ(Balance("Spin"), BigInteger(0));
 }
 
 }  // namespace

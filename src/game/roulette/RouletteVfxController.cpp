@@ -91,7 +91,10 @@ void RouletteVfxController::Apply() {
     reward->SetAlpha(std::clamp((showDuration - time) / FadeSeconds, 0.0f, 1.0f));
     engine::RectTransform::Of(reward->GetNode())
         ->SetAnchoredPosition({0, RisePixels * time / showDuration});
-    burst->GetNode().SetRotation(time * (big ? 160.0f : 90.0f));
+    // The burst of light behind the prize throbs.
+    engine::Color glow = burst->GetColor();
+    glow.a = 0.65f + 0.35f * std::sin(2 * pi * time / (big ? 0.35f : 0.6f));
+    burst->SetColor(glow);
 }
 
 }  // namespace game

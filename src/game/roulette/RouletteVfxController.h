@@ -17,7 +17,7 @@ class Text;
 namespace game {
 
 // The win effects of the slot machine: the reels' window flashes, the winning symbols pulse,
-// and the prize pops up over the reels (its picture on a turning burst of light, and its
+// and the prize pops up over the reels (its picture on a throbbing burst of light, and its
 // amount or name) before it fades. PlayingVfx holds from the start of an effect to its end.
 class RouletteVfxController final : public engine::Component {
 public:
@@ -32,7 +32,7 @@ public:
     void Stop();
 
     // "flash" (an image over the reels), "reward" (the pop-up: a CanvasGroup), "rewardIcon",
-    // "rewardText", "burst" (an image turning behind the icon), "showDuration" (seconds).
+    // "rewardText", "burst" (a glow throbbing behind the icon), "showDuration" (seconds).
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
