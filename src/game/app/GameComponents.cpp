@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/app/MainController.h"
 #include "game/gui/GuiComponents.h"
+#include "game/layout/LayoutComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/roulette/RouletteComponents.h"
 #include "game/screens/ScreensComponents.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterLevelComponents(registry);
     registry.Register<SpawnCoordinateProvider>("SpawnCoordinateProvider");
     RegisterGuiComponents(registry);
+    RegisterLayoutComponents(registry);
     RegisterScreensComponents(registry);
     RegisterRouletteComponents(registry);
 }
