@@ -59,7 +59,11 @@ void RouletteWindowController::InternalLoadModel(const RouletteWindowModel& mode
     // The creature symbols show the creature they win on this planet.
     for (const char* id : {"Creature_high", "Creature_low"}) {
         const RouletteSlotData* slot = services.rouletteData.GetRouletteSlotData(id);
-        if (slot == nullptr || slot->RouletteSlotRewardDatas().empty()) continue;
+        if (slot == nullptr) continue;
+        // The authored picture unless this planet has the creature (none left over from another
+        // planet).
+        slotIconsDictionary[id] = &services.resources.GetSprite(slot->Icon());
+        if (slot->RouletteSlotRewardDatas().empty()) continue;
         const auto* creature = dynamic_cast<const CreaturePossibleReward*>(
             slot->RouletteSlotRewardDatas().front().PossibleReward.get());
         if (creature == nullptr) continue;
