@@ -225,4 +225,51 @@ TEST_F(RouletteWindowTest, HeldWithoutSpinsOrCrystalsItAsksForCrystalsOncePerPre
     EXPECT_EQ(Balance("Spin"), BigInteger(0));
 }
 
+TEST_F(RouletteWindowTest, HeldItSpinsAgainAfterEachPause) {
+    SetBalance("Spin", 5);
+    SetBalance("Hard", 0);
+    game::RouletteWindowController& controller = Open();
+    const engine::Vector2 at = SpinButtonPixels();
+    app.GetInput().InjectPointerDown(at);
+    int starts = 0;
+    bool wasSpinning = false;
+    for (int frame = 0; frame < 60 * 14; ++frame) {
+        app.StepFrames(1);
+        starts += controller.IsSpinning() && !wasSpinning;
+        wasSpinning = controller.IsSpinning();
+    }
+    app.GetInput().InjectPointerUp(at);
+    app.StepFrames(1);
+    EXPECT_GE(starts, 2) << "it spins again while held, after each pause";
+}
+
+TEST_F(RouletteWindowTest, AWindowGoneMidSpinKeepsTheRewardOnceAndGrantsNothingMore) {
+    EarnIncome();
+    SetBalance("Hard", 0);
+    game::RouletteWindowController& controller = Open();
+    for (std::uint64_t seed = 1; seed < 40; ++seed) {
+        Main().Context()->random->Seed(seed);
+        SetBalance("Spin", 2);
+        controller.PressedButtonHandler();
+        if (controller.LastOutcome()->Kind != RouletteSpinOutcome::RewardKind::None) break;
+        ASSERT_GT(StepUntil([&] { return controller.CanStartSpinning(); }, 60 * 8), 0);
+    }
+    ASSERT_NE(controller.LastOutcome()->Kind, RouletteSpinOutcome::RewardKind::None);
+    app.StepFrames(30);
+    ASSERT_TRUE(controller.IsSpinning());
+    const BigInteger spins = Balance("Spin"), hard = Balance("Hard"), soft = Balance("Soft");
+    const std::string saved = *store.GetString("GameStates");
+
+    controller.Close();  // as when the game goes away mid-spin
+    app.StepFrames(60 * 6);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(Balance("Spin"), spins);
+    EXPECT_EQ(Balance("Hard"), hard);
+    EXPECT_GE(Balance("Soft"), soft) << "only income comes in afterwards";
+    game::PrefsGameStatesProvider reader(store);
+    EXPECT_EQ(reader.Deserialize(saved)->GetCurrencyStates().GetCurrencyState("Spin").Value(),
+              spins)
+        << "what was saved mid-spin already holds the spin's result";
+}
+
 }  // namespace
