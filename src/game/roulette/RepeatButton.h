@@ -17,8 +17,6 @@ public:
     engine::Event<> PressBegan;
     engine::Event<> Pressed;
 
-    bool IsHeld() const { return held; }
-
     // "button": the button it watches.
     void BindProperties(engine::PropertyBinder& binder) override;
 

@@ -18,7 +18,6 @@ public:
     enum class Mode { Idle, Spinning, Win };
 
     void SetMode(Mode mode);
-    Mode CurrentMode() const { return mode; }
 
     // "bulbs" (images, in order round the machine), "onColor", "offColor".
     void BindProperties(engine::PropertyBinder& binder) override;

@@ -37,8 +37,6 @@ public:
     // The number of the cell on the pay line once the reel rests.
     int RestingSlotIndex() const;
     RouletteSlotControl* RestingSlot() const;
-    // How long a spin takes, from StartSpinning to SpinningEnded.
-    float SpinDuration() const { return motion.Duration(); }
 
     void StartSpinning();
     // Dresses every cell again (a new result to show at rest).

@@ -38,15 +38,6 @@ int RouletteSlotsControl::GetColumnSpinningOffsetIndex(int index) const {
     return slotColumns.at(index)->SpinningOffsetSlotsCount();
 }
 
-bool RouletteSlotsControl::IsSpinning() const { return spinningEndedCallback != nullptr; }
-
-float RouletteSlotsControl::SpinDuration() const {
-    float longest = 0;
-    for (int i = 0; i < ColumnsCount(); ++i)
-        longest = std::max(longest, i * startInterval + slotColumns[i]->SpinDuration());
-    return longest;
-}
-
 void RouletteSlotsControl::StartSpinning(std::function<void()> spinningEnded) {
     spinningEndedCallback = std::move(spinningEnded);
     columnsStarted = 0;

@@ -24,9 +24,6 @@ public:
     int ColumnsCount() const { return static_cast<int>(slotColumns.size()); }
     RouletteSlotColumnControl& Column(int index) const { return *slotColumns.at(index); }
     int GetColumnSpinningOffsetIndex(int index) const;
-    bool IsSpinning() const;
-    // From the first reel's start to the last reel's stop.
-    float SpinDuration() const;
 
     void SetSounds(IRouletteSounds* sounds) { this->sounds = sounds; }
     // Starts the reels; `spinningEnded` is called once, when the last reel stops.

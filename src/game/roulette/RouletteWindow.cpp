@@ -30,7 +30,6 @@ void RouletteWindow::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("slots", slots);
     binder.Reference("vfxController", vfxController);
     binder.Reference("lights", lights);
-    binder.Reference("offerParent", offerParent);
 }
 
 void RouletteWindow::Update() { Updated.Raise(GetScene().GetTime().DeltaTime()); }

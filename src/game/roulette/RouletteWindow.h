@@ -35,7 +35,6 @@ public:
     RouletteSlotsControl& Slots() const { return *slots; }
     RouletteVfxController& Vfx() const { return *vfxController; }
     RouletteLights& Lights() const { return *lights; }
-    engine::Node& OfferParent() const { return *offerParent; }
 
     // "3/5" and the bar.
     void SetSpinCount(int count, int maxCount);
@@ -50,7 +49,7 @@ public:
 
     // "spinButton", "spinCountText", "spinCountSlider", "recoverGroup", "recoverText",
     // "recoverTimeText", "hardPriceGroup", "hardPriceText", "slots", "vfxController",
-    // "lights", "offerParent", and the dialog's "closeButtons".
+    // "lights", and the dialog's "closeButtons".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -70,7 +69,6 @@ private:
     RouletteSlotsControl* slots = nullptr;
     RouletteVfxController* vfxController = nullptr;
     RouletteLights* lights = nullptr;
-    engine::Node* offerParent = nullptr;
     engine::Subscription languageChanged;
     int recoverCount = 0;
     int shownSeconds = -1;
