@@ -20,6 +20,7 @@ class Window;
 
 class LoaderWindowController;
 class MoneyIncomeController;
+class SettingsWindowController;
 class RouletteWindowController;
 
 // The one place where the game opens windows. For each kind of window it knows the template,
@@ -50,7 +51,13 @@ public:
         return rouletteWindowController;
     }
 
+    void SetSettingsWindowController(std::unique_ptr<SettingsWindowController> controller);
+    SettingsWindowController* GetSettingsWindowController() const {
+        return settingsWindowController.get();
+    }
+
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
+    void ShowSettingsWindow() override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
     RouletteWindowController* ShowRoulette() override;
     void ShowNotEnoughHardCurrencyWindow() override;
@@ -79,6 +86,7 @@ private:
     WindowCreator windowCreator;
     IAudioManager* audioManager;
     std::unique_ptr<LoaderWindowController> loaderWindowController;
+    std::unique_ptr<SettingsWindowController> settingsWindowController;
     RouletteWindowController* rouletteWindowController = nullptr;
     struct DialogEntry {
         Gui::Window* window;

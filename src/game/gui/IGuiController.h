@@ -18,6 +18,8 @@ public:
     virtual LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) = 0;
     // The era-full dialog for the caller's controller, its model loaded already.
     virtual void ShowEraFullPanel(EraFullPanelController& controller) = 0;
+    // The settings dialog (its controller is the facade's); nothing while it is open already.
+    virtual void ShowSettingsWindow() = 0;
     // The slot machine for the selected planet; the era panel's roulette button opens it. An
     // open one is kept as it is. None when the roulette is not part of the game yet.
     virtual RouletteWindowController* ShowRoulette() = 0;

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/roulette/IRouletteSounds.h"
 #include "game/roulette/RouletteSlotColumnControl.h"
+#include "game/services/IVibration.h"
 
 namespace game {
 
@@ -65,6 +66,7 @@ void RouletteSlotsControl::Update() {
 
 void RouletteSlotsControl::ColumnStopped(int index) {
     if (sounds != nullptr) sounds->PlaySlotStop();
+    if (vibration != nullptr) vibration->SlotVibration();
     if (index != ColumnsCount() - 1) return;
     // The last reel of the row ends the spin, whichever reel stops last in time.
     std::function<void()> ended = std::move(spinningEndedCallback);

@@ -1,31 +1,25 @@
 #include "game/roulette/RouletteSounds.h"
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/resources/Resources.h"
-#include "game/states/IAudioSettingsReadOnly.h"
+#include "game/services/AudioManager.h"
 
 namespace game {
 
-RouletteSounds::RouletteSounds(engine::AudioDevice& audio, engine::Resources& resources,
-                               const IAudioSettingsReadOnly& settings)
-    : audio(audio),
-      settings(settings),
+RouletteSounds::RouletteSounds(AudioManager& audioManager, engine::Resources& resources)
+    : audioManager(audioManager),
       start(resources.GetAudioClip("roulette_start")),
       tick(resources.GetAudioClip("roulette_tick")),
-      stop(resources.GetAudioClip("roulette_stop")),
       win(resources.GetAudioClip("roulette_win")),
       jackpot(resources.GetAudioClip("roulette_jackpot")) {}
 
-void RouletteSounds::PlaySpinStart() { Play(start, 0.6f); }
+void RouletteSounds::PlaySpinStart() { audioManager.PlaySound(start, false); }
 
-void RouletteSounds::PlaySlotTick() { Play(tick, 0.35f); }
+void RouletteSounds::PlaySlotTick() { audioManager.PlaySound(tick, false); }
 
-void RouletteSounds::PlaySlotStop() { Play(stop, 0.8f); }
+void RouletteSounds::PlaySlotStop() { audioManager.PlayRouletteSlotStop(); }
 
-void RouletteSounds::PlayWin(bool big) { Play(big ? jackpot : win, 0.8f); }
+void RouletteSounds::PlayWin(bool big) { audioManager.PlaySound(big ? jackpot : win, false); }
 
-void RouletteSounds::Play(const engine::AudioClip& clip, float volume) {
-    if (settings.SoundsEnabled().Value()) audio.PlayEffect(clip, volume);
-}
+void RouletteSounds::PlayCoins() { audioManager.PlayRouletteCoinsReward(); }
 
 }  // namespace game

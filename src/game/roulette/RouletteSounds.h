@@ -4,34 +4,32 @@
 
 namespace engine {
 class AudioClip;
-class AudioDevice;
 class Resources;
 }  // namespace engine
 
 namespace game {
 
-class IAudioSettingsReadOnly;
+class AudioManager;
 
-// Plays the slot machine's synthesised clips ("Sounds/Roulette") while the player has sounds
-// on.
+// The slot machine's sounds through the game's audio manager (so the sound switch holds): the
+// authored reel stop and coins, and the machine's own synthesised start, tick and win jingles
+// ("Sounds/Roulette"). The ticks of the symbols passing the pay line take the place of a
+// looping reel rattle.
 class RouletteSounds final : public IRouletteSounds {
 public:
-    RouletteSounds(engine::AudioDevice& audio, engine::Resources& resources,
-                   const IAudioSettingsReadOnly& settings);
+    // Throws ResourceError naming a clip that the sounds lack.
+    RouletteSounds(AudioManager& audioManager, engine::Resources& resources);
 
     void PlaySpinStart() override;
     void PlaySlotTick() override;
     void PlaySlotStop() override;
     void PlayWin(bool big) override;
+    void PlayCoins() override;
 
 private:
-    void Play(const engine::AudioClip& clip, float volume);
-
-    engine::AudioDevice& audio;
-    const IAudioSettingsReadOnly& settings;
+    AudioManager& audioManager;
     const engine::AudioClip& start;
     const engine::AudioClip& tick;
-    const engine::AudioClip& stop;
     const engine::AudioClip& win;
     const engine::AudioClip& jackpot;
 };

@@ -9,16 +9,17 @@
 #include "game/level/InputController.h"
 #include "game/roulette/RouletteSounds.h"
 #include "game/roulette/RouletteWindowController.h"
+#include "game/services/AudioManager.h"
+#include "game/services/VibrationController.h"
 #include "game/states/PrefsGameStatesProvider.h"
-#include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/world/UniverseController.h"
 
 namespace game {
 
 void CreateRouletteWindow(StartUpContext& context) {
-    context.rouletteSounds = std::make_unique<RouletteSounds>(
-        context.app.Audio(), context.app.GetResources(), context.settingsStatesProvider->States());
+    context.rouletteSounds =
+        std::make_unique<RouletteSounds>(*context.audioManager, context.app.GetResources());
     context.rouletteWindowController =
         std::make_unique<RouletteWindowController>(RouletteWindowController::Services{
             .rouletteData = context.database->RouletteData(),
@@ -33,6 +34,7 @@ void CreateRouletteWindow(StartUpContext& context) {
             .random = *context.random,
             .resources = context.app.GetResources(),
             .sounds = context.rouletteSounds.get(),
+            .vibration = context.vibrationController.get(),
             .spinMasterOffer = nullptr,
         });
     context.guiController->SetRouletteWindowController(context.rouletteWindowController.get());

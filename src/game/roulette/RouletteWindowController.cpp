@@ -118,6 +118,7 @@ void RouletteWindowController::InternalConnectView(RouletteWindow& view) {
     // What the reels rest on before the first spin.
     resultSlotIds = machine.DrawIdle();
     view.Slots().SetSounds(services.sounds);
+    view.Slots().SetVibration(services.vibration);
     filled = view.Slots().OnFill.Subscribe([this](int column, int slot, RouletteSlotControl& cell) {
         OnFillHandler(column, slot, cell);
     });
@@ -205,7 +206,10 @@ void RouletteWindowController::SpinningEnded() {
     }
     const bool big = outcome.BigMoney || outcome.Kind == RouletteSpinOutcome::RewardKind::Creature;
     view->Lights().SetMode(RouletteLights::Mode::Win);
-    if (services.sounds != nullptr) services.sounds->PlayWin(big);
+    if (services.sounds != nullptr) {
+        services.sounds->PlayWin(big);
+        if (outcome.Kind == RouletteSpinOutcome::RewardKind::Coins) services.sounds->PlayCoins();
+    }
     view->Vfx().PlayWin(icon, RewardText(outcome, *view), big, std::move(winners));
 }
 

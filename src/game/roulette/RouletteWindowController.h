@@ -28,6 +28,7 @@ class IRewardApplier;
 class IRouletteSounds;
 class ISpinMasterOfferHook;
 class ITimeProvider;
+class IVibration;
 class Random;
 class RouletteData;
 class RouletteSlotControl;
@@ -58,6 +59,7 @@ public:
         Random& random;
         engine::Resources& resources;
         IRouletteSounds* sounds = nullptr;                // none: silent
+        IVibration* vibration = nullptr;                  // none: no pulse as a reel stops
         ISpinMasterOfferHook* spinMasterOffer = nullptr;  // none: no offer after the last spin
     };
 
