@@ -38,7 +38,7 @@ public:
     }
 };
 
-// The booted game, past its start-up, on an in-memory store and offline.
+// The booted game of a returning player, past its start-up, on an in-memory store and offline.
 struct BootedGame {
     engine::App app{Options()};
     platform::InMemoryPreferenceStore store;
@@ -48,6 +48,8 @@ struct BootedGame {
     BootedGame() {
         game::LaunchOptions launch;
         launch.dataDirectory = std::filesystem::temp_directory_path();
+        // A returning player: the privacy policy was accepted before.
+        store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
         launch.preferenceStore = &store;
         launch.udpClient = &offline;
         game::RegisterGameComponents(app.Components(), launch);
