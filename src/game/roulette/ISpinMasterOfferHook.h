@@ -8,7 +8,8 @@ namespace game {
 class ISpinMasterOfferHook {
 public:
     virtual ~ISpinMasterOfferHook() = default;
-    // Called once the spin's pause is over. Returns whether the offer started.
+    // Called once the pause after every such spin is over; the offers know whether the offer
+    // was ever shown and start it only the first time. Returns whether it started.
     virtual bool TryStartSpinMasterOffer() = 0;
 };
 
