@@ -8,6 +8,7 @@
 #include "game/layout/LayoutComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/missions/MissionsComponents.h"
+#include "game/roulette/RouletteComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/services/ServicesComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterLayoutComponents(registry);
     RegisterScreensComponents(registry);
     RegisterMissionsComponents(registry);
+    RegisterRouletteComponents(registry);
     RegisterServicesComponents(registry);
 }
 

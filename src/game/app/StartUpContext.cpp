@@ -16,8 +16,11 @@
 #include "game/missions/MissionController.h"
 #include "game/missions/MissionRewardPresenter.h"
 #include "game/missions/MissionsManager.h"
+#include "game/roulette/RouletteSounds.h"
+#include "game/roulette/RouletteWindowController.h"
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/MoneyIncomeController.h"
+#include "game/screens/PlanetWindows.h"
 #include "game/services/AnalyticsConsentGate.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"
@@ -70,6 +73,8 @@ StartUpContext::StartUpContext(engine::App& app, engine::Scene& scene,
       routineHost(routineHost),
       applicationQuiter(applicationQuiter) {}
 
-StartUpContext::~StartUpContext() = default;
+StartUpContext::~StartUpContext() {
+    if (guiController != nullptr) guiController->SetPlanetWindows(nullptr);
+}
 
 }  // namespace game
