@@ -168,6 +168,10 @@ TEST_F(MissionsTest, AMissionRunsWhileTheGameIsClosedAndIsPaidOnceOnThePlanetOnS
     ASSERT_TRUE(store.GetString("MissionsStates")->find("Mission_Scouting") != std::string::npos)
         << "the started mission is saved at once";
 
+    app->SetPaused(true);
+    EXPECT_TRUE(store.HasKey("mission_notify_id")) << "a reminder for the mission's end";
+    app->SetPaused(false);
+
     // Closed for two hours: the time server says so at the next start.
     const int terraUnits = SavedUnits(*SavedGame(), "Planet_Terra");
     const int moonvaleUnits = SavedUnits(*SavedGame(), "Planet_Moonvale");

@@ -18,6 +18,7 @@
 #include "game/layout/LayoutStartUp.h"
 #include "game/level/LevelStartUp.h"
 #include "game/localization/LocalizationStartUp.h"
+#include "game/missions/MissionsManager.h"
 #include "game/missions/MissionsStartUp.h"
 #include "game/roulette/RouletteStartUp.h"
 #include "game/screens/PlanetWindowsStartUp.h"
@@ -147,6 +148,9 @@ void MainController::OnApplicationPause(bool paused) {
     const double now = GetApp().GetTime().RealTimeSinceStartup();
     CurrencyControllerUpdater* income = GetCurrencyControllerUpdater();
     if (context != nullptr) PauseServices(*context, paused);
+    // A mission ending in the background is announced by a reminder.
+    if (context != nullptr && context->missionsManager != nullptr)
+        context->missionsManager->Pause(paused);
     if (paused) {
         pauseTime = static_cast<float>(now);
         // Income does not run in the background: the piggy bank pays for the time away.

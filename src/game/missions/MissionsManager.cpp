@@ -1,5 +1,7 @@
 #include "game/missions/MissionsManager.h"
 
+#include <chrono>
+
 #include "game/ads/IAdsController.h"
 #include "game/core/ITimeProvider.h"
 #include "game/data/IMissionsData.h"
@@ -9,6 +11,7 @@
 #include "game/missions/MissionInfoWindowController.h"
 #include "game/missions/MissionRewardWindowController.h"
 #include "game/missions/SelectMissionWindowController.h"
+#include "game/services/MobileNotificationsManager.h"
 #include "game/world/IPlanetProvider.h"
 #include "game/world/PlanetController.h"
 
@@ -23,6 +26,21 @@ void MissionsManager::Initialize() { UpdateMissionEnded(); }
 void MissionsManager::UpdateProcess() {
     UpdateMissionTimeLeft();
     UpdateMissionEnded();
+}
+
+void MissionsManager::Pause(bool paused) {
+    MobileNotificationsManager* notifications = services.notificationsManager;
+    if (notifications == nullptr) return;
+    if (!paused) {
+        notifications->CancelMissionNotification();
+        return;
+    }
+    const IMission* mission = services.missionController.Current();
+    if (mission == nullptr) return;
+    const TimeSpan left = mission->EndTime() - services.timeProvider.Time();
+    if (left <= TimeSpan::Zero()) return;  // ended already: nothing to wait for
+    notifications->ScheduleMissionNotification(
+        std::chrono::seconds(left.Ticks() / TimeSpan::TicksPerSecond));
 }
 
 void MissionsManager::UpdateMissionTimeLeft() {

@@ -20,6 +20,7 @@ class IPlanetProvider;
 class IStartMissionTutorial;
 class ITimeProvider;
 class MissionController;
+class MobileNotificationsManager;
 
 // The flow between the mission windows, and the mission's observable state for the panels:
 // whether it has ended and how long it has left, both refreshed every frame. The list opens
@@ -33,8 +34,9 @@ public:
         const IPlanetProvider& planetProvider;
         IGuiController& guiController;
         const ITimeProvider& timeProvider;
-        IAdsController* adsController;                // none: missions are not shortened
-        IStartMissionTutorial* startMissionTutorial;  // none: no mission is taught
+        IAdsController* adsController;                     // none: missions are not shortened
+        IStartMissionTutorial* startMissionTutorial;       // none: no mission is taught
+        MobileNotificationsManager* notificationsManager;  // none: no reminder
     };
 
     explicit MissionsManager(Services services);
@@ -45,6 +47,9 @@ public:
     void Initialize();
     // Time left, then whether the mission has ended.
     void UpdateProcess() override;
+    // Going to the background with a mission running asks for a reminder at its end; coming
+    // back cancels it.
+    void Pause(bool paused);
 
     const INotifyPropertyReadOnly<bool>& MissionEnded() const { return _missionEnded; }
     const INotifyPropertyReadOnly<TimeSpan>& MissionTimeLeft() const { return _missionTimeLeft; }

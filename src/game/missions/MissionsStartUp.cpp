@@ -12,6 +12,7 @@
 #include "game/missions/MissionRewardWindowController.h"
 #include "game/missions/MissionsManager.h"
 #include "game/missions/SelectMissionWindowController.h"
+#include "game/services/MobileNotificationsManager.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
 #include "game/time/LastIngameTimeProvider.h"
@@ -42,6 +43,7 @@ void CreateMissions(StartUpContext& context) {
         .timeProvider = *context.timeProvider,
         .adsController = nullptr,
         .startMissionTutorial = nullptr,
+        .notificationsManager = context.notificationsManager.get(),
     });
     context.missionsManager->Initialize();
     context.updatables.push_back(context.missionsManager.get());
