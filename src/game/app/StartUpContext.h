@@ -102,6 +102,9 @@ struct StartUpContext {
     StartUpContext(const StartUpContext&) = delete;
     StartUpContext& operator=(const StartUpContext&) = delete;
 
+    // The game's one random source, made by the first step that needs it.
+    Random& SharedRandom();
+
     // Given by the main component before the first step.
     engine::App& app;
     engine::Scene& scene;
