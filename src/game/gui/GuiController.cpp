@@ -7,6 +7,7 @@
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/Gui/Window.h"
 #include "game/gui/LoaderWindowController.h"
+#include "game/gui/NoticeDialogWindowController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
 #include "game/services/IAudioManager.h"
@@ -46,6 +47,11 @@ LoaderWindowController& GuiController::ShowLoaderWindow(const LoaderWindowModel&
 
 void GuiController::ShowEraFullPanel(EraFullPanelController& controller) {
     Open<EraFullPanelView>(controller);
+}
+
+void GuiController::ShowNoticeDialog(NoticeDialogWindowController& controller) {
+    if (controller.HasView()) return;
+    Open<NoticeDialogWindow>(controller);
 }
 
 std::unique_ptr<MoneyIncomeController> GuiController::ShowMoneyIncomePanel() {
