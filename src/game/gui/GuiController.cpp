@@ -1,5 +1,7 @@
 #include "game/gui/GuiController.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "engine/scene/Node.h"
@@ -10,6 +12,7 @@
 #include "game/gui/NoticeDialogWindowController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
+#include "game/screens/PlanetWindows.h"
 #include "game/services/IAudioManager.h"
 #include "game/services/SettingsWindowController.h"
 
@@ -52,6 +55,47 @@ void GuiController::ShowEraFullPanel(EraFullPanelController& controller) {
 void GuiController::ShowNoticeDialog(NoticeDialogWindowController& controller) {
     if (controller.HasView()) return;
     Open<NoticeDialogWindow>(controller);
+}
+
+void GuiController::ShowCreaturesShop() {
+    if (planetWindows == nullptr || planetWindows->CreaturesWindow().HasView()) return;
+    CreaturesWindowController& controller = planetWindows->CreaturesWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->CreaturesModel());
+    Open<CreaturesWindowView>(controller);
+}
+
+void GuiController::ShowCreaturesCatalog() {
+    if (planetWindows == nullptr || planetWindows->CreaturesCatalogWindow().HasView()) return;
+    CreaturesCatalogWindowController& controller = planetWindows->CreaturesCatalogWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->CatalogModel());
+    Open<CreaturesCatalogWindow>(controller);
+}
+
+void GuiController::ShowUniverseMap() {
+    if (planetWindows == nullptr) return;
+    UniverseWindowController& controller = planetWindows->UniverseWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->UniverseModel());
+    if (controller.HasView())
+        controller.Show();
+    else
+        Open<UniverseWindow>(controller);
+}
+
+void GuiController::ShowUpgrades() {
+    if (planetWindows == nullptr || planetWindows->UpgradesWindow().HasView()) return;
+    UpgradesWindowController& controller = planetWindows->UpgradesWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->UpgradesModel());
+    Open<UpgradesWindow>(controller);
+}
+
+void GuiController::ShowNotEnoughCurrencyWindow(const CurrencyValue& price) {
+    // The store's shortfall windows open here; until then the purchase is only refused.
+    spdlog::info("Not enough {} for {}: no shortfall window in this build", price.Currency,
+                 price.Value.ToString());
 }
 
 std::unique_ptr<MoneyIncomeController> GuiController::ShowMoneyIncomePanel() {
