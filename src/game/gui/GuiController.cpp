@@ -10,6 +10,7 @@
 #include "game/gui/Gui/Window.h"
 #include "game/gui/LoaderWindowController.h"
 #include "game/gui/NoticeDialogWindowController.h"
+#include "game/roulette/RouletteWindowController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
 #include "game/screens/PlanetWindows.h"
@@ -96,6 +97,27 @@ void GuiController::ShowNotEnoughCurrencyWindow(const CurrencyValue& price) {
     // The store's shortfall windows open here; until then the purchase is only refused.
     spdlog::info("Not enough {} for {}: no shortfall window in this build", price.Currency,
                  price.Value.ToString());
+}
+
+void GuiController::SetRouletteWindowController(RouletteWindowController* controller) {
+    rouletteWindowController = controller;
+}
+
+RouletteWindowController* GuiController::ShowRoulette() {
+    RouletteWindowController* controller = rouletteWindowController;
+    if (controller == nullptr) {
+        spdlog::warn("The roulette is not ready yet");
+        return nullptr;
+    }
+    // A second press of the roulette button before the window is gone opens no second one.
+    if (controller->HasView()) return controller;
+    controller->LoadSelectedPlanet();
+    Open<RouletteWindow>(*controller);
+    return controller;
+}
+
+void GuiController::ShowNotEnoughHardCurrencyWindow() {
+    spdlog::info("Not enough crystals; the crystal offer opens once the store is in the game");
 }
 
 std::unique_ptr<MoneyIncomeController> GuiController::ShowMoneyIncomePanel() {

@@ -23,6 +23,7 @@ class MoneyIncomeController;
 class NoticeDialogWindowController;
 class PlanetWindows;
 class SettingsWindowController;
+class RouletteWindowController;
 
 // The one place where the game opens windows. For each kind of window it knows the template,
 // whether it goes on top and whether it is a dialog; it has the window stack make the window,
@@ -46,6 +47,11 @@ public:
     LoaderWindowController* GetLoaderWindowController() const {
         return loaderWindowController.get();
     }
+    // Kept by the start-up, which makes it once the world exists.
+    void SetRouletteWindowController(RouletteWindowController* controller);
+    RouletteWindowController* GetRouletteWindowController() const {
+        return rouletteWindowController;
+    }
 
     void SetSettingsWindowController(std::unique_ptr<SettingsWindowController> controller);
     SettingsWindowController* GetSettingsWindowController() const {
@@ -64,6 +70,8 @@ public:
     void ShowUpgrades() override;
     void ShowNotEnoughCurrencyWindow(const CurrencyValue& price) override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
+    RouletteWindowController* ShowRoulette() override;
+    void ShowNotEnoughHardCurrencyWindow() override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
     // The notice of the caller's controller, its model loaded already; nothing while that
@@ -94,6 +102,7 @@ private:
     std::unique_ptr<LoaderWindowController> loaderWindowController;
     PlanetWindows* planetWindows = nullptr;
     std::unique_ptr<SettingsWindowController> settingsWindowController;
+    RouletteWindowController* rouletteWindowController = nullptr;
     struct DialogEntry {
         Gui::Window* window;
         engine::Subscription closed;
