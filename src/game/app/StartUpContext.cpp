@@ -43,6 +43,7 @@
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/PrefsUserFlowStatesProvider.h"
 #include "game/states/PrefsVipStatesProvider.h"
+#include "game/states/StoreNotices.h"
 #include "game/store/VipSubscriptionState.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"

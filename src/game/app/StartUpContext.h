@@ -53,6 +53,7 @@ class PrivacyPolicyWindowController;
 class RateUsTrigger;
 class RateUsWindowController;
 class ResetProgressDialogWindowController;
+class StoreNotices;
 class VibrationController;
 class CurrencyController;
 class CurrencyFormater;
@@ -163,6 +164,7 @@ struct StartUpContext {
     std::unique_ptr<VibrationController> vibrationController;
     std::unique_ptr<FieldFeedback> fieldFeedback;
     InputController* inputController = nullptr;  // a component of the scene
+    std::unique_ptr<StoreNotices> storeNotices;
     std::unique_ptr<LikeAppDialogWindowController> likeAppDialogWindowController;
     std::unique_ptr<RateUsWindowController> rateUsWindowController;
     std::unique_ptr<IRateUsController> rateUsController;
