@@ -9,6 +9,7 @@
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/Gui/Window.h"
 #include "game/gui/LoaderWindowController.h"
+#include "game/gui/NoticeDialogWindowController.h"
 #include "game/missions/MissionInfoWindowController.h"
 #include "game/missions/MissionRewardWindowController.h"
 #include "game/missions/MissionsManager.h"
@@ -102,6 +103,11 @@ MissionRewardWindowController& GuiController::ShowMissionRewardWindow(
     missionRewardWindowController->LoadModel(&rewards);
     Open<MissionRewardWindow>(*missionRewardWindowController);
     return *missionRewardWindowController;
+}
+
+void GuiController::ShowNoticeDialog(NoticeDialogWindowController& controller) {
+    if (controller.HasView()) return;
+    Open<NoticeDialogWindow>(controller);
 }
 
 void GuiController::ShowCreaturesShop() {
