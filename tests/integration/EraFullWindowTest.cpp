@@ -8,11 +8,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/MainController.h"
+#include "game/data/EraData.h"
 #include "game/gui/GuiController.h"
 #include "game/gui/SimpleDialogWindow.h"
 #include "game/level/InputController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
+#include "game/world/EraController.h"
+#include "game/world/PlanetController.h"
+#include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
 
 namespace {
@@ -85,6 +89,32 @@ TEST_F(EraFullWindowTest, ChangingTheLanguageWhileItIsOpenReTextsIt) {
               "Эпоха заполнена! В эпохе помещается не больше 12 существ. Объедините кого-нибудь, "
               "чтобы освободить место.");
     EXPECT_EQ(Label("Panel/Ok/Label"), "ОК");
+}
+
+TEST_F(EraFullWindowTest, AppearsWhenAMergeWouldGoToAFullEraAndTheBackKeyClosesIt) {
+    game::PlanetController& planet = Main().Universe()->CurrentPlanet();
+    game::EraController& first = *planet.EraControllers().Value().front();
+    const std::string lastKind = first.Data().UnitDataIds().back();
+    const auto mergeTwoLast = [&] {
+        for (int i = 0; i < 2; ++i) first.OpenBox(planet.AddUnit(lastKind));
+        const std::size_t count = first.Units().size();
+        first.OfferCombine(*first.Units()[count - 2], *first.Units()[count - 1]);
+    };
+    mergeTwoLast();  // opens the next era with one creature
+    ASSERT_EQ(planet.EraControllers().Value().size(), 2u);
+    game::EraController& second = *planet.EraControllers().Value()[1];
+    const std::string secondKind = second.Data().UnitDataIds().front();
+    while (second.CanSpawnUnit().Value()) second.OpenBox(planet.AddUnit(secondKind));
+    ASSERT_EQ(Window(), nullptr);
+
+    mergeTwoLast();
+    app.StepFrames(1);
+    ASSERT_NE(Window(), nullptr) << "the merge was refused and the player told why";
+    EXPECT_EQ(Label("Panel/Count/Value"), std::to_string(second.MaxUnitsCount()) + "/" +
+                                              std::to_string(second.MaxUnitsCount()));
+    PressBack();
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_FALSE(Main().GetGuiController()->HasDialogWindows());
 }
 
 }  // namespace

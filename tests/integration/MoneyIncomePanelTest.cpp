@@ -64,10 +64,12 @@ TEST_F(MoneyIncomePanelTest, TapsFloatScatteredFormattedAmountsThatGoBackToThePo
 }
 
 TEST_F(MoneyIncomePanelTest, EveryCallMakesItsOwnPanel) {
+    const std::size_t before = app.GetScene().FindComponents<game::MoneyIncomeView>().size();
+    EXPECT_EQ(before, 1u) << "the world's own panel, opened at start-up";
     auto first = Main().GetGuiController()->ShowMoneyIncomePanel();
     auto second = Main().GetGuiController()->ShowMoneyIncomePanel();
     EXPECT_NE(first.get(), second.get());
-    EXPECT_EQ(app.GetScene().FindComponents<game::MoneyIncomeView>().size(), 2u);
+    EXPECT_EQ(app.GetScene().FindComponents<game::MoneyIncomeView>().size(), before + 2);
     EXPECT_FALSE(Main().GetGuiController()->HasDialogWindows()) << "a panel is no dialog";
 }
 

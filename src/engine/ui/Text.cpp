@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -29,8 +30,9 @@ namespace {
 // fallback font at the label's size.
 class FontMeasurer final : public TextLayout::Measurer {
 public:
-    FontMeasurer(Font* text, Font* emoji, Font* fallback)
-        : text(text), emoji(emoji), fallback(fallback) {
+    // The fallback font is opened only when a letter asks for it: most labels never need it.
+    FontMeasurer(Font* text, Font* emoji, std::function<Font*()> openFallback)
+        : text(text), emoji(emoji), openFallback(std::move(openFallback)) {
         if (text && emoji) {
             emojiScale = static_cast<float>(TTF_FontHeight(text->Get())) /
                          static_cast<float>(TTF_FontHeight(emoji->Get()));
@@ -51,16 +53,19 @@ public:
         return face == TextLayout::Face::Emoji ? width * emojiScale : static_cast<float>(width);
     }
 
+    Font* Fallback() const { return fallback; }
     float EmojiScale() const { return emojiScale; }
 
 private:
-    Font* FontOf(TextLayout::Face face) const {
+    Font* FontOf(TextLayout::Face face) {
         switch (face) {
             case TextLayout::Face::Text:
                 return text;
             case TextLayout::Face::Emoji:
                 return emoji;
             case TextLayout::Face::Fallback:
+                if (!fallbackTried && openFallback) fallback = openFallback();
+                fallbackTried = true;
                 return fallback;
         }
         return nullptr;
@@ -68,7 +73,9 @@ private:
 
     Font* text;
     Font* emoji;
-    Font* fallback;
+    std::function<Font*()> openFallback;
+    Font* fallback = nullptr;
+    bool fallbackTried = false;
     float emojiScale = 1;
 };
 
@@ -159,16 +166,18 @@ const Text::Measured& Text::Measure(int pixelSize, float wrapWidthPixels) const 
     auto result = std::make_unique<Measured>();
     result->pixelSize = pixelSize;
     result->wrapWidth = wrapWidth;
-    if (Resources* resources = FindResources()) {
+    Resources* resources = FindResources();
+    if (resources != nullptr) {
         result->textFont = FontOf(*resources, pixelSize);
         try {
             result->emojiFont = &resources->GetFont(EmojiFont, EmojiPixelSize);
         } catch (const ResourceError&) {
             result->emojiFont = nullptr;  // letters still show; emoji are left out
         }
-        result->fallbackFont = FallbackFontOf(*resources, pixelSize);
     }
-    FontMeasurer measurer(result->textFont, result->emojiFont, result->fallbackFont);
+    FontMeasurer measurer(result->textFont, result->emojiFont, [this, resources, pixelSize] {
+        return resources != nullptr ? FallbackFontOf(*resources, pixelSize) : nullptr;
+    });
     result->emojiScale = measurer.EmojiScale();
     if (result->textFont) {
         result->lines =
@@ -180,6 +189,7 @@ const Text::Measured& Text::Measure(int pixelSize, float wrapWidthPixels) const 
         result->lineSkip =
             static_cast<int>(std::lround(result->textFont->LineHeight() * lineSpacing));
     }
+    result->fallbackFont = measurer.Fallback();
     // Two entries: the one-line measure layout asks for, and the wrapped one drawing uses.
     measured[1] = std::move(measured[0]);
     measured[0] = std::move(result);

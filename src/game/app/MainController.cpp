@@ -83,6 +83,7 @@ engine::Routine MainController::StartUp() {
     FindInputController(*context);
     SetLoaderProgress(*context, 0.6f);
 
+    OpenWorldWindows(*context);
     CreateUniverse(*context);
     CreateMissionsStates(*context);
     RecordFirstEnterTime(*context);

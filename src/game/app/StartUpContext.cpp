@@ -8,6 +8,8 @@
 #include "game/foundation/Random.h"
 #include "game/gui/GuiController.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/screens/EraFullWindowOpener.h"
+#include "game/screens/MoneyIncomeController.h"
 #include "game/services/ExitDialogWindowController.h"
 #include "game/services/IAudioManager.h"
 #include "game/states/ClosablePreferenceStore.h"

@@ -30,7 +30,9 @@ class GuiController;
 class ClosablePreferenceStore;
 class CurrencyController;
 class CurrencyFormater;
+class EraFullWindowOpener;
 class ExitDialogWindowController;
+class MoneyIncomeController;
 class GuiController;
 class IAudioManager;
 class LocalizationManager;
@@ -112,6 +114,9 @@ struct StartUpContext {
     std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
     std::unique_ptr<CurrencyController> currencyController;
     InputController* inputController = nullptr;  // a component of the scene
+    // The windows of the world, made before the universe that holds on to them.
+    std::unique_ptr<EraFullWindowOpener> eraFullWindowOpener;
+    std::unique_ptr<MoneyIncomeController> moneyIncomeController;
     // The world: the windows and the level scene it talks to are set by their own steps before
     // the universe is made (windows) or connected (level scene); each may stay empty.
     WorldWindows worldWindows;

@@ -8,7 +8,10 @@
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/GuiController.h"
 #include "game/gui/LoaderWindowController.h"
+#include "game/level/InputController.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/screens/EraFullWindowOpener.h"
+#include "game/screens/MoneyIncomeController.h"
 #include "game/services/UiSoundPlayer.h"
 
 namespace game {
@@ -35,6 +38,14 @@ void SetLoaderProgress(StartUpContext& context, float progress) {
 
 void CloseLoaderWindow(StartUpContext& context) {
     context.guiController->GetLoaderWindowController()->Close();
+}
+
+void OpenWorldWindows(StartUpContext& context) {
+    context.eraFullWindowOpener = std::make_unique<EraFullWindowOpener>(
+        *context.guiController, context.inputController->CancelStack());
+    context.moneyIncomeController = context.guiController->ShowMoneyIncomePanel();
+    context.worldWindows.eraFull = context.eraFullWindowOpener.get();
+    context.worldWindows.moneyIncome = context.moneyIncomeController.get();
 }
 
 }  // namespace game

@@ -15,5 +15,8 @@ void ShowLoaderWindow(StartUpContext& context, const IVersionProvider& versionPr
 // Moves the loader's bar towards the progress (0 to 1).
 void SetLoaderProgress(StartUpContext& context, float progress);
 void CloseLoaderWindow(StartUpContext& context);
+// Opens the income panel and makes the era-full dialog's opener, and hands both to the world.
+// Runs before the universe is made.
+void OpenWorldWindows(StartUpContext& context);
 
 }  // namespace game
