@@ -143,7 +143,7 @@ void MainController::OnApplicationPause(bool paused) {
     if (UniverseController* universe = Universe())
         universe->TryShowPiggyBank(TimeSpan::FromSecondsF(pauseSpan));
     if (gameStatesProvider != nullptr && timeProvider != nullptr) {
-        timeProvider->SetTime(timeProvider->Time() + TimeSpan::FromSecondsF(pauseSpan));
+        timeProvider->SetTime(timeProvider->Time().PlusClamped(TimeSpan::FromSecondsF(pauseSpan)));
         gameStatesProvider->Save();
     }
     if (income != nullptr) {

@@ -13,8 +13,15 @@ namespace game {
 namespace {
 
 EraData Era(std::vector<std::string> unitIds) {
-    return EraData("Era", "EraName", "Big", std::move(unitIds), "Background", "New", "Default",
-                   "Selected", {});
+    return EraData(EraDef{.id = "Era",
+                          .name = "EraName",
+                          .newEraBigIcon = "Big",
+                          .unitDataIds = std::move(unitIds),
+                          .background = "Background",
+                          .newEraIcon = "New",
+                          .eraIconDefault = "Default",
+                          .eraIconSelected = "Selected",
+                          .nextEraIds = {}});
 }
 
 TEST(EraDataTest, UnitIndexAndLastUnit) {
