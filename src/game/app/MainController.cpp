@@ -17,6 +17,7 @@
 #include "game/gui/LoaderWindowController.h"
 #include "game/level/LevelStartUp.h"
 #include "game/localization/LocalizationStartUp.h"
+#include "game/screens/ScreensStartUp.h"
 #include "game/services/ServicesStartUp.h"
 #include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -84,6 +85,7 @@ engine::Routine MainController::StartUp() {
     SetLoaderProgress(*context, 0.6f);
 
     OpenWorldWindows(*context);
+    CreateMainScreens(*context);
     CreateUniverse(*context);
     CreateMissionsStates(*context);
     RecordFirstEnterTime(*context);
@@ -92,6 +94,7 @@ engine::Routine MainController::StartUp() {
     co_await engine::WaitSeconds{2.0f};
 
     ConnectWorldToLevelScene(*context);
+    ShowMainScreens(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
     AskBeforeQuitting(*context);
