@@ -100,7 +100,8 @@ TEST_F(EraFullWindowTest, AppearsWhenAMergeWouldGoToAFullEraAndTheBackKeyClosesI
         const std::size_t count = first.Units().size();
         first.OfferCombine(*first.Units()[count - 2], *first.Units()[count - 1]);
     };
-    mergeTwoLast();  // opens the next era with one creature
+    mergeTwoLast();      // opens the next era with one creature
+    app.StepFrames(60);  // once the merge has played
     ASSERT_EQ(planet.EraControllers().Value().size(), 2u);
     // The new creature and then the new era are announced; both close with the back key.
     for (int i = 0; i < 4 && Main().GetGuiController()->HasDialogWindows(); ++i) PressBack();
@@ -113,6 +114,9 @@ TEST_F(EraFullWindowTest, AppearsWhenAMergeWouldGoToAFullEraAndTheBackKeyClosesI
     mergeTwoLast();
     app.StepFrames(1);
     ASSERT_NE(Window(), nullptr) << "the merge was refused and the player told why";
+    app.StepFrames(10);
+    app.RenderFrame();
+    app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "EraFullInGame.png");
     EXPECT_EQ(Label("Panel/Count/Value"), std::to_string(second.MaxUnitsCount()) + "/" +
                                               std::to_string(second.MaxUnitsCount()));
     PressBack();

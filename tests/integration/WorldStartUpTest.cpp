@@ -11,6 +11,7 @@
 #include "game/data/EraData.h"
 #include "game/economy/CurrencyController.h"
 #include "game/economy/CurrencyIncomeCalculator.h"
+#include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/UnitState.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/world/UniverseController.h"
@@ -53,7 +54,11 @@ WorldSnapshot Snapshot(game::MainController& main) {
 }
 
 // The real game on a fresh store, played through the world's controllers (no level scene yet).
-class WorldStartUpTest : public testing_support::BootedGameTest {};
+class WorldStartUpTest : public testing_support::BootedGameTest {
+protected:
+    // With the level scene shown, a merge ends when both creatures have met on the field.
+    void StepMergeAnimation() { app.StepFrames(60); }
+};
 
 TEST_F(WorldStartUpTest, APlayedFieldIsFoundAgainAfterARestartAndEarnsEverySecond) {
     game::MainController* main = &Main();
@@ -78,6 +83,7 @@ TEST_F(WorldStartUpTest, APlayedFieldIsFoundAgainAfterARestartAndEarnsEverySecon
 
     // Two equal creatures merge into the next kind.
     first.OfferCombine(*first.Units()[0], *first.Units()[1]);
+    StepMergeAnimation();
     EXPECT_EQ(first.Units().back()->Data().Id(), first.Data().UnitDataIds()[1]);
 
     // Two of the era's last creature open the second era.
@@ -85,6 +91,7 @@ TEST_F(WorldStartUpTest, APlayedFieldIsFoundAgainAfterARestartAndEarnsEverySecon
     for (int i = 0; i < 2; ++i) first.OpenBox(planet.AddUnit(lastKind));
     const std::size_t count = first.Units().size();
     first.OfferCombine(*first.Units()[count - 2], *first.Units()[count - 1]);
+    StepMergeAnimation();
     ASSERT_EQ(planet.EraControllers().Value().size(), 2u);
     const EraController& second = *planet.EraControllers().Value()[1];
     EXPECT_EQ(second.Data().Id(), first.Data().NextEraIds().front());
@@ -102,7 +109,11 @@ TEST_F(WorldStartUpTest, APlayedFieldIsFoundAgainAfterARestartAndEarnsEverySecon
     app.StepFrames(60);
     EXPECT_EQ(currency.SoftCurrency().Value() - oneSecond, income);
 
-    // Quit and start again on the same store.
+    // Quit and start again on the same store. Wandering moves the creatures on screen between
+    // saves, so the field stands still for the comparison and is saved as it stands.
+    for (EraController* era : planet.EraControllers().Value()) era->EnableUnitAI(false);
+    app.StepFrames(240);
+    main->GameStatesProvider()->Save();
     const WorldSnapshot played = Snapshot(*main);
     app.ReloadScene();
     app.StepFrames(1);

@@ -5,7 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/app/MainController.h"
 #include "game/gui/GuiComponents.h"
-#include "game/level/InputController.h"
+#include "game/level/LevelComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
@@ -14,7 +14,7 @@ namespace game {
 void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOptions& options) {
     registry.Register<MainController>(
         "MainController", [options] { return std::make_unique<MainController>(options); });
-    registry.Register<InputController>("InputController");
+    RegisterLevelComponents(registry);
     registry.Register<SpawnCoordinateProvider>("SpawnCoordinateProvider");
     RegisterGuiComponents(registry);
     RegisterScreensComponents(registry);

@@ -82,6 +82,7 @@ engine::Routine MainController::StartUp() {
     LoadUserFlowStates(*context);
     CreateCurrencyController(*context);
     FindInputController(*context);
+    PrepareLevelScene(*context);
     SetLoaderProgress(*context, 0.6f);
 
     OpenWorldWindows(*context);

@@ -7,6 +7,8 @@
 #include "game/economy/CurrencyFormater.h"
 #include "game/foundation/Random.h"
 #include "game/gui/GuiController.h"
+#include "game/level/FieldFeedback.h"
+#include "game/level/UnitAIFactory.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/AnnouncementWindows.h"
 #include "game/screens/EraFullWindowOpener.h"

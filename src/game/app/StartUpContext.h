@@ -8,6 +8,7 @@
 
 #include "engine/core/Subscription.h"
 #include "game/foundation/DateTime.h"
+#include "game/level/CallbackStackEntry.h"
 #include "game/world/WorldWindows.h"
 
 namespace engine {
@@ -55,8 +56,10 @@ class PrefsProgressReadWriter;
 class PrefsSettingsStatesProvider;
 class PrefsUserFlowStatesProvider;
 class PrefsVipStatesProvider;
+class FieldFeedback;
 class Random;
 class TopPanelController;
+class UnitAIFactory;
 class UniverseController;
 class UserFlowController;
 class VipSubscriptionState;
@@ -121,6 +124,7 @@ struct StartUpContext {
     // The windows of the world, made before the universe that holds on to them.
     std::unique_ptr<EraFullWindowOpener> eraFullWindowOpener;
     std::unique_ptr<MoneyIncomeController> moneyIncomeController;
+    CallbackStackEntry exitQuestionEntry;  // the bottom entry of the cancel stack
     // The main screens: the windows their buttons open (slots other parts fill), the
     // announcements of new creatures and eras, and the era panel the planets talk to.
     std::unique_ptr<ScreenWindowSlots> screenWindowSlots;
@@ -131,7 +135,9 @@ struct StartUpContext {
     WorldWindows worldWindows;
     IUnitAIFactory* unitAIFactory = nullptr;
     ILevelScene* levelScene = nullptr;
-    std::unique_ptr<Random> random;  // the game's one random source
+    std::unique_ptr<Random> random;                // the game's one random source
+    std::unique_ptr<UnitAIFactory> unitAIs;        // the level's wandering, for every creature
+    std::unique_ptr<FieldFeedback> fieldFeedback;  // the field's sounds
     std::unique_ptr<VipSubscriptionState> vipState;
     std::unique_ptr<UniverseController> universeController;
     std::unique_ptr<TopPanelController> topPanelController;  // on the universe's boosters

@@ -13,8 +13,7 @@ void DialogCancelEntry::Connect(DialogWindowBase& view, std::function<void()> in
 
 void DialogCancelEntry::Disconnect() {
     closeButtonClicked.Reset();
-    if (entry != 0) cancelStack.Remove(entry);
-    entry = 0;
+    entry.Reset();
 }
 
 }  // namespace game

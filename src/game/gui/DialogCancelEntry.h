@@ -28,7 +28,7 @@ public:
 private:
     CallbackStack& cancelStack;
     engine::Subscription closeButtonClicked;
-    CallbackStack::Handle entry = 0;
+    CallbackStackEntry entry;
 };
 
 }  // namespace game

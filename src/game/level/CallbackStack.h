@@ -3,34 +3,44 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include "game/level/CallbackStackEntry.h"
 
 namespace game {
 
-// A last-in, first-out stack of callbacks; an entry may be empty (it then does nothing). Push
-// returns a handle by which its owner removes exactly its own entry, wherever it stands, so a
-// window that closes while another was opened above it leaves the other's entry in place.
+// A last-in, first-out stack of callbacks; an entry may be empty (it then does nothing).
+// Push hands back the entry's handle: its owner removes exactly that entry by resetting or
+// dropping the handle, wherever the entry stands, so owners that close out of order never take
+// each other's entries (nor the bottom one) off the stack.
 class CallbackStack final {
 public:
     using Callback = std::function<void()>;
-    using Handle = std::uint64_t;  // 0 is no entry
 
-    std::size_t Count() const { return entries.size(); }
+    CallbackStack();
+    CallbackStack(const CallbackStack&) = delete;
+    CallbackStack& operator=(const CallbackStack&) = delete;
+
+    std::size_t Count() const;
     // The top entry; throws std::out_of_range when the stack is empty.
     const Callback& Peek() const;
-    // Removes the top entry; throws std::out_of_range when the stack is empty.
-    void Pop();
-    Handle Push(Callback callback);
-    // Removes the entry of this handle; nothing when it is gone already.
-    void Remove(Handle handle);
+    // Adds an entry on top; it stays until the returned handle is reset or destroyed.
+    CallbackStackEntry Push(Callback callback);
 
 private:
-    struct Entry {
-        Handle handle;
-        Callback callback;
+    struct Entries final : detail::CallbackStackEntries {
+        struct Item {
+            std::uint64_t id;
+            Callback callback;
+        };
+        std::vector<Item> items;
+        std::uint64_t lastId = 0;
+
+        void Remove(std::uint64_t entryId) override;
     };
-    std::vector<Entry> entries;
-    Handle lastHandle = 0;
+
+    std::shared_ptr<Entries> entries;
 };
 
 }  // namespace game

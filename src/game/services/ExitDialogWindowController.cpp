@@ -21,8 +21,7 @@ void ExitDialogWindowController::InternalConnectView(SimpleDialogWindow& view) {
 }
 
 void ExitDialogWindowController::InternalDisconnectView(SimpleDialogWindow& view) {
-    cancelStack.Remove(cancelEntry);
-    cancelEntry = 0;
+    cancelEntry.Reset();
     SimpleDialogWindowControllerBase::InternalDisconnectView(view);
 }
 

@@ -23,7 +23,7 @@ protected:
 private:
     IApplicationQuiter& quiter;
     CallbackStack& cancelStack;
-    CallbackStack::Handle cancelEntry = 0;
+    CallbackStackEntry cancelEntry;
 };
 
 }  // namespace game

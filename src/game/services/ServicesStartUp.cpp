@@ -21,7 +21,7 @@ void AskBeforeQuitting(StartUpContext& context) {
         std::make_unique<ExitDialogWindowController>(context.applicationQuiter, cancelStack);
     ExitDialogWindowController& exitDialog = *context.exitDialogWindowController;
     GuiController& facade = *context.guiController;
-    cancelStack.Push([&exitDialog, &facade] {
+    context.exitQuestionEntry = cancelStack.Push([&exitDialog, &facade] {
         if (!exitDialog.HasView()) facade.ShowSimpleDialogWindow(exitDialog);
     });
 }

@@ -20,7 +20,7 @@
 namespace game {
 
 void CreateUniverse(StartUpContext& context) {
-    context.random = std::make_unique<Random>();
+    if (context.random == nullptr) context.random = std::make_unique<Random>();
     SpawnCoordinateProvider* spawnArea = context.scene.FindComponent<SpawnCoordinateProvider>();
     if (spawnArea == nullptr)
         throw std::logic_error("The scene has no SpawnCoordinateProvider for eggs and boxes");

@@ -87,11 +87,12 @@ TEST(UnitsDataTest, LooksUpCreaturesAndRejectsARepeatedId) {
 }
 
 TEST(LocalizationDataTest, MapsSystemLanguagesWithEnglishByDefault) {
-    const LocalizationData localization({"en", "ru"}, "en",
+    const LocalizationData localization({"en", "ru", "de"}, "en",
                                         {{"ru", "ru"}, {"be", "ru"}, {"en", "en"}});
     EXPECT_EQ(localization.GetLanguage("ru"), "ru");
+    EXPECT_EQ(localization.GetLanguage("de"), "de") << "a shipped code needs no pair";
+    EXPECT_EQ(localization.GetLanguage("fr"), "en");
     EXPECT_EQ(localization.GetLanguage("be"), "ru");
-    EXPECT_EQ(localization.GetLanguage("de"), "en");
     EXPECT_EQ(localization.GetLanguage(""), "en");
     EXPECT_THROW(LocalizationData({"en"}, "en", {{"en", "en"}, {"en", "en"}}), DuplicateKeyError);
 }

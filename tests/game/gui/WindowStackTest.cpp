@@ -170,7 +170,7 @@ TEST_F(WindowStackTest, WindowsOnTopGoAboveTheOpenOnesAndHiddenOnesDoNotCount) {
 
 TEST_F(WindowStackTest, TheBackKeyClosesTheTopDialogFirstThenAsksToQuit) {
     int exitAsked = 0;
-    input->CancelStack().Push([&] { ++exitAsked; });
+    const game::CallbackStackEntry exitQuestion = input->CancelStack().Push([&] { ++exitAsked; });
     auto a = Dialog("a");
     auto b = Dialog("b");
     Open(*a, "a");
@@ -194,7 +194,7 @@ TEST_F(WindowStackTest, TheBackKeyClosesTheTopDialogFirstThenAsksToQuit) {
 
 TEST_F(WindowStackTest, ADialogThatCannotBeCancelledShieldsEverythingBelow) {
     int exitAsked = 0;
-    input->CancelStack().Push([&] { ++exitAsked; });
+    const game::CallbackStackEntry exitQuestion = input->CancelStack().Push([&] { ++exitAsked; });
     auto below = Dialog("below");
     auto stuck = Dialog("stuck", false);
     Open(*below, "below");
@@ -212,7 +212,7 @@ TEST_F(WindowStackTest, ADialogThatCannotBeCancelledShieldsEverythingBelow) {
 
 TEST_F(WindowStackTest, ADialogClosedBelowAnotherLeavesTheOthersBackKeyEntry) {
     int exitAsked = 0;
-    input->CancelStack().Push([&] { ++exitAsked; });
+    const game::CallbackStackEntry exitQuestion = input->CancelStack().Push([&] { ++exitAsked; });
     auto lower = Dialog("lower");
     auto upper = Dialog("upper");
     Open(*lower, "lower");

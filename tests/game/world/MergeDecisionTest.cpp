@@ -101,7 +101,9 @@ TEST(MergeDecisionTest, DecidesEveryKindOfMerge) {
             world.windows.choose(c.choice);
         }
         EXPECT_EQ(!world.windows.eraFull.empty(), c.eraFull) << c.name;
-        if (c.eraFull) EXPECT_EQ(world.windows.eraFull.front(), 16) << c.name;
+        if (c.eraFull) {
+            EXPECT_EQ(world.windows.eraFull.front(), 16) << c.name;
+        }
         for (const auto& [eraId, kinds] : c.expected) {
             const EraController* era = world.Planet().GetEraController(eraId);
             ASSERT_NE(era, nullptr) << c.name << ": " << eraId << " not opened";
