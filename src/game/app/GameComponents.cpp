@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/app/MainController.h"
 #include "game/gui/GuiComponents.h"
+#include "game/layout/LayoutComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterLevelComponents(registry);
     registry.Register<SpawnCoordinateProvider>("SpawnCoordinateProvider");
     RegisterGuiComponents(registry);
+    RegisterLayoutComponents(registry);
     RegisterScreensComponents(registry);
 }
 

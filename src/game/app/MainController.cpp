@@ -15,6 +15,7 @@
 #include "game/gui/GuiController.h"
 #include "game/gui/GuiStartUp.h"
 #include "game/gui/LoaderWindowController.h"
+#include "game/layout/LayoutStartUp.h"
 #include "game/level/LevelStartUp.h"
 #include "game/localization/LocalizationStartUp.h"
 #include "game/screens/ScreensStartUp.h"
@@ -61,7 +62,9 @@ void MainController::Awake() {
     StartLocalization(*context);
     CreateCurrencyFormater(*context);
     CreateWindowSounds(*context);
+    StartAspectAdaptation(*context);
     CreateWindowFacade(*context);
+    AdaptWindowStack(*context);
     ShowLoaderWindow(*context, *this);
 }
 

@@ -28,6 +28,8 @@ namespace Gui {
 class GuiController;
 }
 
+class AspectAdaptaionControllerUpdater;
+class AspectAdaptationController;
 class ClosablePreferenceStore;
 class CurrencyController;
 class CurrencyFormater;
@@ -37,7 +39,9 @@ class EraPanelController;
 class ExitDialogWindowController;
 class MoneyIncomeController;
 class GuiController;
+class IAspectAdaptationSettingsProvider;
 class IAudioManager;
+class IScreenProvider;
 class LocalizationManager;
 class CurrencyControllerUpdater;
 class Database;
@@ -106,6 +110,10 @@ struct StartUpContext {
     std::unique_ptr<LocalizationManager> localizationManager;
     std::unique_ptr<CurrencyFormater> currencyFormater;
     std::unique_ptr<IAudioManager> windowSounds;
+    std::unique_ptr<IScreenProvider> screenProvider;
+    std::unique_ptr<AspectAdaptationController> aspectAdaptationController;
+    std::unique_ptr<AspectAdaptaionControllerUpdater> aspectAdaptationUpdater;
+    std::unique_ptr<IAspectAdaptationSettingsProvider> aspectAdaptationSettingsProvider;
     Gui::GuiController* windowStack = nullptr;  // a component of the scene
     std::unique_ptr<GuiController> guiController;
 

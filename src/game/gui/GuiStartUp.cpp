@@ -22,7 +22,8 @@ void CreateWindowFacade(StartUpContext& context) {
     WindowServices services;
     services.localizator = &context.localizationManager->Localizator();
     services.currencyFormater = context.currencyFormater.get();
-    // Aspect adaptation hands its controller and settings here once it exists.
+    services.aspectAdaptationController = context.aspectAdaptationController.get();
+    services.aspectAdaptationSettingsProvider = context.aspectAdaptationSettingsProvider.get();
     services.audioManager = context.windowSounds.get();
     context.guiController = std::make_unique<GuiController>(*context.windowStack, services);
 }

@@ -8,7 +8,8 @@ struct StartUpContext;
 // The start-up steps of the window framework, in the order the start-up runs them.
 
 // Makes the window stack from the template "Gui" and the game's window facade on it, with the
-// localizator, the amount formatter and the window sounds. Needs the steps before it.
+// localizator, the amount formatter, aspect adaptation and the window sounds. Needs the steps
+// before it.
 void CreateWindowFacade(StartUpContext& context);
 // Puts the loader's controller into its slot and opens the loader with the version.
 void ShowLoaderWindow(StartUpContext& context, const IVersionProvider& versionProvider);
