@@ -185,6 +185,9 @@ TEST_F(MainScreensTest, PanelButtonsUnlockAtTheirCreatureLevelsWithBadgesForWhat
     panel->CreaturesButton().GetButton().Press();
     EXPECT_FALSE(panel->CreaturesButton().HasNotification()) << "opening it clears the badge";
     EXPECT_TRUE(panel->GetNode().Find("Eras")->ActiveSelf()) << "two eras: their buttons show";
+    StepSeconds(2);
+    app.RenderFrame();
+    app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "MainScreen.png");
 }
 
 TEST_F(MainScreensTest, ANewCreatureIsCreditedWhenMadeAndItsWindowShowsItsPlaceInTheEra) {
