@@ -17,8 +17,10 @@
 #include "game/economy/CurrencyController.h"
 #include "game/economy/CurrencyFormater.h"
 #include "game/gui/GuiController.h"
+#include "game/screens/AnnouncementWindows.h"
 #include "game/screens/CountingAmountText.h"
 #include "game/screens/EggTimerControl.h"
+#include "game/screens/EraButtonControl.h"
 #include "game/screens/EraPanelView.h"
 #include "game/screens/FlyingPicturePanel.h"
 #include "game/screens/NewEraButtonControl.h"
@@ -190,6 +192,32 @@ TEST_F(MainScreensTest, PanelButtonsUnlockAtTheirCreatureLevelsWithBadgesForWhat
     app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "MainScreen.png");
 }
 
+TEST_F(MainScreensTest, EraButtonsAppearWithTheSecondEraAndSwitchTheField) {
+    game::EraPanelView* panel = Find<game::EraPanelView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->GetNode().Find("Eras")->ActiveSelf()) << "one era: no era buttons";
+    const int ocean =
+        static_cast<int>(Planet().EraControllers().Value().front()->Data().UnitDataIds().size());
+    ReachLevel(ocean + 1);  // the next era opens and the field switches to it
+    ASSERT_TRUE(panel->GetNode().Find("Eras")->ActiveSelf());
+    std::vector<game::EraButtonControl*> buttons;
+    for (game::EraButtonControl* button :
+         panel->GetNode().Find("Eras/Buttons")->GetComponentsInChildren<game::EraButtonControl>())
+        buttons.push_back(button);
+    ASSERT_EQ(buttons.size(), 2u);
+    game::EraController* second = Planet().EraControllers().Value()[1];
+    ASSERT_EQ(Planet().CurrentEra().Value(), second);
+    EXPECT_TRUE(buttons[0]->IsSelected()) << "the newest era first, and on screen";
+    EXPECT_FALSE(buttons[0]->GetButton().Interactable());
+    EXPECT_FALSE(buttons[1]->IsSelected());
+
+    buttons[1]->GetButton().Press();
+    app.StepFrames(1);
+    EXPECT_EQ(Planet().CurrentEra().Value(), Planet().EraControllers().Value().front());
+    EXPECT_TRUE(buttons[1]->IsSelected());
+    EXPECT_FALSE(buttons[0]->IsSelected());
+}
+
 TEST_F(MainScreensTest, ANewCreatureIsCreditedWhenMadeAndItsWindowShowsItsPlaceInTheEra) {
     const BigInteger hardBefore = Currencies().HardCurrency().Value();
     Merge(1);  // the era's third creature
@@ -293,6 +321,23 @@ TEST_F(MainScreensTest, TheEraChoiceOpensTheChosenEraAndSavesIt) {
     EXPECT_FALSE(newEra->EraButtons().front()->IsActive());
     app.RenderFrame();
     app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "NewEraWindow.png");
+}
+
+TEST_F(MainScreensTest, ASingleEraLeftIsStillShownReadyToOpen) {
+    const game::EraData& sky = Main().GetDatabase()->ErasData().GetEraData("Era_Sky");
+    std::string chosen;
+    Main().Context()->announcementWindows->ShowSelectEraWindow(
+        {&sky}, [&](const std::string& eraId) { chosen = eraId; });
+    app.StepFrames(1);
+    game::SelectEraWindow* window = Find<game::SelectEraWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Controls().size(), 1u);
+    EXPECT_EQ(Label(window->Controls().front()->GetNode(), "Name"), "Sky Kingdom");
+    ASSERT_TRUE(window->OkButton().Interactable());
+    window->GetNode().Find("Panel/Ok")->GetComponent<engine::Button>()->Press();
+    app.StepFrames(1);
+    EXPECT_EQ(chosen, "Era_Sky");
+    EXPECT_EQ(Find<game::SelectEraWindow>(), nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/store/IVipStateReadOnly.h"
 #include "game/world/BoosterController.h"
 #include "game/world/EraController.h"
+#include "game/world/IInterstitionOffer.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 
@@ -31,9 +32,10 @@ EraPanelController::EraPanelController(const Database& database,
 
 EraPanelController::~EraPanelController() = default;
 
-void EraPanelController::AttachUniverse(UniverseController& universe,
-                                        const IVipStateReadOnly& vip) {
+void EraPanelController::AttachUniverse(UniverseController& universe, const IVipStateReadOnly& vip,
+                                        IInterstitionOffer* interstitions) {
     universeController = &universe;
+    interstitionOffer = interstitions;
     vipState = &vip;
     moneyIncomeX2Booster =
         &universe.GetBoosterController(BoosterTypes::IncreaseSoftCurrencyIncome_x2);
@@ -207,6 +209,7 @@ void EraPanelController::OnEraButtonClicked(EraButtonControl& button) {
     for (const std::unique_ptr<EraControllerButtonPair>& pair : eraControllerButtonPairs) {
         if (pair->Button != &button) continue;
         planet->SwitchEra(*pair->Controller, 0);
+        if (interstitionOffer != nullptr) interstitionOffer->TryShowInterstition();
         return;
     }
 }

@@ -21,6 +21,7 @@ class Database;
 class EraButtonControl;
 class EraController;
 class ICurrencyController;
+class IInterstitionOffer;
 class IVipStateReadOnly;
 class UniverseController;
 struct ScreenWindowSlots;
@@ -38,7 +39,9 @@ public:
     ~EraPanelController() override;
 
     // The world, its boosters and the VIP state, once made; before the view connects.
-    void AttachUniverse(UniverseController& universe, const IVipStateReadOnly& vipState);
+    // `interstitions` (may be null) may show an advertisement after an era switch.
+    void AttachUniverse(UniverseController& universe, const IVipStateReadOnly& vipState,
+                        IInterstitionOffer* interstitions);
     // The free area above the panel, for the creatures' wandering; none without a view.
     const engine::RectTransform* ConstraintAreaRect() const;
 
@@ -82,6 +85,7 @@ private:
     const IVipStateReadOnly* vipState = nullptr;
     ScreenWindowSlots& windowSlots;
     UniverseController* universeController = nullptr;
+    IInterstitionOffer* interstitionOffer = nullptr;
     BoosterController* moneyIncomeX2Booster = nullptr;
     BoosterController* moneyIncomeX4Booster = nullptr;
     BoosterController* eggTimerBooster = nullptr;

@@ -57,7 +57,7 @@ void ShowMainScreens(StartUpContext& context) {
     context.announcementWindows->SetTopPanelController(context.topPanelController.get());
 
     EraPanelController& eraPanel = *context.eraPanelController;
-    eraPanel.AttachUniverse(universe, *context.vipState);
+    eraPanel.AttachUniverse(universe, *context.vipState, context.worldWindows.ads);
     context.guiController->Open<EraPanelView>(eraPanel);
 
     PlanetController& planet = universe.CurrentPlanet();

@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Toggle.h"
 #include "game/data/EraData.h"
 #include "game/data/UnitsData.h"
 #include "game/screens/SelectEraControl.h"
@@ -25,6 +26,8 @@ void SelectEraWindowController::InternalConnectView(SelectEraWindow& view) {
                 if (isOn) selectedEraControl = &changed;
             }));
     }
+    // A single era left is still shown, so the player sees what opens; it is ready to take.
+    if (view.Controls().size() == 1) view.Controls().front()->GetToggle().SetIsOn(true);
 }
 
 void SelectEraWindowController::InternalDisconnectView(SelectEraWindow& view) {
