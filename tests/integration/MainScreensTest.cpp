@@ -97,7 +97,7 @@ protected:
 TEST_F(MainScreensTest, BalancesAndIncomeCountToEveryNewAmountFormatted) {
     game::TopPanelView* panel = Find<game::TopPanelView>();
     ASSERT_NE(panel, nullptr);
-    const engine::Node& bar = *panel->GetNode().Find("Bar");
+    const engine::Node& bar = *panel->GetNode().Find("Safe/Bar");
     EXPECT_EQ(Label(bar, "Soft/Amount"), Formatted(Currencies().SoftCurrency().Value()));
     EXPECT_EQ(Label(bar, "Hard/Amount"), Formatted(Currencies().HardCurrency().Value()));
 
@@ -186,7 +186,7 @@ TEST_F(MainScreensTest, PanelButtonsUnlockAtTheirCreatureLevelsWithBadgesForWhat
     }
     panel->CreaturesButton().GetButton().Press();
     EXPECT_FALSE(panel->CreaturesButton().HasNotification()) << "opening it clears the badge";
-    EXPECT_TRUE(panel->GetNode().Find("Eras")->ActiveSelf()) << "two eras: their buttons show";
+    EXPECT_TRUE(panel->GetNode().Find("Safe/Eras")->ActiveSelf()) << "two eras: their buttons show";
     StepSeconds(2);
     app.RenderFrame();
     app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "MainScreen.png");
@@ -195,14 +195,15 @@ TEST_F(MainScreensTest, PanelButtonsUnlockAtTheirCreatureLevelsWithBadgesForWhat
 TEST_F(MainScreensTest, EraButtonsAppearWithTheSecondEraAndSwitchTheField) {
     game::EraPanelView* panel = Find<game::EraPanelView>();
     ASSERT_NE(panel, nullptr);
-    EXPECT_FALSE(panel->GetNode().Find("Eras")->ActiveSelf()) << "one era: no era buttons";
+    EXPECT_FALSE(panel->GetNode().Find("Safe/Eras")->ActiveSelf()) << "one era: no era buttons";
     const int ocean =
         static_cast<int>(Planet().EraControllers().Value().front()->Data().UnitDataIds().size());
     ReachLevel(ocean + 1);  // the next era opens and the field switches to it
-    ASSERT_TRUE(panel->GetNode().Find("Eras")->ActiveSelf());
+    ASSERT_TRUE(panel->GetNode().Find("Safe/Eras")->ActiveSelf());
     std::vector<game::EraButtonControl*> buttons;
-    for (game::EraButtonControl* button :
-         panel->GetNode().Find("Eras/Buttons")->GetComponentsInChildren<game::EraButtonControl>())
+    for (game::EraButtonControl* button : panel->GetNode()
+                                              .Find("Safe/Eras/Buttons")
+                                              ->GetComponentsInChildren<game::EraButtonControl>())
         buttons.push_back(button);
     ASSERT_EQ(buttons.size(), 2u);
     game::EraController* second = Planet().EraControllers().Value()[1];
