@@ -34,6 +34,7 @@
 #include "game/states/PlanetState.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/UpgradeState.h"
+#include "game/world/BoosterController.h"
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
@@ -274,6 +275,29 @@ TEST_F(MainScreensTest, TheMergeRewardIsPaidAndSavedWhenItsCountIsReached) {
     StepSeconds(1.5f);
     EXPECT_EQ(Currencies().HardCurrency().Value(), hardBefore + BigInteger(1))
         << "the flying reward only shows it";
+}
+
+TEST_F(MainScreensTest, TheBoosterTimerShowsTheQuadrupleIncomeFirstThenTheDouble) {
+    game::UniverseController& universe = *Main().Universe();
+    game::BoosterController& x2 =
+        universe.GetBoosterController(game::BoosterTypes::IncreaseSoftCurrencyIncome_x2);
+    game::BoosterController& x4 =
+        universe.GetBoosterController(game::BoosterTypes::IncreaseSoftCurrencyIncome_x4);
+    const game::TopPanelView& panel = *Find<game::TopPanelView>();
+    const engine::Node& timer = *panel.GetNode().Find("Safe/Bar/BoosterTimer");
+    EXPECT_FALSE(timer.ActiveSelf()) << "no booster: no timer";
+
+    x2.AppendTime(game::TimeSpan::FromSeconds(65 * 60 + 7));
+    x4.AppendTime(game::TimeSpan::FromSeconds(3));
+    app.StepFrames(1);
+    ASSERT_TRUE(timer.ActiveSelf());
+    EXPECT_EQ(Label(timer, "Time").substr(0, 5), "00m 0") << "the quadruple one first";
+    app.RenderFrame();
+    app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "TopPanelBooster.png");
+    StepSeconds(2.5f);
+    EXPECT_EQ(Label(timer, "Time"), "65m 04s") << "then the double one, minutes in full";
+    Main().SettingsStatesProvider()->States().SetSelectedLanguage("ru");
+    EXPECT_EQ(Label(timer, "Time"), "65м 04с");
 }
 
 TEST_F(MainScreensTest, TheEraChoiceOpensTheChosenEraAndSavesIt) {
