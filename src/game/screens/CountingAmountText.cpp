@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/anim/TweenSystem.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -22,6 +24,7 @@ void CountingAmountText::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("text", text);
     binder.Value("formatKey", formatKey);
     binder.Value("duration", duration);
+    binder.OptionalReference("pulse", pulse);
 }
 
 void CountingAmountText::SetCurrencyFormater(ICurrencyFormater* formater) {
@@ -45,6 +48,7 @@ void CountingAmountText::SetAmount(const BigInteger& amount) {
         return;
     }
     if (amount == target) return;
+    if (amount > target) Pulse();
     from = shown;
     target = amount;
     elapsed = 0;
@@ -63,6 +67,19 @@ void CountingAmountText::Update() {
     const float eased = 1.0f - (1.0f - t) * (1.0f - t);  // fast start, gentle landing
     const int step = static_cast<int>(eased * CountSteps);
     Show(from + (target - from) * BigInteger(step) / BigInteger(CountSteps));
+}
+
+void CountingAmountText::Pulse() {
+    if (pulse == nullptr || !pulse->ActiveInHierarchy()) return;
+    engine::TweenSystem& tweens = GetScene().Tweens();
+    tweens.KillTweensOf(pulse);
+    pulse->SetLocalScale({1, 1});
+    engine::Node* node = pulse;
+    tweens.Scale(*node, {1.2f, 1.2f}, 0.1f)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete([&tweens, node] {
+            tweens.Scale(*node, {1, 1}, 0.18f).SetEase(engine::Ease::OutBack);
+        });
 }
 
 void CountingAmountText::Show(const BigInteger& amount) {

@@ -9,8 +9,9 @@
 #include "game/localization/ILocalizable.h"
 
 namespace engine {
+class Node;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -18,7 +19,8 @@ class ICurrencyFormater;
 
 // A label that shows an amount through the amount formatter and counts smoothly from the
 // amount it shows to a new one, so earnings visibly roll in. With a format key the amount
-// fills its "{0}" ("{0}/s"). The first amount it is given is shown at once.
+// fills its "{0}" ("{0}/s"). The first amount it is given is shown at once; a rise makes its
+// icon ("pulse") bounce.
 class CountingAmountText final : public engine::Component,
                                  public ICurrencyFormaterRequirable,
                                  public ILocalizable {
@@ -30,7 +32,8 @@ public:
     const BigInteger& TargetAmount() const { return target; }
     bool IsCounting() const { return counting; }
 
-    // "text" (the label), "formatKey" (optional), "duration" (seconds of a count).
+    // "text" (the label), "formatKey" (optional), "duration" (seconds of a count), "pulse"
+    // (optional: the node that bounces when the amount rises).
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -40,7 +43,10 @@ private:
     void Show(const BigInteger& amount);
     void Refresh();
 
+    void Pulse();
+
     engine::Text* text = nullptr;
+    engine::Node* pulse = nullptr;
     std::string formatKey;
     float duration = 0.6f;
     ICurrencyFormater* currencyFormater = nullptr;
