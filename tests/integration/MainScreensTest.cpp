@@ -28,6 +28,7 @@
 #include "game/screens/NewUnitWindow.h"
 #include "game/screens/NotificationButton.h"
 #include "game/screens/ProgressRewardView.h"
+#include "game/screens/ScreenWindowSlots.h"
 #include "game/screens/SelectEraControl.h"
 #include "game/screens/SelectEraWindow.h"
 #include "game/screens/TopPanelView.h"
@@ -218,6 +219,39 @@ TEST_F(MainScreensTest, EraButtonsAppearWithTheSecondEraAndSwitchTheField) {
     EXPECT_EQ(Planet().CurrentEra().Value(), Planet().EraControllers().Value().front());
     EXPECT_TRUE(buttons[1]->IsSelected());
     EXPECT_FALSE(buttons[0]->IsSelected());
+}
+
+TEST_F(MainScreensTest, ButtonsOpenTheirWindowsThroughTheSlotsTheirPartsFill) {
+    game::ScreenWindowSlots& slots = *Main().Context()->screenWindowSlots;
+    std::vector<std::string> opened;
+    slots.ShowMarketWindow = [&](game::MarketSection section) {
+        opened.push_back(section == game::MarketSection::SOFT_CURRENCY   ? "market soft"
+                         : section == game::MarketSection::HARD_CURRENCY ? "market hard"
+                                                                         : "market");
+    };
+    slots.ShowMoreGoldWindow = [&](game::BoosterTypes type, game::TimeSpan duration) {
+        const bool x4 = type == game::BoosterTypes::IncreaseSoftCurrencyIncome_x4;
+        EXPECT_EQ(duration, x4 ? Main().GetDatabase()->MoreGoldData().X4Duration()
+                               : Main().GetDatabase()->MoreGoldData().X2Duration());
+        opened.push_back(x4 ? "more gold x4" : "more gold x2");
+    };
+    const engine::Node& top = Find<game::TopPanelView>()->GetNode();
+    top.Find("Safe/Bar/Soft")->GetComponent<engine::Button>()->Press();
+    top.Find("Safe/Bar/Hard")->GetComponent<engine::Button>()->Press();
+    game::EraPanelView& panel = *Find<game::EraPanelView>();
+    ReachLevel(Main().GetDatabase()->MoreGoldData().UnitLevelRequired());
+    panel.MoreGoldButton().GetButton().Press();
+    Main()
+        .Universe()
+        ->GetBoosterController(game::BoosterTypes::IncreaseSoftCurrencyIncome_x2)
+        .AppendTime(game::TimeSpan::FromSeconds(60));
+    app.StepFrames(1);
+    EXPECT_EQ(Label(panel.MoreGoldButton().GetNode(), "Factor/Text"), "x4");
+    panel.MoreGoldButton().GetButton().Press();
+    EXPECT_EQ(opened, (std::vector<std::string>{"market soft", "market hard", "more gold x2",
+                                                "more gold x4"}));
+    panel.CatalogButton().GetButton().Press();  // no catalog yet: a logged no-op
+    EXPECT_EQ(opened.size(), 4u);
 }
 
 TEST_F(MainScreensTest, ANewCreatureIsCreditedWhenMadeAndItsWindowShowsItsPlaceInTheEra) {
