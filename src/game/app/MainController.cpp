@@ -61,7 +61,7 @@ void MainController::Awake() {
     LoadSettingsStates(*context);
     StartLocalization(*context);
     CreateCurrencyFormater(*context);
-    CreateWindowSounds(*context);
+    CreateAudio(*context);
     StartAspectAdaptation(*context);
     CreateWindowFacade(*context);
     AdaptWindowStack(*context);
@@ -83,8 +83,11 @@ engine::Routine MainController::StartUp() {
     LoadVipStates(*context);
     LoadPrivacyPolicyStates(*context);
     LoadUserFlowStates(*context);
+    CreateNotifications(*context);
     CreateCurrencyController(*context);
+    CreateVibration(*context);
     FindInputController(*context);
+    CreateRateUs(*context);
     PrepareLevelScene(*context);
     SetLoaderProgress(*context, 0.6f);
 
@@ -94,6 +97,8 @@ engine::Routine MainController::StartUp() {
     CreateMissionsStates(*context);
     RecordFirstEnterTime(*context);
     CreateUserFlow(*context);
+    WatchRatingMoments(*context);
+    CreateAnalytics(*context);
     SetLoaderProgress(*context, 1.0f);
     co_await engine::WaitSeconds{2.0f};
 
@@ -101,6 +106,8 @@ engine::Routine MainController::StartUp() {
     ShowMainScreens(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
+    ScheduleRetentionNotification(*context);
+    CreateSettingsWindows(*context, *this, *this);
     AskBeforeQuitting(*context);
     co_await engine::WaitSeconds{1.0f};
 
@@ -110,6 +117,7 @@ engine::Routine MainController::StartUp() {
 
     CloseLoaderWindow(*context);
     co_await engine::NextFrame{};
+    AskPrivacyPolicy(*context);
     spdlog::info("Start-up finished");
 }
 
@@ -134,6 +142,7 @@ void MainController::AddUpdatable(IUpdatable& updatable) {
 void MainController::OnApplicationPause(bool paused) {
     const double now = GetApp().GetTime().RealTimeSinceStartup();
     CurrencyControllerUpdater* income = GetCurrencyControllerUpdater();
+    if (context != nullptr) PauseServices(*context, paused);
     if (paused) {
         pauseTime = static_cast<float>(now);
         // Income does not run in the background: the piggy bank pays for the time away.
