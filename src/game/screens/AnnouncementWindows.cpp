@@ -5,12 +5,13 @@
 namespace game {
 
 AnnouncementWindows::AnnouncementWindows(GuiController& guiController, CallbackStack& cancelStack,
-                                         const ErasData& erasData, const UnitsData& unitsData)
+                                         const ErasData& erasData, const UnitsData& unitsData,
+                                         AudioManager* audioManager)
     : guiController(guiController),
       erasData(erasData),
       unitsData(unitsData),
       newUnitWindowController(cancelStack),
-      newEraWindowController(cancelStack),
+      newEraWindowController(cancelStack, audioManager),
       selectEraWindowController(cancelStack) {}
 
 void AnnouncementWindows::ShowNewUnitWindow(const std::string& newUnitDataId,

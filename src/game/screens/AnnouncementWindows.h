@@ -8,6 +8,7 @@
 
 namespace game {
 
+class AudioManager;
 class CallbackStack;
 class ErasData;
 class GuiController;
@@ -19,7 +20,8 @@ class UnitsData;
 class AnnouncementWindows final : public INewCreatureWindow, public IEraChoiceWindow {
 public:
     AnnouncementWindows(GuiController& guiController, CallbackStack& cancelStack,
-                        const ErasData& erasData, const UnitsData& unitsData);
+                        const ErasData& erasData, const UnitsData& unitsData,
+                        AudioManager* audioManager);
 
     // Where new-creature rewards fly; none until the top panel is open.
     void SetTopPanelController(TopPanelController* controller) { topPanelController = controller; }

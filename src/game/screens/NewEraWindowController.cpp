@@ -5,6 +5,7 @@
 #include "game/data/EraData.h"
 #include "game/data/ErasData.h"
 #include "game/data/UnitsData.h"
+#include "game/services/AudioManager.h"
 #include "game/states/PlanetState.h"
 
 namespace game {
@@ -31,6 +32,7 @@ void NewEraWindowController::InternalConnectView(NewEraWindow& view) {
         units.push_back(unitPicture(era, 0));
     }
     view.SetProgress(icons, units);
+    if (audioManager != nullptr) audioManager->PlayNewEra();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/screens/EraPanelController.h"
 #include "game/screens/ScreenWindowSlots.h"
 #include "game/screens/TopPanelController.h"
+#include "game/services/AudioManager.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/store/VipSubscriptionState.h"
 #include "game/world/ILevelScene.h"
@@ -40,7 +41,7 @@ void CreateMainScreens(StartUpContext& context) {
     CallbackStack& cancelStack = context.inputController->CancelStack();
     context.announcementWindows = std::make_unique<AnnouncementWindows>(
         *context.guiController, cancelStack, context.database->ErasData(),
-        context.database->UnitsData());
+        context.database->UnitsData(), context.audioManager.get());
     context.eraPanelController = std::make_unique<EraPanelController>(
         *context.database, *context.currencyController, *context.screenWindowSlots);
     context.worldWindows.newCreature = context.announcementWindows.get();
