@@ -32,6 +32,8 @@ struct BootedGame {
         options.width = 540;
         options.height = 960;
         app = std::make_unique<engine::App>(options);
+        // A returning player: the privacy question was answered on an earlier start.
+        store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
         game::LaunchOptions launch;
         launch.dataDirectory = std::filesystem::temp_directory_path();
         launch.preferenceStore = &store;
