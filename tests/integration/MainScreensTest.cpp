@@ -250,8 +250,6 @@ TEST_F(MainScreensTest, ButtonsOpenTheirWindowsThroughTheSlotsTheirPartsFill) {
     panel.MoreGoldButton().GetButton().Press();
     EXPECT_EQ(opened, (std::vector<std::string>{"market soft", "market hard", "more gold x2",
                                                 "more gold x4"}));
-    panel.CatalogButton().GetButton().Press();  // no catalog yet: a logged no-op
-    EXPECT_EQ(opened.size(), 4u);
 }
 
 TEST_F(MainScreensTest, ANewCreatureIsCreditedWhenMadeAndItsWindowShowsItsPlaceInTheEra) {

@@ -18,6 +18,8 @@
 #include "game/layout/LayoutStartUp.h"
 #include "game/level/LevelStartUp.h"
 #include "game/localization/LocalizationStartUp.h"
+#include "game/roulette/RouletteStartUp.h"
+#include "game/screens/PlanetWindowsStartUp.h"
 #include "game/screens/ScreensStartUp.h"
 #include "game/services/ServicesStartUp.h"
 #include "game/states/ClosablePreferenceStore.h"
@@ -106,8 +108,10 @@ engine::Routine MainController::StartUp() {
     ShowMainScreens(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
+    CreatePlanetWindows(*context);
     ScheduleRetentionNotification(*context);
     CreateSettingsWindows(*context, *this, *this);
+    CreateRouletteWindow(*context);
     AskBeforeQuitting(*context);
     co_await engine::WaitSeconds{1.0f};
 

@@ -13,10 +13,13 @@
 #include "game/layout/IScreenProvider.h"
 #include "game/level/UnitAIFactory.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/roulette/RouletteSounds.h"
+#include "game/roulette/RouletteWindowController.h"
 #include "game/screens/AnnouncementWindows.h"
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/EraPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
+#include "game/screens/PlanetWindows.h"
 #include "game/screens/ScreenWindowSlots.h"
 #include "game/screens/TopPanelController.h"
 #include "game/services/AnalyticsConsentGate.h"
@@ -70,6 +73,8 @@ StartUpContext::StartUpContext(engine::App& app, engine::Scene& scene,
       routineHost(routineHost),
       applicationQuiter(applicationQuiter) {}
 
-StartUpContext::~StartUpContext() = default;
+StartUpContext::~StartUpContext() {
+    if (guiController != nullptr) guiController->SetPlanetWindows(nullptr);
+}
 
 }  // namespace game

@@ -3,6 +3,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/screens/BoosterTimerControl.h"
 #include "game/screens/CountingAmountText.h"
+#include "game/screens/CreatureCatalogControl.h"
+#include "game/screens/CreatureControl.h"
+#include "game/screens/CreaturesCatalogRow.h"
+#include "game/screens/CreaturesCatalogWindow.h"
+#include "game/screens/CreaturesWindowView.h"
 #include "game/screens/EggTimerControl.h"
 #include "game/screens/EraButtonControl.h"
 #include "game/screens/EraFullPanelView.h"
@@ -15,11 +20,15 @@
 #include "game/screens/NewEraWindow.h"
 #include "game/screens/NewUnitWindow.h"
 #include "game/screens/NotificationButton.h"
+#include "game/screens/PlanetControl.h"
 #include "game/screens/ProgressRewardView.h"
 #include "game/screens/SelectEraControl.h"
 #include "game/screens/SelectEraWindow.h"
 #include "game/screens/SparkleBurst.h"
 #include "game/screens/TopPanelView.h"
+#include "game/screens/UniverseWindow.h"
+#include "game/screens/UpgradeControl.h"
+#include "game/screens/UpgradesWindow.h"
 
 namespace game {
 
@@ -46,6 +55,15 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.Register<NewEraButtonControl>("NewEraButtonControl");
     registry.Register<SelectEraWindow>("SelectEraWindow");
     registry.Register<SelectEraControl>("SelectEraControl");
+    registry.Register<CreaturesWindowView>("CreaturesWindowView");
+    registry.Register<CreatureControl>("CreatureControl");
+    registry.Register<CreaturesCatalogWindow>("CreaturesCatalogWindow");
+    registry.Register<CreaturesCatalogRow>("CreaturesCatalogRow");
+    registry.Register<CreatureCatalogControl>("CreatureCatalogControl");
+    registry.Register<UniverseWindow>("UniverseWindow");
+    registry.Register<PlanetControl>("PlanetControl");
+    registry.Register<UpgradesWindow>("UpgradesWindow");
+    registry.Register<UpgradeControl>("UpgradeControl");
 }
 
 }  // namespace game
