@@ -27,11 +27,13 @@
 #include "game/screens/NewEraWindow.h"
 #include "game/screens/NewUnitWindow.h"
 #include "game/screens/NotificationButton.h"
+#include "game/screens/PlanetWindows.h"
 #include "game/screens/ProgressRewardView.h"
 #include "game/screens/ScreenWindowSlots.h"
 #include "game/screens/SelectEraControl.h"
 #include "game/screens/SelectEraWindow.h"
 #include "game/screens/TopPanelView.h"
+#include "game/screens/UniverseWindowController.h"
 #include "game/states/PlanetState.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/UpgradeState.h"
@@ -250,6 +252,29 @@ TEST_F(MainScreensTest, ButtonsOpenTheirWindowsThroughTheSlotsTheirPartsFill) {
     panel.MoreGoldButton().GetButton().Press();
     EXPECT_EQ(opened, (std::vector<std::string>{"market soft", "market hard", "more gold x2",
                                                 "more gold x4"}));
+}
+
+TEST_F(MainScreensTest, BackFromTheMapBothPanelsShowThePlanetChosenThere) {
+    ReachLevel(Planet().Data().MapButtonUnitLevelRequired());
+    game::EraPanelView& panel = *Find<game::EraPanelView>();
+    ASSERT_TRUE(panel.MapButton().IsVisible());
+    panel.MapButton().GetButton().Press();
+    app.StepFrames(1);
+    const std::string second = Main().GetDatabase()->PlanetsData().PlanetDatas()[1].Id();
+    Main().Universe()->BuyPlanet(second);
+    Main().Context()->planetWindows->UniverseWindow().PlanetClicked(second);
+    app.StepFrames(2);
+    ASSERT_EQ(Planet().Data().Id(), second);
+    // The new planet starts at its first creature: its own, lower, unlock levels apply.
+    const int level = Planet().MaxOpenedUnitIndex().Value() + 1;
+    EXPECT_EQ(panel.CreaturesButton().IsVisible(),
+              level >= Planet().Data().CreaturesButtonUnitLevelRequired());
+    EXPECT_FALSE(panel.GetNode().Find("Safe/Eras")->ActiveSelf()) << "its one era: no buttons";
+    game::EraController& first = *Planet().EraControllers().Value().front();
+    while (first.CanSpawnUnit().Value()) first.OpenBox(Planet().AddUnit(0));
+    app.StepFrames(2);
+    EXPECT_EQ(Label(panel.TimerControl().GetNode(), "Time"), "Full")
+        << "the egg timer follows the new planet's field";
 }
 
 TEST_F(MainScreensTest, ANewCreatureIsCreditedWhenMadeAndItsWindowShowsItsPlaceInTheEra) {
