@@ -20,6 +20,7 @@
 #include "game/localization/LocalizationStartUp.h"
 #include "game/roulette/RouletteStartUp.h"
 #include "game/screens/PlanetWindowsStartUp.h"
+#include "game/screens/ScreensStartUp.h"
 #include "game/services/ServicesStartUp.h"
 #include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -94,6 +95,7 @@ engine::Routine MainController::StartUp() {
     SetLoaderProgress(*context, 0.6f);
 
     OpenWorldWindows(*context);
+    CreateMainScreens(*context);
     CreateUniverse(*context);
     CreateMissionsStates(*context);
     RecordFirstEnterTime(*context);
@@ -104,6 +106,7 @@ engine::Routine MainController::StartUp() {
     co_await engine::WaitSeconds{2.0f};
 
     ConnectWorldToLevelScene(*context);
+    ShowMainScreens(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
     CreatePlanetWindows(*context);
