@@ -219,6 +219,8 @@ void App::PollEvents() {
     }
 }
 
+// The browser's loop is in WebMainLoop.cpp.
+#ifndef __EMSCRIPTEN__
 int App::Run() {
     const double runStart = RealClock();
     double previous = runStart;
@@ -250,5 +252,6 @@ int App::Run() {
     if (options.screenshot) SaveScreenshot(*options.screenshot);
     return 0;
 }
+#endif
 
 }  // namespace engine

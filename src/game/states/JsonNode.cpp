@@ -1,9 +1,10 @@
 #include "game/states/JsonNode.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "game/foundation/FloatText.h"
 #include "game/states/StatesFormatError.h"
 
 namespace game {
@@ -23,10 +24,8 @@ public:
     bool number_integer(Json::number_integer_t value) { return builder.number_integer(value); }
     bool number_unsigned(Json::number_unsigned_t value) { return builder.number_unsigned(value); }
     bool number_float(Json::number_float_t value, const Json::string_t& digits) {
-        float exact = 0;
-        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), exact);
-        if (result.ec == std::errc() && result.ptr == digits.data() + digits.size()) {
-            value = static_cast<double>(exact);
+        if (const std::optional<float> exact = FloatText::ParseNearest(digits)) {
+            value = static_cast<double>(*exact);
         }
         return builder.number_float(value, digits);
     }
