@@ -1,17 +1,24 @@
 // One frame of the engine with a scene like a busy era field: 200 sprites, 20 text labels and
-// 10 running tweens, headless at 540x960 with the software renderer.
+// 10 running tweens, headless at 540x960 with the software renderer. The same field is also
+// composited by pixman (sprites OVER the background) as a yardstick for the painter.
 #include <benchmark/benchmark.h>
+#include <pixman.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/anim/TweenSystem.h"
 #include "engine/app/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -36,8 +43,8 @@ class FieldScene {
 public:
     FieldScene() : app(Options()) {
         engine::Scene& scene = app.GetScene();
-        scene.CreateNode("Camera").AddComponent<engine::Camera>().GetNode().SetLocalPosition(
-            {0, 0, -10});
+        camera = &scene.CreateNode("Camera").AddComponent<engine::Camera>();
+        camera->GetNode().SetLocalPosition({0, 0, -10});
         engine::Node& background = scene.CreateNode("Background");
         auto& field = background.AddComponent<engine::SpriteRenderer>();
         field.SetSprite(&app.GetResources().GetSprite("Field"));
@@ -52,6 +59,7 @@ public:
             auto& renderer = node.AddComponent<engine::SpriteRenderer>();
             renderer.SetSprite(&creature);
             renderer.SetSortingOrder(static_cast<int>(-node.LocalPosition().y * 100));
+            units.push_back(&node);
             if (i < 10) {
                 scene.Tweens()
                     .MoveLocalX(node, node.LocalPosition().x + 0.5f, 0.8f)
@@ -74,6 +82,8 @@ public:
     }
 
     engine::App app;
+    engine::Camera* camera = nullptr;
+    std::vector<engine::Node*> units;  // in creation order
 
 private:
     static engine::AppOptions Options() {
@@ -99,5 +109,95 @@ void BM_EngineFrameUpdateAndRender(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EngineFrameUpdateAndRender)->Unit(benchmark::kMillisecond);
+
+void BM_EngineFrameRender(benchmark::State& state) {
+    FieldScene scene;
+    for (auto _ : state) scene.app.RenderFrame();
+}
+BENCHMARK(BM_EngineFrameRender)->Unit(benchmark::kMillisecond);
+
+// The field and its creatures as pixman images (premultiplied, as pixman blends), placed where
+// the painter draws them and composited back to front.
+class PixmanField {
+public:
+    explicit PixmanField(FieldScene& scene)
+        : target(pixman_image_create_bits(PIXMAN_x8r8g8b8, Width, Height, nullptr, 0)),
+          field(Image(scene.app.GetResources().GetSprite("Field"))),
+          creature(Image(scene.app.GetResources().GetSprite("Creature"))) {
+        const engine::Affine2 toPixels = scene.camera->WorldToPixels();
+        const engine::Sprite& sprite = scene.app.GetResources().GetSprite("Creature");
+        std::vector<engine::Node*> sorted = scene.units;
+        std::stable_sort(sorted.begin(), sorted.end(), [](engine::Node* a, engine::Node* b) {
+            return a->LocalPosition().y > b->LocalPosition().y;  // lower sorting order first
+        });
+        for (engine::Node* unit : sorted) {
+            const engine::Rect bounds = sprite.LocalBounds();
+            const engine::Vector2 corner = toPixels.TransformPoint(
+                {unit->LocalPosition().x + bounds.x, unit->LocalPosition().y + bounds.YMax()});
+            places.push_back(
+                {static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y))});
+        }
+    }
+    PixmanField(const PixmanField&) = delete;
+    PixmanField& operator=(const PixmanField&) = delete;
+    ~PixmanField() {
+        pixman_image_unref(creature);
+        pixman_image_unref(field);
+        pixman_image_unref(target);
+    }
+
+    void Composite() {
+        pixman_image_composite32(PIXMAN_OP_SRC, field, nullptr, target, 0, 0, 0, 0, 0, 0, Width,
+                                 Height);
+        const int width = pixman_image_get_width(creature);
+        const int height = pixman_image_get_height(creature);
+        for (const Place& place : places) {
+            pixman_image_composite32(PIXMAN_OP_OVER, creature, nullptr, target, 0, 0, 0, 0, place.x,
+                                     place.y, width, height);
+        }
+    }
+
+private:
+    static constexpr int Width = 540;
+    static constexpr int Height = 960;
+    struct Place {
+        int x;
+        int y;
+    };
+
+    static pixman_image_t* Image(const engine::Sprite& sprite) {
+        const engine::Texture& texture = sprite.GetTexture();
+        const engine::Sprite::PixelRect& region = sprite.Region();
+        pixman_image_t* image =
+            pixman_image_create_bits(PIXMAN_a8r8g8b8, region.width, region.height, nullptr, 0);
+        auto* pixels = reinterpret_cast<std::uint32_t*>(pixman_image_get_data(image));
+        const int stride = pixman_image_get_stride(image) / 4;
+        for (int y = 0; y < region.height; ++y) {
+            const std::uint32_t* row = texture.Row(region.y + y) + region.x;
+            for (int x = 0; x < region.width; ++x) {
+                const std::uint32_t texel = row[x];
+                const std::uint32_t alpha = texel >> 24;
+                auto premultiply = [&](int shift) {
+                    return ((((texel >> shift) & 0xFFu) * alpha + 127) / 255) << shift;
+                };
+                pixels[y * stride + x] =
+                    (alpha << 24) | premultiply(16) | premultiply(8) | premultiply(0);
+            }
+        }
+        return image;
+    }
+
+    pixman_image_t* target;
+    pixman_image_t* field;
+    pixman_image_t* creature;
+    std::vector<Place> places;
+};
+
+void BM_PixmanFrameRender(benchmark::State& state) {
+    FieldScene scene;
+    PixmanField field(scene);
+    for (auto _ : state) field.Composite();
+}
+BENCHMARK(BM_PixmanFrameRender)->Unit(benchmark::kMillisecond);
 
 }  // namespace

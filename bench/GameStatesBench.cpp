@@ -1,7 +1,9 @@
 // Saving the whole game progress, as every income tick (about once a second) does: the JSON
 // text of a large GameStates tree alone, what asking for a save costs the frame, the writes a
-// frame of saves costs, a durable save that is waited for, and reading it back as a start does.
+// frame of saves costs, a durable save that is waited for, and reading it back as a start does
+// (measured against RapidJSON's parse).
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include "game/data/DatabaseFactory.h"
 #include "game/foundation/Random.h"
 #include "game/states/GameStates.h"
+#include "game/states/JsonDocument.h"
 #include "game/states/JsonNode.h"
 #include "game/states/JsonWriter.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -180,17 +183,44 @@ void BM_SerializeAndDurableSave(benchmark::State& state) {
 }
 BENCHMARK(BM_SerializeAndDurableSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_ParseGameStates(benchmark::State& state) {
+// Reading back as a start does: parse and read into GameStates, and the parse alone, beside
+// RapidJSON parsing the same text into its document.
+void BM_ReadGameStates(benchmark::State& state) {
     auto states = BuildLargeGameStates();
     std::string text;
     Serialize(*states, text);
     for (auto _ : state) {
-        const nlohmann::json document = JsonNode::Parse(text);
+        const JsonDocument document = JsonDocument::Parse(text);
         GameStates read;
-        read.Read(JsonNode(document, ""));
+        read.Read(document.Root());
         benchmark::DoNotOptimize(read.PlanetStates().data());
     }
+    state.counters["bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_ParseGameStates)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadGameStates)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseGameStatesText(benchmark::State& state) {
+    auto states = BuildLargeGameStates();
+    std::string text;
+    Serialize(*states, text);
+    for (auto _ : state) {
+        const JsonDocument document = JsonDocument::Parse(text);
+        benchmark::DoNotOptimize(&document);
+    }
+}
+BENCHMARK(BM_ParseGameStatesText)->Unit(benchmark::kMicrosecond);
+
+void BM_RapidJsonParseGameStatesText(benchmark::State& state) {
+    auto states = BuildLargeGameStates();
+    std::string text;
+    Serialize(*states, text);
+    for (auto _ : state) {
+        rapidjson::Document document;
+        document.Parse(text.data(), text.size());
+        if (document.HasParseError()) state.SkipWithError("RapidJSON refused the saved text");
+        benchmark::DoNotOptimize(&document);
+    }
+}
+BENCHMARK(BM_RapidJsonParseGameStatesText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -57,8 +57,15 @@ struct Planet {
             const std::string eraId = "era" + std::to_string(e);
             std::vector<std::string> units;
             for (int u = 0; u < 10; ++u) units.push_back(eraId + "_unit" + std::to_string(u));
-            eras.push_back(std::make_unique<EraData>(eraId, "name", "big", units, "bg", "icon",
-                                                     "tab", "tab_on", std::vector<std::string>{}));
+            eras.push_back(std::make_unique<EraData>(EraDef{.id = eraId,
+                                                            .name = "name",
+                                                            .newEraBigIcon = "big",
+                                                            .unitDataIds = units,
+                                                            .background = "bg",
+                                                            .newEraIcon = "icon",
+                                                            .eraIconDefault = "tab",
+                                                            .eraIconSelected = "tab_on",
+                                                            .nextEraIds = {}}));
             EraState& era = e == 0 ? *planet.GetEraState(eraId) : planet.AddEraState(eraId);
             for (int c = 0; c < CreaturesPerEra; ++c) era.AddUnitState(units[c % units.size()]);
         }

@@ -122,8 +122,9 @@ void BM_RebuildListLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildListLayout)->Unit(benchmark::kMicrosecond);
 
-// One row's name changes (its label is measured again), and the list it sits in is laid out
-// again at the end of the frame.
+// One row's name changes: its label is measured again, and the groups above it while the
+// sizes they report change; only the row's own line is placed again (at most a few per cent
+// of the full rebuild above).
 void BM_RebuildAfterOneNameChanged(benchmark::State& state) {
     ShopList list;
     int value = 0;
@@ -133,6 +134,21 @@ void BM_RebuildAfterOneNameChanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RebuildAfterOneNameChanged)->Unit(benchmark::kMicrosecond);
+
+// One row grows taller: the list's height changes, so the list places its rows again (those
+// below move down) and sizes itself anew; the other rows keep their own layout.
+void BM_RebuildAfterOneRowGrew(benchmark::State& state) {
+    ShopList list;
+    LayoutElement& row =
+        *list.firstName->GetNode().Parent()->Parent()->GetComponent<LayoutElement>();
+    int step = 0;
+    for (auto _ : state) {
+        row.SetPreferredHeight(76 + static_cast<float>(++step % 2) * 20);
+        LayoutRebuilder::RebuildMarked(*list.content);
+    }
+    state.counters["contentHeight"] = list.content->Size().y;
+}
+BENCHMARK(BM_RebuildAfterOneRowGrew)->Unit(benchmark::kMicrosecond);
 
 // The UI pass's layout step on a frame where nothing changed: the canvases are fitted and
 // nothing is laid out again.

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
                 return {};
             },
             "WxH"));
-    cli.add_option("--lang", language, "Language of the texts instead of the system language");
+    cli.add_option("--lang", language,
+                   "Language of the texts for this run (en, ru), instead of the chosen one");
     cli.add_option("--resources", resources,
                    "The authored data to play with (default: resources/ beside the executable)");
     cli.add_flag("--dev", development,

@@ -8,8 +8,8 @@
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
 #include "game/app/GameComponents.h"
-#include "game/app/LoaderView.h"
 #include "game/data/DatabaseLoadError.h"
+#include "game/gui/LoaderWindow.h"
 #include "support/HeadlessApp.h"
 
 namespace {
@@ -48,7 +48,7 @@ TEST(BrokenDataStartUpTest, ADamagedDataFileStopsTheStartNamingFileAndField) {
         EXPECT_NE(message.find("Database.json"), std::string::npos) << message;
         EXPECT_NE(error.Pointer().find("Price"), std::string::npos) << message;
     }
-    EXPECT_EQ(app.GetScene().FindComponent<game::LoaderView>(), nullptr) << "nothing else starts";
+    EXPECT_EQ(app.GetScene().FindComponent<game::LoaderWindow>(), nullptr) << "nothing else starts";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,10 +9,14 @@
 #include "engine/app/App.h"
 #include "engine/core/ScopedLogCapture.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "game/app/LoaderView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/app/MainController.h"
 #include "game/core/IUpdatable.h"
+#include "game/gui/LoaderWindow.h"
+#include "game/gui/SimpleDialogWindow.h"
 #include "support/BootedGameTest.h"
 
 namespace {
@@ -46,8 +51,8 @@ TEST_F(StartUpTest, TheStartUpRoutineRunsItsStepsInOrderOnTheManualClock) {
     EXPECT_FLOAT_EQ(main.Loader()->TargetProgress(), 1.0f);
     EXPECT_TRUE(main.IsLoading());
 
-    // The bar arrives at 1.0 during the 2 s wait, before loading ends.
-    const int barFull = StepUntil([&] { return main.Loader()->ShownProgress() >= 1.0f; });
+    // The bar closes in on 1.0 during the 2 s wait, before loading ends.
+    const int barFull = StepUntil([&] { return main.Loader()->ShownProgress() >= 0.99f; });
     ASSERT_GT(barFull, 0);
     EXPECT_TRUE(main.IsLoading());
     EXPECT_LT(barFull, 120);
@@ -60,7 +65,7 @@ TEST_F(StartUpTest, TheStartUpRoutineRunsItsStepsInOrderOnTheManualClock) {
     const int loaderClosed = StepUntil([&] { return main.Loader() == nullptr; });
     EXPECT_EQ(loaderClosed, 18);
     app.StepFrames(2);
-    EXPECT_EQ(app.GetScene().FindComponent<game::LoaderView>(true), nullptr)
+    EXPECT_EQ(app.GetScene().FindComponent<game::LoaderWindow>(true), nullptr)
         << "its node is destroyed";
 }
 
@@ -105,15 +110,37 @@ TEST_F(StartUpTest, ResettingProgressReloadsTheSceneAndStartsOver) {
     EXPECT_FLOAT_EQ(after.Loader()->TargetProgress(), 0.3f);
 }
 
-TEST_F(StartUpTest, TheBackKeyWithNothingOpenQuitsOnceStartedAndNotBefore) {
+TEST_F(StartUpTest, TheBackKeyWithNothingOpenAsksBeforeQuittingOnceStarted) {
     app.StepFrames(2);
     app.GetInput().InjectBackKey();
     app.StepFrames(1);
-    EXPECT_FALSE(app.QuitRequested()) << "before start-up registered for the back key";
+    EXPECT_EQ(app.GetScene().FindComponent<game::SimpleDialogWindow>(), nullptr)
+        << "before start-up registered for the back key";
     ASSERT_GT(StepUntil([&] { return !Main().IsLoading(); }), 0);
+    const auto question = [&] { return app.GetScene().FindComponent<game::SimpleDialogWindow>(); };
+
     app.GetInput().InjectBackKey();
     app.StepFrames(1);
-    EXPECT_TRUE(app.QuitRequested());
+    ASSERT_NE(question(), nullptr) << "the exit question";
+    EXPECT_EQ(question()->GetNode().Find("Panel/Message")->GetComponent<engine::Text>()->GetText(),
+              "Leave the game? Your creatures will be waiting for you.");
+    app.GetInput().InjectBackKey();
+    app.StepFrames(2);
+    EXPECT_EQ(question(), nullptr) << "the back key again closes the question";
+    EXPECT_FALSE(app.QuitRequested());
+
+    app.GetInput().InjectBackKey();
+    app.StepFrames(1);
+    ASSERT_NE(question(), nullptr);
+    app.RenderFrame();
+    app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "ExitDialog.png");
+    question()->GetNode().Find("Panel/Buttons/No")->GetComponent<engine::Button>()->Press();
+    app.StepFrames(2);
+    EXPECT_FALSE(app.QuitRequested()) << "no stays";
+    app.GetInput().InjectBackKey();
+    app.StepFrames(1);
+    question()->GetNode().Find("Panel/Buttons/Yes")->GetComponent<engine::Button>()->Press();
+    EXPECT_TRUE(app.QuitRequested()) << "yes quits";
 }
 
 TEST_F(StartUpTest, TheVersionIsVFollowedByTheApplicationVersion) {

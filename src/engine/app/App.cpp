@@ -4,8 +4,10 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/app/EngineComponents.h"
 #include "engine/audio/AudioDevice.h"
@@ -152,10 +154,10 @@ void App::RenderFrame() {
     RefreshScreenSize();
     BeforeRender.Raise();
     const Camera* camera = scene->MainCamera();
-    graphics->Clear(camera != nullptr ? camera->BackgroundColor() : Color::Black());
-    painter->BeginFrame();
+    painter->BeginFrame(camera != nullptr ? camera->BackgroundColor() : Color::Black());
     FrameContext frame{*scene, *painter, *textCache, *resources};
     pipeline->Render(frame);
+    painter->EndFrame();
     if (!firstFrameReported) {
         firstFrameReported = true;
         const auto elapsed = std::chrono::steady_clock::now() - options.startedAt;
@@ -221,9 +223,21 @@ void App::PollEvents() {
 
 // The browser's loop is in WebMainLoop.cpp.
 #ifndef __EMSCRIPTEN__
+void App::WaitForNextFrame(double& nextFrame) const {
+    // Frames are due on a fixed schedule, so a late wake-up shortens the next wait instead of
+    // slowing the rate; after a stall longer than a frame the schedule starts again from now.
+    const double period = 1.0 / targetFrameRate;
+    const double now = RealClock();
+    nextFrame += period;
+    if (nextFrame < now - period) nextFrame = now;
+    if (nextFrame > now)
+        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - now));
+}
+
 int App::Run() {
     const double runStart = RealClock();
     double previous = runStart;
+    double nextFrame = runStart;  // when the next frame is due
     while (!quitRequested) {
         const double frameStart = RealClock();
         PollEvents();
@@ -232,6 +246,7 @@ int App::Run() {
         if (paused) {
             SDL_WaitEventTimeout(nullptr, 100);
             previous = RealClock();
+            nextFrame = previous;
             time.SetRealTime(previous);
             continue;
         }
@@ -240,14 +255,7 @@ int App::Run() {
         if (quitRequested) break;
         RenderFrame();
         graphics->Present();
-        if (targetFrameRate > 0) {
-            const double frameEnd = frameStart + 1.0 / targetFrameRate;
-            double now = RealClock();
-            if (frameEnd - now > 0.002)
-                SDL_Delay(static_cast<Uint32>((frameEnd - now - 0.001) * 1000.0));
-            while (RealClock() < frameEnd) {
-            }
-        }
+        if (targetFrameRate > 0) WaitForNextFrame(nextFrame);
     }
     if (options.screenshot) SaveScreenshot(*options.screenshot);
     return 0;

@@ -94,6 +94,8 @@ private:
     void BuildScene();
     void RefreshScreenSize();
     double RealClock() const;
+    // Sleeps until `nextFrame` moved one frame on.
+    void WaitForNextFrame(double& nextFrame) const;
 
     AppOptions options;
     Time time;

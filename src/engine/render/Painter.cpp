@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Mathf.h"
 #include "engine/render/GraphicsDevice.h"
@@ -14,49 +16,138 @@ namespace engine {
 
 namespace {
 
-// Straight-alpha "over" of a row on an opaque target, red and blue in one word and green in
-// another; branch-free so that the compiler can vectorise it.
+static_assert(std::endian::native == std::endian::little,
+              "texels are read as bytes blue, green, red, alpha");
+
+// Four texels as bytes, and two texels as one 16-bit word per channel. The compiler turns the
+// arithmetic on these into SIMD instructions of whatever machine it builds for.
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+using Words8 = std::uint16_t __attribute__((vector_size(16)));
+
+// x * y / 255 rounded to nearest, exact for bytes; fits 16 bits throughout.
+template <typename T>
+T Mul255(T x, T y) {
+    const T product = x * y + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
+// Straight-alpha "over" on an opaque target: source * alpha + under * (255 - alpha), each
+// product divided by 255 with rounding; the result is opaque.
+template <typename T>
+T Over(T source, T under, T alpha) {
+    const T sum = source * alpha + under * (255 - alpha) + 128;
+    return (sum + (sum >> 8)) >> 8;
+}
+
+constexpr Words8 OpaqueLanes{0, 0, 0, 255, 0, 0, 0, 255};
+
+Words8 Widen(Bytes8 texels) { return __builtin_convertvector(texels, Words8); }
+
+Words8 AlphaOf(Words8 texels) {
+    return __builtin_shufflevector(texels, texels, 3, 3, 3, 3, 7, 7, 7, 7);
+}
+
+// One texel blended over `under`, red and blue in one word and green in another.
+inline std::uint32_t BlendTexel(std::uint32_t texel, std::uint32_t under) {
+    const std::uint32_t alpha = texel >> 24;
+    const std::uint32_t keep = 255 - alpha;
+    std::uint32_t rb = (texel & 0x00FF00FFu) * alpha + (under & 0x00FF00FFu) * keep + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    std::uint32_t g = (texel & 0x0000FF00u) * alpha + (under & 0x0000FF00u) * keep + 0x00008000u;
+    g = ((g + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
+    return 0xFF000000u | rb | g;
+}
+
+// The texel's colour and alpha multiplied by `tint` (blue, green, red, alpha).
+inline std::uint32_t TintTexel(std::uint32_t texel, const std::uint32_t* tint) {
+    std::uint32_t tinted = 0;
+    for (int c = 0; c < 4; ++c) tinted |= Mul255((texel >> (8 * c)) & 0xFFu, tint[c]) << (8 * c);
+    return tinted;
+}
+
+// Blends a row of texels over an opaque row, the texels' colour and alpha multiplied by
+// `tint` first unless it is plain white. Four texels at a time, the rest one by one.
+template <bool Tinted>
 void BlendRow(const std::uint32_t* __restrict source, std::uint32_t* __restrict destination,
-              int count) {
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t texel = source[i];
-        const std::uint32_t alpha = texel >> 24;
-        const std::uint32_t keep = 255 - alpha;
-        const std::uint32_t under = destination[i];
-        std::uint32_t rb =
-            (texel & 0x00FF00FFu) * alpha + (under & 0x00FF00FFu) * keep + 0x00800080u;
-        rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-        std::uint32_t g =
-            (texel & 0x0000FF00u) * alpha + (under & 0x0000FF00u) * keep + 0x00008000u;
-        g = ((g + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
-        destination[i] = 0xFF000000u | rb | g;
+              int count, const std::uint32_t* tint) {
+    const Words8 tintLanes{
+        static_cast<std::uint16_t>(tint[0]), static_cast<std::uint16_t>(tint[1]),
+        static_cast<std::uint16_t>(tint[2]), static_cast<std::uint16_t>(tint[3]),
+        static_cast<std::uint16_t>(tint[0]), static_cast<std::uint16_t>(tint[1]),
+        static_cast<std::uint16_t>(tint[2]), static_cast<std::uint16_t>(tint[3])};
+    auto blendTwo = [&](Bytes8 texels, Bytes8 under) {
+        Words8 colour = Widen(texels);
+        if constexpr (Tinted) colour = Mul255(colour, tintLanes);
+        const Words8 blended = Over(colour, Widen(under), AlphaOf(colour)) | OpaqueLanes;
+        return __builtin_convertvector(blended, Bytes8);
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        if constexpr (!Tinted) {
+            // Sprites are mostly fully opaque or fully clear inside: those need no arithmetic.
+            const std::uint32_t all = source[i] & source[i + 1] & source[i + 2] & source[i + 3];
+            const std::uint32_t any = source[i] | source[i + 1] | source[i + 2] | source[i + 3];
+            if ((any >> 24) == 0) continue;
+            if ((all >> 24) == 0xFF) {
+                std::memcpy(destination + i, source + i, 4 * sizeof(std::uint32_t));
+                continue;
+            }
+        }
+        Bytes16 texels;
+        Bytes16 under;
+        std::memcpy(&texels, source + i, sizeof texels);
+        std::memcpy(&under, destination + i, sizeof under);
+        const Bytes8 low = blendTwo(__builtin_shufflevector(texels, texels, 0, 1, 2, 3, 4, 5, 6, 7),
+                                    __builtin_shufflevector(under, under, 0, 1, 2, 3, 4, 5, 6, 7));
+        const Bytes8 high =
+            blendTwo(__builtin_shufflevector(texels, texels, 8, 9, 10, 11, 12, 13, 14, 15),
+                     __builtin_shufflevector(under, under, 8, 9, 10, 11, 12, 13, 14, 15));
+        const Bytes16 result = __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+                                                       11, 12, 13, 14, 15);
+        std::memcpy(destination + i, &result, sizeof result);
+    }
+    for (; i < count; ++i) {
+        const std::uint32_t texel = Tinted ? TintTexel(source[i], tint) : source[i];
+        destination[i] = BlendTexel(texel, destination[i]);
     }
 }
 
-// The same with the texels tinted first (colour and alpha multiplied in).
-void BlendRowTinted(const std::uint32_t* __restrict source, std::uint32_t* __restrict destination,
-                    int count, std::uint32_t tintR, std::uint32_t tintG, std::uint32_t tintB,
-                    std::uint32_t tintA) {
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t texel = source[i];
-        const std::uint32_t alpha = ((texel >> 24) * tintA + 128) * 257 >> 16;
-        const std::uint32_t red = (((texel >> 16) & 0xFF) * tintR + 128) * 257 >> 16;
-        const std::uint32_t green = (((texel >> 8) & 0xFF) * tintG + 128) * 257 >> 16;
-        const std::uint32_t blue = ((texel & 0xFF) * tintB + 128) * 257 >> 16;
-        const std::uint32_t keep = 255 - alpha;
-        const std::uint32_t under = destination[i];
-        std::uint32_t rb =
-            ((red << 16) | blue) * alpha + (under & 0x00FF00FFu) * keep + 0x00800080u;
-        rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-        std::uint32_t g = (green << 8) * alpha + (under & 0x0000FF00u) * keep + 0x00008000u;
-        g = ((g + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
-        destination[i] = 0xFF000000u | rb | g;
-    }
+// Edges rounded to whole pixels, so that touching quads (nine-slice parts) meet exactly.
+SDL_Rect WholePixels(Vector2 center, float width, float height) {
+    const int left = static_cast<int>(std::lround(center.x - width * 0.5f));
+    const int top = static_cast<int>(std::lround(center.y - height * 0.5f));
+    const int right = static_cast<int>(std::lround(center.x + width * 0.5f));
+    const int bottom = static_cast<int>(std::lround(center.y + height * 0.5f));
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
 
 Painter::Painter(GraphicsDevice& device) : device(device) {}
+
+void Painter::BeginFrame(Color background) {
+    pendingFill.reset();
+    if (device.Target() != nullptr) {
+        pendingFill = background;
+        return;
+    }
+    device.Clear(background);
+    rendererPending = true;
+}
+
+void Painter::EndFrame() {
+    PrepareRenderer();
+    SDL_RenderFlush(device.Renderer());
+    rendererPending = false;
+}
+
+void Painter::PrepareRenderer() {
+    if (!pendingFill) return;
+    device.Clear(*pendingFill);
+    pendingFill.reset();
+    rendererPending = true;
+}
 
 int Painter::Width() const { return device.Width(); }
 
@@ -87,27 +178,37 @@ void Painter::DrawQuad(const Texture& texture, const Sprite::PixelRect& source,
         handle, texture.IsOpaque() && color.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect from{source.x, source.y, source.width, source.height};
     if (!mirrored && std::fabs(angle) < 0.01f) {
-        // Edges rounded to whole pixels, so that touching quads (nine-slice parts) meet exactly.
-        const int left = static_cast<int>(std::lround(center.x - width * 0.5f));
-        const int top = static_cast<int>(std::lround(center.y - height * 0.5f));
-        const int right = static_cast<int>(std::lround(center.x + width * 0.5f));
-        const int bottom = static_cast<int>(std::lround(center.y + height * 0.5f));
-        if (right <= left || bottom <= top) return;
-        const SDL_Rect to{left, top, right - left, bottom - top};
+        const SDL_Rect to = WholePixels(center, width, height);
+        if (to.w <= 0 || to.h <= 0) return;
         if (device.Target() != nullptr && texture.HasPixels() && to.w == from.w && to.h == from.h) {
             BlitDirect(texture, from, to, color);
             ++quadsDrawn;
             return;
         }
+        PrepareRenderer();
         SDL_RenderCopy(device.Renderer(), handle, &from, &to);
         rendererPending = true;
     } else {
         const SDL_FRect to{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
+        PrepareRenderer();
         SDL_RenderCopyExF(device.Renderer(), handle, &from, &to, angle, nullptr,
                           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         rendererPending = true;
     }
     ++quadsDrawn;
+}
+
+std::optional<SDL_Rect> Painter::PixelRect(const Affine2& toPixels, const Rect& local) const {
+    const Vector2 xAxis = toPixels.TransformVector({local.width, 0});
+    const Vector2 yAxis = toPixels.TransformVector({0, -local.height});
+    if (Vector2::Cross(xAxis, yAxis) < 0 ||
+        std::fabs(std::atan2(xAxis.y, xAxis.x) * Mathf::Rad2Deg) >= 0.01f) {
+        return std::nullopt;  // drawn mirrored or turned, through the renderer
+    }
+    const SDL_Rect pixels =
+        WholePixels(toPixels.TransformPoint(local.Center()), xAxis.Length(), yAxis.Length());
+    if (pixels.w <= 0 || pixels.h <= 0) return std::nullopt;
+    return pixels;
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine2& toPixels, Color color, bool flipX,
@@ -165,6 +266,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine2& toPixels, const Re
 
 void Painter::FillRect(const Rect& pixels, Color color) {
     if (color.a <= 0.002f) return;
+    PrepareRenderer();
     SDL_SetRenderDrawColor(device.Renderer(), color.R8(), color.G8(), color.B8(), color.A8());
     const SDL_FRect rect{pixels.x, pixels.y, pixels.width, pixels.height};
     SDL_RenderFillRectF(device.Renderer(), &rect);
@@ -182,12 +284,20 @@ void Painter::BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL
     if (!clips.empty()) SDL_IntersectRect(&area, &clips.back(), &area);
     SDL_Rect visible;
     if (SDL_IntersectRect(&area, &to, &visible) != SDL_TRUE) return;
-    const std::uint32_t tintR = color.R8();
-    const std::uint32_t tintG = color.G8();
-    const std::uint32_t tintB = color.B8();
-    const std::uint32_t tintA = color.A8();
-    const bool plain = tintR == 255 && tintG == 255 && tintB == 255 && tintA == 255;
+    const std::uint32_t tint[4] = {color.B8(), color.G8(), color.R8(), color.A8()};
+    const bool plain = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
     const bool copy = plain && texture.IsOpaque();
+    if (pendingFill) {
+        // A backdrop over the whole output hides the fill; anything else is drawn over it.
+        const bool covered = copy && visible.x == 0 && visible.y == 0 && visible.w == target.w &&
+                             visible.h == target.h;
+        if (!covered) {
+            SDL_FillRect(&target, nullptr,
+                         SDL_MapRGBA(target.format, pendingFill->R8(), pendingFill->G8(),
+                                     pendingFill->B8(), 255));
+        }
+        pendingFill.reset();
+    }
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
         const int sourceY = from.y + (y - to.y);
         const Texture::Span span = texture.VisibleSpan(sourceY);
@@ -203,11 +313,18 @@ void Painter::BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL
             std::copy(source, source + count, destination);
             continue;
         }
-        if (plain) {
-            BlendRow(source, destination, count);
-        } else {
-            BlendRowTinted(source, destination, count, tintR, tintG, tintB, tintA);
+        if (!plain) {
+            BlendRow<true>(source, destination, count, tint);
+            continue;
         }
+        // The row's opaque run is copied, the edges around it blended.
+        const int solidFirst =
+            std::clamp(to.x + (span.solidBegin - from.x), firstX, lastX) - firstX;
+        const int solidLast =
+            std::clamp(to.x + (span.solidEnd - from.x), firstX + solidFirst, lastX) - firstX;
+        BlendRow<false>(source, destination, solidFirst, tint);
+        std::copy(source + solidFirst, source + solidLast, destination + solidFirst);
+        BlendRow<false>(source + solidLast, destination + solidLast, count - solidLast, tint);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_rect.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Affine2.h"
@@ -30,6 +31,9 @@ public:
     // The texture region stretched over `local`, tinted by `color` (alpha included).
     void DrawQuad(const Texture& texture, const Sprite::PixelRect& source, const Affine2& toPixels,
                   const Rect& local, Color color);
+    // The whole output pixels a quad over `local` covers when drawn unrotated and unmirrored;
+    // none otherwise. A picture of that size is drawn without scaling.
+    std::optional<SDL_Rect> PixelRect(const Affine2& toPixels, const Rect& local) const;
     // The sprite at its own bounds around its pivot.
     void DrawSprite(const Sprite& sprite, const Affine2& toPixels, Color color, bool flipX = false,
                     bool flipY = false);
@@ -44,18 +48,24 @@ public:
     void PopClip();
 
     std::uint64_t QuadsDrawn() const { return quadsDrawn; }
-    // Called after the frame was cleared through the renderer.
-    void BeginFrame() { rendererPending = true; }
+    // Starts a frame filled with `background`. Headless, the fill waits for the first drawing and
+    // is left out when that drawing is an opaque picture over the whole output.
+    void BeginFrame(Color background);
+    // Ends the frame: everything asked is in the output.
+    void EndFrame();
 
 private:
     void ApplyClip();
+    // Before drawing through the renderer: the frame's fill and the renderer's queue in order.
+    void PrepareRenderer();
     // Blends an unscaled texture region into the headless target directly.
     void BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to, Color color);
 
     GraphicsDevice& device;
     std::vector<SDL_Rect> clips;
     std::uint64_t quadsDrawn = 0;
-    bool rendererPending = true;  // drawing queued in the renderer that the target lacks yet
+    bool rendererPending = true;       // drawing queued in the renderer that the target lacks yet
+    std::optional<Color> pendingFill;  // the frame's background, not filled in yet
 };
 
 }  // namespace engine

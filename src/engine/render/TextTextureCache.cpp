@@ -37,26 +37,61 @@ const Texture* TextTextureCache::Get(Font& font, const std::string& text) {
     return Get(font, text, Style{});
 }
 
+std::size_t TextTextureCache::KeyHash::operator()(const Key& key) const {
+    std::size_t hash = std::hash<std::string_view>{}(key.text);
+    auto mix = [&hash](std::size_t value) {
+        hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+    };
+    mix(std::hash<std::string_view>{}(key.family));
+    mix(static_cast<std::size_t>(key.pixelSize));
+    mix(static_cast<std::size_t>(key.wrapWidth));
+    mix(static_cast<std::size_t>(key.align));
+    mix(static_cast<std::size_t>(key.outlineWidth));
+    mix(static_cast<std::size_t>(key.fill) << 32 | key.outline);
+    mix(static_cast<std::size_t>(key.drawnWidth) << 32 |
+        static_cast<std::uint32_t>(key.drawnHeight));
+    return hash;
+}
+
+TextTextureCache::Key TextTextureCache::MakeKey(const Font& font, std::string_view text,
+                                                const Style& style) {
+    Key key;
+    key.family = font.Family();
+    key.pixelSize = font.PixelSize();
+    key.wrapWidth = style.wrapWidth;
+    key.align = style.align;
+    if (style.outlineWidth > 0) {
+        // Plain text is rendered white whatever its colour; only outlined text bakes colours.
+        auto bytes = [](Color color) {
+            return std::uint32_t{color.R8()} << 24 | std::uint32_t{color.G8()} << 16 |
+                   std::uint32_t{color.B8()} << 8 | color.A8();
+        };
+        key.outlineWidth = style.outlineWidth;
+        key.fill = bytes(style.fill);
+        key.outline = bytes(style.outline);
+    }
+    if (style.drawnWidth > 0 && style.drawnHeight > 0) {
+        key.drawnWidth = style.drawnWidth;
+        key.drawnHeight = style.drawnHeight;
+    }
+    key.text = text;
+    return key;
+}
+
 const Texture* TextTextureCache::Get(Font& font, const std::string& text, const Style& style) {
     if (text.empty()) return nullptr;
-    std::string key = font.Family();
-    key += '\x1f';
-    key += std::to_string(font.PixelSize());
-    key += '\x1f';
-    key += std::to_string(style.wrapWidth) + ':' + std::to_string(static_cast<int>(style.align));
-    if (style.outlineWidth > 0) {
-        key +=
-            ':' + std::to_string(style.outlineWidth) + style.fill.ToHex() + style.outline.ToHex();
-    }
-    key += '\x1f';
-    key += text;
-    auto found = entries.find(key);
+    auto found = entries.find(MakeKey(font, text, style));
     if (found == entries.end()) {
-        std::shared_ptr<Texture> texture = Render(font, text, style);
-        found = entries.emplace(std::move(key), Entry{std::move(texture), frame}).first;
+        auto entry = std::make_unique<Entry>();
+        entry->family = font.Family();
+        entry->text = text;
+        entry->texture = Render(font, text, style);
+        Key key = MakeKey(font, entry->text, style);
+        key.family = entry->family;
+        found = entries.emplace(key, std::move(entry)).first;
     }
-    found->second.lastUsed = frame;
-    return found->second.texture.get();
+    found->second->lastUsed = frame;
+    return found->second->texture.get();
 }
 
 std::shared_ptr<Texture> TextTextureCache::Render(Font& font, const std::string& text,
@@ -91,6 +126,20 @@ std::shared_ptr<Texture> TextTextureCache::Render(Font& font, const std::string&
                       font.PixelSize(), TTF_GetError());
         return nullptr;
     }
+    if (style.drawnWidth > 0 && style.drawnHeight > 0 &&
+        (style.drawnWidth != surface->w || style.drawnHeight != surface->h)) {
+        // Resampled as the renderer scales a picture drawn at another size (linear filtering).
+        SurfacePtr source(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        SurfacePtr resized(SDL_CreateRGBSurfaceWithFormat(0, style.drawnWidth, style.drawnHeight,
+                                                          32, SDL_PIXELFORMAT_ARGB8888));
+        if (!source || !resized ||
+            SDL_SoftStretchLinear(source.get(), nullptr, resized.get(), nullptr) != 0) {
+            spdlog::error("Cannot resize the text \"{}\" to {}x{}: {}", text, style.drawnWidth,
+                          style.drawnHeight, SDL_GetError());
+            return nullptr;
+        }
+        surface = std::move(resized);
+    }
     return device.CreateTexture(*surface);
 }
 
@@ -98,7 +147,7 @@ void TextTextureCache::EndFrame() {
     ++frame;
     if (entries.size() <= capacity) return;
     for (auto it = entries.begin(); it != entries.end();) {
-        if (frame - it->second.lastUsed > KeepFrames) {
+        if (frame - it->second->lastUsed > KeepFrames) {
             it = entries.erase(it);
         } else {
             ++it;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Color.h"
@@ -26,6 +27,10 @@ public:
         int outlineWidth = 0;  // pixels
         Color fill = Color::White();
         Color outline = Color::Black();
+        // Pixels the rendered text is resampled to, as it is drawn (both above zero); 0 keeps
+        // the font's own size. Drawing at that size then needs no scaling on every frame.
+        int drawnWidth = 0;
+        int drawnHeight = 0;
     };
 
     explicit TextTextureCache(GraphicsDevice& device, std::size_t capacity = 512);
@@ -42,16 +47,37 @@ public:
     std::uint64_t RenderCount() const { return renders; }
 
 private:
+    // What tells two rendered texts apart. A lookup views the caller's strings, so that finding
+    // a text allocates nothing; a stored key views the strings its entry owns.
+    struct Key {
+        std::string_view family;
+        int pixelSize = 0;
+        int wrapWidth = 0;
+        Align align = Align::Left;
+        int outlineWidth = 0;
+        std::uint32_t fill = 0;     // RGBA bytes, only for outlined text
+        std::uint32_t outline = 0;  // likewise
+        int drawnWidth = 0;
+        int drawnHeight = 0;
+        std::string_view text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
     struct Entry {
+        std::string family;
+        std::string text;
         std::shared_ptr<Texture> texture;
         std::uint64_t lastUsed = 0;
     };
 
+    static Key MakeKey(const Font& font, std::string_view text, const Style& style);
     std::shared_ptr<Texture> Render(Font& font, const std::string& text, const Style& style);
 
     GraphicsDevice& device;
     std::size_t capacity;
-    std::unordered_map<std::string, Entry> entries;
+    std::unordered_map<Key, std::unique_ptr<Entry>, KeyHash> entries;
     std::uint64_t frame = 0;
     std::uint64_t renders = 0;
 };

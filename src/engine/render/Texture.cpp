@@ -15,7 +15,22 @@ Texture::Texture(SDL_Texture* texture, int width, int height, bool opaque,
         while (begin < width && (row[begin] >> 24) == 0) ++begin;
         int end = width;
         while (end > begin && (row[end - 1] >> 24) == 0) --end;
-        spans[y] = {static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(end)};
+        int solidBegin = 0;
+        int solidEnd = 0;
+        for (int x = begin; x < end;) {
+            if ((row[x] >> 24) != 0xFF) {
+                ++x;
+                continue;
+            }
+            const int runBegin = x;
+            while (x < end && (row[x] >> 24) == 0xFF) ++x;
+            if (x - runBegin > solidEnd - solidBegin) {
+                solidBegin = runBegin;
+                solidEnd = x;
+            }
+        }
+        spans[y] = {static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(end),
+                    static_cast<std::uint16_t>(solidBegin), static_cast<std::uint16_t>(solidEnd)};
     }
 }
 

@@ -64,7 +64,7 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
     std::shared_ptr<const nlohmann::json> document;
     try {
         document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text.str()));
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
         throw ResourceError(std::string(path), "Resource \"" + std::string(path) + "\" (" +
                                                    file.string() +
                                                    ") is not valid JSON: " + error.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Rect.h"
@@ -137,6 +138,12 @@ private:
     mutable bool layoutComponentsKnown = false;
     bool layoutMarked = false;       // a layout root waiting for its rebuild
     bool layoutBelowMarked = false;  // some root below waits
+    // Incremental layout inside one layout root (see LayoutRebuilder).
+    bool layoutDirty = false;       // its layout inputs changed: measured and laid out anew
+    bool layoutOnPath = false;      // it or something below it in its root takes part
+    bool layoutPending = false;     // its controllers run in this axis' pass
+    bool layoutRebuilding = false;  // a root being rebuilt: marks reaching it are dropped
+    std::uint8_t layoutQueued = 0;  // how much of it is placed at the end of the rebuild
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -25,10 +26,13 @@ namespace engine {
 
 namespace {
 
-// Measures with the label's font and the colour-emoji font scaled to the label's line.
+// Measures with the label's font, the colour-emoji font scaled to the label's line and the
+// fallback font at the label's size.
 class FontMeasurer final : public TextLayout::Measurer {
 public:
-    FontMeasurer(Font* text, Font* emoji) : text(text), emoji(emoji) {
+    // The fallback font is opened only when a letter asks for it: most labels never need it.
+    FontMeasurer(Font* text, Font* emoji, std::function<Font*()> openFallback)
+        : text(text), emoji(emoji), openFallback(std::move(openFallback)) {
         if (text && emoji) {
             emojiScale = static_cast<float>(TTF_FontHeight(text->Get())) /
                          static_cast<float>(TTF_FontHeight(emoji->Get()));
@@ -36,24 +40,42 @@ public:
     }
 
     bool HasGlyph(TextLayout::Face face, char32_t c) override {
-        Font* font = face == TextLayout::Face::Text ? text : emoji;
+        Font* font = FontOf(face);
         return font && TTF_GlyphIsProvided32(font->Get(), static_cast<Uint32>(c));
     }
 
     float Width(TextLayout::Face face, std::string_view utf8) override {
-        Font* font = face == TextLayout::Face::Text ? text : emoji;
+        Font* font = FontOf(face);
         if (!font || utf8.empty()) return 0;
         int width = 0;
         int height = 0;
         font->Measure(std::string(utf8), width, height);
-        return face == TextLayout::Face::Text ? static_cast<float>(width) : width * emojiScale;
+        return face == TextLayout::Face::Emoji ? width * emojiScale : static_cast<float>(width);
     }
 
+    Font* Fallback() const { return fallback; }
     float EmojiScale() const { return emojiScale; }
 
 private:
+    Font* FontOf(TextLayout::Face face) {
+        switch (face) {
+            case TextLayout::Face::Text:
+                return text;
+            case TextLayout::Face::Emoji:
+                return emoji;
+            case TextLayout::Face::Fallback:
+                if (!fallbackTried && openFallback) fallback = openFallback();
+                fallbackTried = true;
+                return fallback;
+        }
+        return nullptr;
+    }
+
     Font* text;
     Font* emoji;
+    std::function<Font*()> openFallback;
+    Font* fallback = nullptr;
+    bool fallbackTried = false;
     float emojiScale = 1;
 };
 
@@ -64,6 +86,7 @@ constexpr int EmojiPixelSize = 109;  // the one size the colour-emoji font has
 struct Text::Measured {
     Font* textFont = nullptr;
     Font* emojiFont = nullptr;
+    Font* fallbackFont = nullptr;
     int pixelSize = 0;
     int wrapWidth = -1;  // pixels, -1 when not wrapped
     std::vector<TextLayout::Line> lines;
@@ -143,7 +166,8 @@ const Text::Measured& Text::Measure(int pixelSize, float wrapWidthPixels) const 
     auto result = std::make_unique<Measured>();
     result->pixelSize = pixelSize;
     result->wrapWidth = wrapWidth;
-    if (Resources* resources = FindResources()) {
+    Resources* resources = FindResources();
+    if (resources != nullptr) {
         result->textFont = FontOf(*resources, pixelSize);
         try {
             result->emojiFont = &resources->GetFont(EmojiFont, EmojiPixelSize);
@@ -151,7 +175,9 @@ const Text::Measured& Text::Measure(int pixelSize, float wrapWidthPixels) const 
             result->emojiFont = nullptr;  // letters still show; emoji are left out
         }
     }
-    FontMeasurer measurer(result->textFont, result->emojiFont);
+    FontMeasurer measurer(result->textFont, result->emojiFont, [this, resources, pixelSize] {
+        return resources != nullptr ? FallbackFontOf(*resources, pixelSize) : nullptr;
+    });
     result->emojiScale = measurer.EmojiScale();
     if (result->textFont) {
         result->lines =
@@ -163,6 +189,7 @@ const Text::Measured& Text::Measure(int pixelSize, float wrapWidthPixels) const 
         result->lineSkip =
             static_cast<int>(std::lround(result->textFont->LineHeight() * lineSpacing));
     }
+    result->fallbackFont = measurer.Fallback();
     // Two entries: the one-line measure layout asks for, and the wrapped one drawing uses.
     measured[1] = std::move(measured[0]);
     measured[0] = std::move(result);
@@ -203,6 +230,20 @@ void Text::CalculateLayoutInputVertical() {
     const Measured& m = Measure(std::max(1, static_cast<int>(std::lround(fontSize * ppu))),
                                 (width - 2 * outlineWidth) * ppu);
     preferredHeight = m.Height() / ppu + 2 * outlineWidth;
+}
+
+Font* Text::FallbackFontOf(Resources& resources, int pixelSize) const {
+    // Bold and condensed labels (titles, buttons) take the bold fallback, the rest the regular.
+    const std::string& family = font.empty() ? std::string(DefaultFont) : font;
+    const bool bold = family.find("Bold") != std::string::npos ||
+                      family.find("bold") != std::string::npos || family == "Condensed";
+    const char* fallback = bold ? FallbackBoldFont : FallbackFont;
+    if (!resources.Fonts().HasFamily(fallback)) return nullptr;
+    try {
+        return &resources.GetFont(fallback, pixelSize);
+    } catch (const ResourceError&) {
+        return nullptr;  // letters of the other scripts are left out, the rest still shows
+    }
 }
 
 Font* Text::FontOf(Resources& resources, int pixelSize) const {
@@ -269,16 +310,27 @@ void Text::Draw(UiPainter& painter, const Affine2& toScreen, float alpha) const 
             const float runLeft = lineLeft + std::round(run.x) * unit;
             if (run.face == TextLayout::Face::Emoji) {
                 if (!m.emojiFont) continue;
-                const Texture* texture = cache.Get(*m.emojiFont, run.text);
-                if (!texture) continue;
+                const Texture* glyphs = cache.Get(*m.emojiFont, run.text);
+                if (!glyphs) continue;
                 const float width = run.width * unit;
-                const float height = texture->Height() * m.emojiScale * unit;
+                const float height = glyphs->Height() * m.emojiScale * unit;
                 const float top = lineTop - (m.fontHeight * unit - height) * 0.5f;
+                const engine::Rect place{runLeft, top - height, width, height};
+                // Resampled once to the size they cover on screen, not on every frame.
+                TextTextureCache::Style drawn;
+                if (const auto pixels = base.PixelRect(toScreen, place)) {
+                    drawn.drawnWidth = pixels->w;
+                    drawn.drawnHeight = pixels->h;
+                }
+                const Texture* texture = cache.Get(*m.emojiFont, run.text, drawn);
+                if (!texture) continue;
                 base.DrawQuad(*texture, {0, 0, texture->Width(), texture->Height()}, toScreen,
-                              {runLeft, top - height, width, height}, Color(1, 1, 1, opacity));
+                              place, Color(1, 1, 1, opacity));
                 continue;
             }
-            const Texture* texture = cache.Get(*m.textFont, run.text, style);
+            Font* runFont = run.face == TextLayout::Face::Fallback ? m.fallbackFont : m.textFont;
+            if (!runFont) continue;
+            const Texture* texture = cache.Get(*runFont, run.text, style);
             if (!texture) continue;
             const engine::Rect place{runLeft - outline * unit,
                                      lineTop + outline * unit - texture->Height() * unit,

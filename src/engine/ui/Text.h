@@ -15,7 +15,8 @@ class Resources;
 
 // A label: text in a font, size and colour, aligned in its rectangle, wrapped at its width or
 // kept on one line, with line spacing and an optional outline or drop shadow. Letters it cannot
-// draw (emoji) come from the colour-emoji font in the same line. It is drawn at the screen's
+// draw come from the colour-emoji font, or else from the fallback font (Chinese, Japanese,
+// Korean), in the same line. It is drawn at the screen's
 // pixel size, so it stays crisp at any canvas scale, and is rendered again only when what it
 // shows changes (the engine's text cache keeps its runs). Its preferred size (the whole text on one
 // line; the wrapped height at its width) lets layout groups and size fitters size it.
@@ -61,6 +62,9 @@ public:
 
     static constexpr const char* DefaultFont = "Regular";
     static constexpr const char* EmojiFont = "Emoji";
+    // Letters that neither the label's font nor the emoji font has (Chinese, Japanese, Korean).
+    static constexpr const char* FallbackFont = "Fallback";
+    static constexpr const char* FallbackBoldFont = "FallbackBold";
 
 private:
     struct Measured;
@@ -68,6 +72,7 @@ private:
     const Measured& Measure(int pixelSize, float wrapWidthPixels) const;
     int PixelSize(float pixelsPerUnit, float wrapWidthUnits, float heightUnits) const;
     Font* FontOf(Resources& resources, int pixelSize) const;
+    Font* FallbackFontOf(Resources& resources, int pixelSize) const;
     Resources* FindResources() const;
     void Changed();
 

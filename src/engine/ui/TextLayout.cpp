@@ -35,9 +35,12 @@ std::vector<Cluster> Clusters(std::string_view text, TextLayout::Measurer& measu
         }
         const bool space = c == ' ' || c == '\t';
         TextLayout::Face face = TextLayout::Face::Text;
-        if (!space && !measurer.HasGlyph(TextLayout::Face::Text, c) &&
-            measurer.HasGlyph(TextLayout::Face::Emoji, c)) {
-            face = TextLayout::Face::Emoji;
+        if (!space && !measurer.HasGlyph(TextLayout::Face::Text, c)) {
+            if (measurer.HasGlyph(TextLayout::Face::Emoji, c)) {
+                face = TextLayout::Face::Emoji;
+            } else if (measurer.HasGlyph(TextLayout::Face::Fallback, c)) {
+                face = TextLayout::Face::Fallback;
+            }
         }
         clusters.push_back({face, begin, offset, space});
     }

@@ -7,13 +7,14 @@
 namespace engine {
 
 // Breaks a label's text into lines and each line into runs of one font: the label's own font
-// for letters (Latin, Cyrillic) and the colour-emoji font for what the first one cannot draw,
-// so that "Привет 💎 x3" comes out as one line. Wrapping breaks at spaces, or inside a word that
+// for letters (Latin, Cyrillic), the colour-emoji font for what the first one cannot draw, and
+// the fallback font (Chinese, Japanese, Korean) for what neither can, so that "Привет 💎 x3"
+// and "たまご 💎 x3" each come out as one line. Wrapping breaks at spaces, or inside a word that
 // alone is wider than the line; '\n' always breaks. Widths come from a measurer, so the
 // arithmetic is checked without fonts.
 class TextLayout final {
 public:
-    enum class Face { Text = 0, Emoji = 1 };
+    enum class Face { Text = 0, Emoji = 1, Fallback = 2 };
 
     // What the layout needs to know of the fonts.
     class Measurer {

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/app/LoaderView.h"
 #include "game/app/MainController.h"
-#include "game/level/InputController.h"
+#include "game/gui/GuiComponents.h"
+#include "game/layout/LayoutComponents.h"
+#include "game/level/LevelComponents.h"
+#include "game/screens/ScreensComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {
@@ -13,9 +15,11 @@ namespace game {
 void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOptions& options) {
     registry.Register<MainController>(
         "MainController", [options] { return std::make_unique<MainController>(options); });
-    registry.Register<LoaderView>("LoaderView");
-    registry.Register<InputController>("InputController");
+    RegisterLevelComponents(registry);
     registry.Register<SpawnCoordinateProvider>("SpawnCoordinateProvider");
+    RegisterGuiComponents(registry);
+    RegisterLayoutComponents(registry);
+    RegisterScreensComponents(registry);
 }
 
 }  // namespace game

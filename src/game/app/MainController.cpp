@@ -8,12 +8,17 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/scene/Scene.h"
-#include "game/app/LoaderView.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/DataStartUp.h"
 #include "game/economy/CurrencyControllerUpdater.h"
 #include "game/economy/EconomyStartUp.h"
+#include "game/gui/GuiController.h"
+#include "game/gui/GuiStartUp.h"
+#include "game/gui/LoaderWindowController.h"
+#include "game/layout/LayoutStartUp.h"
 #include "game/level/LevelStartUp.h"
+#include "game/localization/LocalizationStartUp.h"
+#include "game/services/ServicesStartUp.h"
 #include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
@@ -22,6 +27,8 @@
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/time/TimeStartUp.h"
+#include "game/world/UniverseController.h"
+#include "game/world/WorldStartUp.h"
 #include "platform/storage/PreferenceStoreError.h"
 
 namespace game {
@@ -37,7 +44,6 @@ MainController::~MainController() = default;
 
 void MainController::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("defaultBackground", defaultBackground);
-    binder.TemplateRef("loaderWindow", loaderWindowTemplate, true);
 }
 
 // The start-up is this list of steps and the routine below; each step is a function of its
@@ -52,14 +58,19 @@ void MainController::Awake() {
     OpenPreferenceStore(*context);
     OpenNetworkClients(*context);
     LoadSettingsStates(*context);
-    loader = &GetScene().Instantiate<LoaderView>(*loaderWindowTemplate, nullptr);
-    loader->Show(*this);
+    StartLocalization(*context);
+    CreateCurrencyFormater(*context);
+    CreateWindowSounds(*context);
+    StartAspectAdaptation(*context);
+    CreateWindowFacade(*context);
+    AdaptWindowStack(*context);
+    ShowLoaderWindow(*context, *this);
 }
 
 void MainController::Start() { engine::Component::StartRoutine(StartUp()); }
 
 engine::Routine MainController::StartUp() {
-    loader->SetProgress(0.3f);
+    SetLoaderProgress(*context, 0.3f);
     co_await engine::WaitSeconds{0.1f};
 
     RemoveDefaultBackground();
@@ -73,25 +84,28 @@ engine::Routine MainController::StartUp() {
     LoadUserFlowStates(*context);
     CreateCurrencyController(*context);
     FindInputController(*context);
-    loader->SetProgress(0.6f);
+    PrepareLevelScene(*context);
+    SetLoaderProgress(*context, 0.6f);
 
+    OpenWorldWindows(*context);
+    CreateUniverse(*context);
     CreateMissionsStates(*context);
     RecordFirstEnterTime(*context);
-    loader->SetProgress(1.0f);
+    CreateUserFlow(*context);
+    SetLoaderProgress(*context, 1.0f);
     co_await engine::WaitSeconds{2.0f};
 
-    // The world meets the level scene here.
+    ConnectWorldToLevelScene(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
-    QuitOnBackKey(*context);
+    AskBeforeQuitting(*context);
     co_await engine::WaitSeconds{1.0f};
 
     GetApp().CollectGarbage();
     loading = false;
     co_await engine::WaitSeconds{0.3f};
 
-    loader->Close();
-    loader = nullptr;
+    CloseLoaderWindow(*context);
     co_await engine::NextFrame{};
     spdlog::info("Start-up finished");
 }
@@ -105,6 +119,8 @@ void MainController::RemoveDefaultBackground() {
 
 void MainController::Update() {
     if (loading) return;
+    if (UniverseController* universe = context->universeController.get())
+        universe->UpdateProcess(GetScene().GetTime().DeltaTime());
     for (IUpdatable* updatable : context->updatables) updatable->UpdateProcess();
 }
 
@@ -127,8 +143,11 @@ void MainController::OnApplicationPause(bool paused) {
     spdlog::info("Resumed after {:.1f} s in the background", pauseSpan);
     PrefsGameStatesProvider* gameStatesProvider = GameStatesProvider();
     LastIngameTimeProvider* timeProvider = TimeProvider();
+    // The piggy bank pays for the pause before the clock moves over it.
+    if (UniverseController* universe = Universe())
+        universe->TryShowPiggyBank(TimeSpan::FromSecondsF(pauseSpan));
     if (gameStatesProvider != nullptr && timeProvider != nullptr) {
-        timeProvider->SetTime(timeProvider->Time() + TimeSpan::FromSecondsF(pauseSpan));
+        timeProvider->SetTime(timeProvider->Time().PlusClamped(TimeSpan::FromSecondsF(pauseSpan)));
         gameStatesProvider->Save();
     }
     if (income != nullptr) {
@@ -174,6 +193,20 @@ void MainController::FlushSaves() {
 
 std::string MainController::Version() const { return std::string("v") + HATCHVERSE_VERSION; }
 
+LoaderWindow* MainController::Loader() const {
+    if (context == nullptr || context->guiController == nullptr) return nullptr;
+    const LoaderWindowController* controller = context->guiController->GetLoaderWindowController();
+    return controller != nullptr ? controller->ConnectedView() : nullptr;
+}
+
+GuiController* MainController::GetGuiController() const {
+    return context != nullptr ? context->guiController.get() : nullptr;
+}
+
+InputController* MainController::GetInputController() const {
+    return context != nullptr ? context->inputController : nullptr;
+}
+
 const Database* MainController::GetDatabase() const {
     return context != nullptr ? context->database.get() : nullptr;
 }
@@ -192,6 +225,10 @@ LastIngameTimeProvider* MainController::TimeProvider() const {
 
 CurrencyController* MainController::GetCurrencyController() const {
     return context != nullptr ? context->currencyController.get() : nullptr;
+}
+
+UniverseController* MainController::Universe() const {
+    return context != nullptr ? context->universeController.get() : nullptr;
 }
 
 CurrencyControllerUpdater* MainController::GetCurrencyControllerUpdater() const {

@@ -13,16 +13,18 @@
 
 namespace engine {
 class Node;
-class Template;
 }  // namespace engine
 
 namespace game {
 
 class CurrencyController;
 class CurrencyControllerUpdater;
+class UniverseController;
 class Database;
 class LastIngameTimeProvider;
-class LoaderView;
+class GuiController;
+class InputController;
+class LoaderWindow;
 class PrefsGameStatesProvider;
 class PrefsSettingsStatesProvider;
 struct StartUpContext;
@@ -60,7 +62,10 @@ public:
     // Real time since start, in seconds, at the last pause.
     float PauseTime() const { return pauseTime; }
     // The loader while it is shown, else null.
-    LoaderView* Loader() const { return loader; }
+    LoaderWindow* Loader() const;
+    // The window facade, from creation; the scene's input controller, once start-up found it.
+    GuiController* GetGuiController() const;
+    InputController* GetInputController() const;
     const LaunchOptions& Options() const { return launchOptions; }
     const Database* GetDatabase() const;
     // The saved roots and the in-game clock, each once start-up has made it.
@@ -71,6 +76,8 @@ public:
     // connected to the scene.
     CurrencyController* GetCurrencyController() const;
     CurrencyControllerUpdater* GetCurrencyControllerUpdater() const;
+    // The game world, once start-up has made it.
+    UniverseController* Universe() const;
     // Everything start-up has made so far; null before the component wakes.
     const StartUpContext* Context() const { return context.get(); }
 
@@ -89,9 +96,7 @@ private:
     void FlushSaves();
 
     LaunchOptions launchOptions;
-    engine::Node* defaultBackground = nullptr;               // set in the scene
-    const engine::Template* loaderWindowTemplate = nullptr;  // set in the scene
-    LoaderView* loader = nullptr;
+    engine::Node* defaultBackground = nullptr;  // set in the scene
     bool loading = true;
     float pauseTime = 0;
     std::unique_ptr<StartUpContext> context;

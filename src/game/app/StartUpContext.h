@@ -8,6 +8,8 @@
 
 #include "engine/core/Subscription.h"
 #include "game/foundation/DateTime.h"
+#include "game/level/CallbackStackEntry.h"
+#include "game/world/WorldWindows.h"
 
 namespace engine {
 class App;
@@ -22,13 +24,30 @@ class UdpClient;
 
 namespace game {
 
+namespace Gui {
+class GuiController;
+}
+
+class AspectAdaptaionControllerUpdater;
+class AspectAdaptationController;
 class ClosablePreferenceStore;
 class CurrencyController;
+class CurrencyFormater;
+class EraFullWindowOpener;
+class ExitDialogWindowController;
+class MoneyIncomeController;
+class GuiController;
+class IAspectAdaptationSettingsProvider;
+class IAudioManager;
+class IScreenProvider;
+class LocalizationManager;
 class CurrencyControllerUpdater;
 class Database;
 class IApplicationQuiter;
 class InputController;
 class IRoutineHost;
+class ILevelScene;
+class IUnitAIFactory;
 class IUpdatable;
 class LastIngameTimeProvider;
 class LastIngameTimeUpdater;
@@ -39,6 +58,12 @@ class PrefsProgressReadWriter;
 class PrefsSettingsStatesProvider;
 class PrefsUserFlowStatesProvider;
 class PrefsVipStatesProvider;
+class FieldFeedback;
+class Random;
+class UnitAIFactory;
+class UniverseController;
+class UserFlowController;
+class VipSubscriptionState;
 struct LaunchOptions;
 
 // What the start-up has built so far. Each step of the start-up (a function in its subsystem's
@@ -78,6 +103,15 @@ struct StartUpContext {
     platform::UdpClient* udpClient = nullptr;
     std::unique_ptr<platform::HttpClient> httpClient;
     std::unique_ptr<PrefsSettingsStatesProvider> settingsStatesProvider;
+    std::unique_ptr<LocalizationManager> localizationManager;
+    std::unique_ptr<CurrencyFormater> currencyFormater;
+    std::unique_ptr<IAudioManager> windowSounds;
+    std::unique_ptr<IScreenProvider> screenProvider;
+    std::unique_ptr<AspectAdaptationController> aspectAdaptationController;
+    std::unique_ptr<AspectAdaptaionControllerUpdater> aspectAdaptationUpdater;
+    std::unique_ptr<IAspectAdaptationSettingsProvider> aspectAdaptationSettingsProvider;
+    Gui::GuiController* windowStack = nullptr;  // a component of the scene
+    std::unique_ptr<GuiController> guiController;
 
     // Made by the start-up routine while the loader fills.
     bool waitingWorldTime = false;
@@ -91,9 +125,25 @@ struct StartUpContext {
     std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
     std::unique_ptr<CurrencyController> currencyController;
     InputController* inputController = nullptr;  // a component of the scene
+    // The windows of the world, made before the universe that holds on to them.
+    std::unique_ptr<EraFullWindowOpener> eraFullWindowOpener;
+    std::unique_ptr<MoneyIncomeController> moneyIncomeController;
+    CallbackStackEntry exitQuestionEntry;  // the bottom entry of the cancel stack
+    // The world: the windows and the level scene it talks to are set by their own steps before
+    // the universe is made (windows) or connected (level scene); each may stay empty.
+    WorldWindows worldWindows;
+    IUnitAIFactory* unitAIFactory = nullptr;
+    ILevelScene* levelScene = nullptr;
+    std::unique_ptr<Random> random;                // the game's one random source
+    std::unique_ptr<UnitAIFactory> unitAIs;        // the level's wandering, for every creature
+    std::unique_ptr<FieldFeedback> fieldFeedback;  // the field's sounds
+    std::unique_ptr<VipSubscriptionState> vipState;
+    std::unique_ptr<UniverseController> universeController;
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
+    std::unique_ptr<UserFlowController> userFlowController;
     // Its routine refers to the controllers above and stops when it is destroyed.
     std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
+    std::unique_ptr<ExitDialogWindowController> exitDialogWindowController;
 };
 
 }  // namespace game

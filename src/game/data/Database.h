@@ -21,47 +21,8 @@
 
 namespace game {
 
-// The game's balance and content, built once at start-up by DatabaseFactory and handed to every
-// controller that needs it. Nothing changes while the game runs except the store price texts
-// (market packs, "disable_ads", VIP, offers) and the spin cap, hence the few non-const getters.
-class Database final {
-public:
-    Database(game::PlanetsData planetsData, game::UnitsData unitsData, game::ErasData erasData,
-             game::LocalizationData localizationData, game::SocialNetworksData socialNetworksData,
-             game::MarketData marketData, game::MoreGoldData moreGoldData, game::VipData vipData,
-             game::FlyingChestData flyingChestData, game::InterstitionData interstitionData,
-             game::CurrencyDatas currencyDatas, game::RouletteData rouletteData,
-             game::BoostersData boostersData, game::OffersData offersData,
-             game::RateUsData rateUsData, game::TutorialData tutorialData,
-             game::AudioData audioData, game::MissionsData missionsData);
-
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
-
-    const game::PlanetsData& PlanetsData() const { return planetsData; }
-    const game::UnitsData& UnitsData() const { return unitsData; }
-    const game::ErasData& ErasData() const { return erasData; }
-    const game::LocalizationData& LocalizationData() const { return localizationData; }
-    const game::SocialNetworksData& SocialNetworksData() const { return socialNetworksData; }
-    const game::MarketData& MarketData() const { return marketData; }
-    game::MarketData& MarketData() { return marketData; }
-    const game::MoreGoldData& MoreGoldData() const { return moreGoldData; }
-    const game::VipData& VipData() const { return vipData; }
-    game::VipData& VipData() { return vipData; }
-    const game::FlyingChestData& FlyingChestData() const { return flyingChestData; }
-    const game::InterstitionData& InterstitionData() const { return interstitionData; }
-    const game::CurrencyDatas& CurrencyDatas() const { return currencyDatas; }
-    game::CurrencyDatas& CurrencyDatas() { return currencyDatas; }
-    const game::RouletteData& RouletteData() const { return rouletteData; }
-    const game::BoostersData& BoostersData() const { return boostersData; }
-    const game::OffersData& OffersData() const { return offersData; }
-    game::OffersData& OffersData() { return offersData; }
-    const game::RateUsData& RateUsData() const { return rateUsData; }
-    const game::TutorialData& TutorialData() const { return tutorialData; }
-    const IAudioData& AudioData() const { return audioData; }
-    const game::MissionsData& MissionsData() const { return missionsData; }
-
-private:
+// The sections of the database, named where it is built: Database(DatabaseDef{.planetsData = ...}).
+struct DatabaseDef {
     game::PlanetsData planetsData;
     game::UnitsData unitsData;
     game::ErasData erasData;
@@ -80,6 +41,43 @@ private:
     game::TutorialData tutorialData;
     game::AudioData audioData;
     game::MissionsData missionsData;
+};
+
+// The game's balance and content, built once at start-up by DatabaseFactory and handed to every
+// controller that needs it. Nothing changes while the game runs except the store price texts
+// (market packs, "disable_ads", VIP, offers) and the spin cap, hence the few non-const getters.
+class Database final {
+public:
+    explicit Database(DatabaseDef definition) : fields(std::move(definition)) {}
+
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const game::PlanetsData& PlanetsData() const { return fields.planetsData; }
+    const game::UnitsData& UnitsData() const { return fields.unitsData; }
+    const game::ErasData& ErasData() const { return fields.erasData; }
+    const game::LocalizationData& LocalizationData() const { return fields.localizationData; }
+    const game::SocialNetworksData& SocialNetworksData() const { return fields.socialNetworksData; }
+    const game::MarketData& MarketData() const { return fields.marketData; }
+    game::MarketData& MarketData() { return fields.marketData; }
+    const game::MoreGoldData& MoreGoldData() const { return fields.moreGoldData; }
+    const game::VipData& VipData() const { return fields.vipData; }
+    game::VipData& VipData() { return fields.vipData; }
+    const game::FlyingChestData& FlyingChestData() const { return fields.flyingChestData; }
+    const game::InterstitionData& InterstitionData() const { return fields.interstitionData; }
+    const game::CurrencyDatas& CurrencyDatas() const { return fields.currencyDatas; }
+    game::CurrencyDatas& CurrencyDatas() { return fields.currencyDatas; }
+    const game::RouletteData& RouletteData() const { return fields.rouletteData; }
+    const game::BoostersData& BoostersData() const { return fields.boostersData; }
+    const game::OffersData& OffersData() const { return fields.offersData; }
+    game::OffersData& OffersData() { return fields.offersData; }
+    const game::RateUsData& RateUsData() const { return fields.rateUsData; }
+    const game::TutorialData& TutorialData() const { return fields.tutorialData; }
+    const IAudioData& AudioData() const { return fields.audioData; }
+    const game::MissionsData& MissionsData() const { return fields.missionsData; }
+
+private:
+    DatabaseDef fields;
 };
 
 }  // namespace game

@@ -64,29 +64,39 @@ std::unique_ptr<Database> DatabaseBuilder::Build() {
     standAlone.CheckUnreferenced(missions.Missions());
     root.Finish();
 
-    auto database = std::make_unique<Database>(
-        std::move(planets), std::move(units), std::move(eras), std::move(localization),
-        std::move(socialNetworks), std::move(market), moreGold, std::move(vip),
-        std::move(flyingChest), std::move(interstition), std::move(currencies), std::move(roulette),
-        std::move(boosters), std::move(offers), std::move(rateUs), std::move(tutorial),
-        std::move(audio), std::move(missions));
+    auto database = std::make_unique<Database>(DatabaseDef{
+        .planetsData = std::move(planets),
+        .unitsData = std::move(units),
+        .erasData = std::move(eras),
+        .localizationData = std::move(localization),
+        .socialNetworksData = std::move(socialNetworks),
+        .marketData = std::move(market),
+        .moreGoldData = moreGold,
+        .vipData = std::move(vip),
+        .flyingChestData = std::move(flyingChest),
+        .interstitionData = std::move(interstition),
+        .currencyDatas = std::move(currencies),
+        .rouletteData = std::move(roulette),
+        .boostersData = std::move(boosters),
+        .offersData = std::move(offers),
+        .rateUsData = std::move(rateUs),
+        .tutorialData = std::move(tutorial),
+        .audioData = std::move(audio),
+        .missionsData = std::move(missions),
+    });
     references.Check(*database, container.Source());
     return database;
 }
 
 game::UnitsData DatabaseBuilder::BuildUnits(RecordReader record) {
-    StringMap<std::string> seen;
     std::vector<UnitData> units;
-    for (RecordReader& unit : record.Children("UnitDatas")) {
-        std::string id = unit.NonEmptyText("Id");
-        unit.SetRecord("creature " + Quoted(id));
-        ExpectNewId(seen, id, unit, "Id", "creature id");
-        std::string name = unit.NonEmptyText("Name");
-        std::string sprite = unit.NonEmptyText("Sprite");
-        units.emplace_back(std::move(id), std::move(name), std::move(sprite),
-                           standAlone.UnitAiData(unit, "UnitAiData"));
-        unit.Finish();
-    }
+    ForEachRecordWithId(record, "UnitDatas", "Id", "creature", "creature id",
+                        [&](RecordReader& unit, std::string id) {
+                            std::string name = unit.NonEmptyText("Name");
+                            std::string sprite = unit.NonEmptyText("Sprite");
+                            units.emplace_back(std::move(id), std::move(name), std::move(sprite),
+                                               standAlone.UnitAiData(unit, "UnitAiData"));
+                        });
 
     RecordReader critical = record.Child("UnitTapCriticalData");
     std::vector<CriticalSettings> settings;
@@ -112,50 +122,47 @@ game::UnitsData DatabaseBuilder::BuildUnits(RecordReader record) {
 }
 
 game::ErasData DatabaseBuilder::BuildEras(RecordReader record) {
-    StringMap<std::string> seen;
     std::vector<EraData> eras;
-    for (RecordReader& era : record.Children("EraDatas")) {
-        std::string id = era.NonEmptyText("Id");
-        era.SetRecord("era " + Quoted(id));
-        ExpectNewId(seen, id, era, "Id", "era id");
-        std::string name = era.NonEmptyText("Name");
-        std::string newEraBigIcon = era.NonEmptyText("NewEraBigIcon");
-        std::vector<std::string> unitIds = era.TextArray("UnitDataIds");
-        if (unitIds.empty()) era.Fail("UnitDataIds", "an era needs at least one creature");
-        for (std::size_t i = 0; i < unitIds.size(); ++i) {
-            references.Require(PendingReferences::Kind::Unit, unitIds[i],
-                               era.FieldPointer("UnitDataIds") + "/" + std::to_string(i),
-                               era.Record());
-        }
-        std::string background = era.NonEmptyText("Background");
-        std::string newEraIcon = era.NonEmptyText("NewEraIcon");
-        std::string iconDefault = era.NonEmptyText("EraIconDefault");
-        std::string iconSelected = era.NonEmptyText("EraIconSelected");
-        std::vector<std::string> nextEraIds = era.TextArray("NextEraIds");
-        for (std::size_t i = 0; i < nextEraIds.size(); ++i) {
-            references.Require(PendingReferences::Kind::Era, nextEraIds[i],
-                               era.FieldPointer("NextEraIds") + "/" + std::to_string(i),
-                               era.Record());
-        }
-        era.Finish();
-        eras.emplace_back(std::move(id), std::move(name), std::move(newEraBigIcon),
-                          std::move(unitIds), std::move(background), std::move(newEraIcon),
-                          std::move(iconDefault), std::move(iconSelected), std::move(nextEraIds));
-    }
+    ForEachRecordWithId(
+        record, "EraDatas", "Id", "era", "era id", [&](RecordReader& era, std::string id) {
+            std::string name = era.NonEmptyText("Name");
+            std::string newEraBigIcon = era.NonEmptyText("NewEraBigIcon");
+            std::vector<std::string> unitIds = era.TextArray("UnitDataIds");
+            if (unitIds.empty()) era.Fail("UnitDataIds", "an era needs at least one creature");
+            for (std::size_t i = 0; i < unitIds.size(); ++i) {
+                references.Require(PendingReferences::Kind::Unit, unitIds[i],
+                                   era.FieldPointer("UnitDataIds") + "/" + std::to_string(i),
+                                   era.Record());
+            }
+            std::string background = era.NonEmptyText("Background");
+            std::string newEraIcon = era.NonEmptyText("NewEraIcon");
+            std::string iconDefault = era.NonEmptyText("EraIconDefault");
+            std::string iconSelected = era.NonEmptyText("EraIconSelected");
+            std::vector<std::string> nextEraIds = era.TextArray("NextEraIds");
+            for (std::size_t i = 0; i < nextEraIds.size(); ++i) {
+                references.Require(PendingReferences::Kind::Era, nextEraIds[i],
+                                   era.FieldPointer("NextEraIds") + "/" + std::to_string(i),
+                                   era.Record());
+            }
+            eras.emplace_back(EraDef{.id = std::move(id),
+                                     .name = std::move(name),
+                                     .newEraBigIcon = std::move(newEraBigIcon),
+                                     .unitDataIds = std::move(unitIds),
+                                     .background = std::move(background),
+                                     .newEraIcon = std::move(newEraIcon),
+                                     .eraIconDefault = std::move(iconDefault),
+                                     .eraIconSelected = std::move(iconSelected),
+                                     .nextEraIds = std::move(nextEraIds)});
+        });
     record.Finish();
     return game::ErasData(std::move(eras));
 }
 
 game::PlanetsData DatabaseBuilder::BuildPlanets(RecordReader record) {
-    StringMap<std::string> seen;
     std::vector<PlanetData> planets;
-    for (RecordReader& planet : record.Children("PlanetDatas")) {
-        const std::string id = planet.NonEmptyText("Id");
-        planet.SetRecord("planet " + Quoted(id));
-        ExpectNewId(seen, id, planet, "Id", "planet id");
-        planets.push_back(BuildPlanet(planet));
-        planet.Finish();
-    }
+    ForEachRecordWithId(
+        record, "PlanetDatas", "Id", "planet", "planet id",
+        [&](RecordReader& planet, const std::string&) { planets.push_back(BuildPlanet(planet)); });
     if (planets.empty()) record.Fail("PlanetDatas", "the game needs at least one planet");
     record.Finish();
     return game::PlanetsData(std::move(planets));
@@ -169,7 +176,7 @@ PlanetData DatabaseBuilder::BuildPlanet(RecordReader& planet) {
     references.Require(PendingReferences::Kind::Era, startEraId,
                        planet.FieldPointer("StartEraDataId"), planet.Record());
     std::string icon = planet.NonEmptyText("Icon");
-    BigInteger price = planet.ShortAmount("Price");
+    BigInteger price = planet.ShortAmount("Price");  // never negative in short form
     BigInteger unitPriceModificator = planet.ShortAmount("UnitPriceModificator");
     BigInteger unitIncomeModificator = planet.ShortAmount("UnitIncomeModificator");
     const BigInteger upgradesSoftPriceModificator =
@@ -208,11 +215,18 @@ PlanetData DatabaseBuilder::BuildPlanet(RecordReader& planet) {
     buttons.Market = planet.Int("MarketButtonUnitLevelRequired");
     buttons.Map = planet.Int("MapButtonUnitLevelRequired");
 
-    return PlanetData(std::move(id), std::move(name), positionFactor, std::move(startEraId),
-                      std::move(icon), CurrencyValue{SoftKey, std::move(price)},
-                      std::move(unitPriceModificator), std::move(unitIncomeModificator),
-                      tapModificatorRate, unitBuyPriceIncreaseModificator, buttons,
-                      std::move(upgrades));
+    return PlanetData(PlanetDef{.id = std::move(id),
+                                .name = std::move(name),
+                                .positionFactor = positionFactor,
+                                .startEraId = std::move(startEraId),
+                                .icon = std::move(icon),
+                                .price = CurrencyValue{SoftKey, std::move(price)},
+                                .unitPriceModificator = std::move(unitPriceModificator),
+                                .unitIncomeModificator = std::move(unitIncomeModificator),
+                                .tapModificatorRate = tapModificatorRate,
+                                .unitBuyPriceIncreaseModificator = unitBuyPriceIncreaseModificator,
+                                .buttonLevels = buttons,
+                                .upgrades = std::move(upgrades)});
 }
 
 template <typename TUpgrade, typename ReadLevelValue, typename... Extra>
@@ -305,7 +319,7 @@ game::MarketData DatabaseBuilder::BuildMarket(RecordReader record) {
         std::string icon = entry.NonEmptyText("Icon");
         const TimeSpan duration = entry.Seconds("Duration");
         std::string description = entry.NonEmptyText("Description");
-        BigInteger price = entry.Amount("Price");
+        BigInteger price = entry.NonNegativeAmount("Price");
         entry.Finish();
         boosters.emplace_back(type, std::move(name), std::move(icon), std::move(description),
                               duration, CurrencyValue{HardKey, std::move(price)});
@@ -325,7 +339,7 @@ game::MarketData DatabaseBuilder::BuildMarket(RecordReader record) {
         std::string name = entry.NonEmptyText("Name");
         std::string icon = entry.NonEmptyText("Icon");
         const int modificator = ReadPositive(entry, "Modificator");
-        BigInteger price = entry.Amount("Price");
+        BigInteger price = entry.NonNegativeAmount("Price");
         entry.Finish();
         softEntries.emplace_back(std::move(name), std::move(icon), modificator,
                                  CurrencyValue{HardKey, std::move(price)});
@@ -397,27 +411,24 @@ std::vector<PossibleRewardChance> DatabaseBuilder::BuildRewardChances(RecordRead
 }
 
 game::CurrencyDatas DatabaseBuilder::BuildCurrencies(RecordReader record) {
-    StringMap<std::string> seen;
     game::CurrencyDatas currencies;
-    for (RecordReader& currency : record.Children("CurrencyDatas")) {
-        std::string key = currency.NonEmptyText("Key");
-        currency.SetRecord("currency " + Quoted(key));
-        ExpectNewId(seen, key, currency, "Key", "currency key");
-        std::string icon = currency.NonEmptyText("Icon");
-        const int maxCount = currency.Int("MaxCount");
-        std::optional<AutoRecoverableData> recover;
-        if (currency.Bool("IsAutoRecoverable")) {
-            const TimeSpan interval = currency.Seconds("RecoverInterval");
-            if (interval <= TimeSpan::Zero())
-                currency.Fail("RecoverInterval", "a refill interval must be above 0");
-            recover = AutoRecoverableData(interval, 1);
-        } else if (currency.Has("RecoverInterval")) {
-            currency.Value("RecoverInterval");  // kept in the file, unused without refill
-        }
-        currency.Finish();
-        currencies.AddCurrencyData(
-            CurrencyData(std::move(key), std::move(icon), maxCount, recover));
-    }
+    ForEachRecordWithId(
+        record, "CurrencyDatas", "Key", "currency", "currency key",
+        [&](RecordReader& currency, std::string key) {
+            std::string icon = currency.NonEmptyText("Icon");
+            const int maxCount = currency.NonNegativeInt("MaxCount");
+            std::optional<AutoRecoverableData> recover;
+            if (currency.Bool("IsAutoRecoverable")) {
+                const TimeSpan interval = currency.Seconds("RecoverInterval");
+                if (interval <= TimeSpan::Zero())
+                    currency.Fail("RecoverInterval", "a refill interval must be above 0");
+                recover = AutoRecoverableData(interval, 1);
+            } else if (currency.Has("RecoverInterval")) {
+                currency.Value("RecoverInterval");  // kept in the file, unused without refill
+            }
+            currencies.AddCurrencyData(
+                CurrencyData(std::move(key), std::move(icon), maxCount, recover));
+        });
     record.Finish();
     return currencies;
 }
@@ -607,7 +618,7 @@ CurrencyValue DatabaseBuilder::ReadCurrencyValue(RecordReader& record, std::stri
     std::string key = record.NonEmptyText(keyField);
     references.Require(PendingReferences::Kind::Currency, key, record.FieldPointer(keyField),
                        record.Record());
-    return CurrencyValue{std::move(key), record.Amount(valueField)};
+    return CurrencyValue{std::move(key), record.NonNegativeAmount(valueField)};
 }
 
 void DatabaseBuilder::ExpectNewId(StringMap<std::string>& seen, const std::string& id,

@@ -61,6 +61,22 @@ private:
     // Fails when `id` was already used by another record of the same kind.
     static void ExpectNewId(StringMap<std::string>& seen, const std::string& id,
                             RecordReader& record, std::string_view field, std::string_view kind);
+    // Reads each record of the array `field`: its id (a non-empty text in `idField`) names the
+    // record in messages as `kind` plus the id, an id an earlier record has is refused (as the
+    // kind's `idName`), then `build(record, id)` reads the rest and every field must be read.
+    template <typename Build>
+    static void ForEachRecordWithId(RecordReader& parent, std::string_view field,
+                                    std::string_view idField, std::string_view kind,
+                                    std::string_view idName, Build build) {
+        StringMap<std::string> seen;
+        for (RecordReader& record : parent.Children(field)) {
+            std::string id = record.NonEmptyText(idField);
+            record.SetRecord(std::string(kind) + " \"" + id + "\"");
+            ExpectNewId(seen, id, record, idField, idName);
+            build(record, std::move(id));
+            record.Finish();
+        }
+    }
     void ExpectHttps(RecordReader& record, std::string_view field, const std::string& url) const;
 
     const DatabaseContainer& container;

@@ -13,7 +13,10 @@ public:
     DatabaseContainer(std::string source, nlohmann::ordered_json document)
         : source(std::move(source)), document(std::move(document)) {}
 
-    // Parses JSON text; throws DatabaseLoadError naming the line and column of a syntax error.
+    static constexpr int MaxNesting = 64;
+
+    // Parses JSON text; throws DatabaseLoadError naming the line and column of a syntax error,
+    // a number no field can hold (1e999), a NUL byte or nesting deeper than MaxNesting.
     static DatabaseContainer FromText(std::string_view text, std::string source);
 
     const std::string& Source() const { return source; }

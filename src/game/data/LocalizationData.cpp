@@ -19,7 +19,13 @@ LocalizationData::LocalizationData(
 
 const std::string& LocalizationData::GetLanguage(std::string_view systemLanguage) const {
     const auto found = systemLanguageDictionary.find(systemLanguage);
-    return found == systemLanguageDictionary.end() ? defaultLanguage : found->second;
+    if (found != systemLanguageDictionary.end()) return found->second;
+    // A shipped language needs no pair for its own code: adding a language is its resource and
+    // its entry in Languages.
+    for (const std::string& language : languages) {
+        if (language == systemLanguage) return language;
+    }
+    return defaultLanguage;
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ public:
     // Language codes in the order the settings window cycles through them.
     const std::vector<std::string>& Languages() const { return languages; }
     const std::string& DefaultLanguage() const { return defaultLanguage; }
-    // The language code for this system language, or the default language.
+    // The language code this system language is mapped to, else the system language itself when
+    // it is a shipped code, else the default language.
     const std::string& GetLanguage(std::string_view systemLanguage) const;
 
 private:

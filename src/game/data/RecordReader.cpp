@@ -27,12 +27,67 @@ std::string PointerToken(std::string_view key) {
 }
 
 std::string Found(const RecordReader::Json& value) {
-    if (value.is_string()) return "found the text \"" + value.get<std::string>() + "\"";
+    if (value.is_string())
+        return "found the text " + RecordReader::Quote(value.get_ref<const std::string&>());
     if (value.is_number()) return "found " + value.dump();
     return std::string("found ") + value.type_name();
 }
 
+// The length of the UTF-8 sequence at the start of `text`, or 0 when it is not one.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (second < low || second > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
 }  // namespace
+
+std::string RecordReader::Quote(std::string_view text) {
+    constexpr std::size_t MaxQuoted = 80;
+    std::string quoted = "\"";
+    std::size_t characters = 0;
+    std::size_t at = 0;
+    while (at < text.size() && characters < MaxQuoted) {
+        const std::size_t length = Utf8SequenceLength(text.substr(at));
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (length == 0 || byte < 0x20) {
+            static const char* const digits = "0123456789ABCDEF";
+            quoted += "\\x";
+            quoted += digits[byte >> 4];
+            quoted += digits[byte & 0xF];
+            ++at;
+        } else {
+            quoted.append(text.substr(at, length));
+            at += length;
+        }
+        ++characters;
+    }
+    quoted += '"';
+    if (at < text.size()) quoted += " (" + std::to_string(text.size() - at) + " more bytes)";
+    return quoted;
+}
 
 RecordReader::RecordReader(const std::string& file, const Json& node, std::string pointer,
                            std::string record)
@@ -66,6 +121,13 @@ const RecordReader::Json& RecordReader::Value(std::string_view field) { return F
 
 int RecordReader::Int(std::string_view field) {
     const Json& value = Field(field);
+    // Checked first: an unsigned number also counts as an integer, and 2^64-1 would read as -1.
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() <=
+            static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            return static_cast<int>(value.get<std::uint64_t>());
+        Fail(field, "the whole number " + value.dump() + " does not fit 32 bits");
+    }
     if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
         if (number >= std::numeric_limits<int>::min() &&
@@ -74,9 +136,13 @@ int RecordReader::Int(std::string_view field) {
         }
         Fail(field, "the whole number " + value.dump() + " does not fit 32 bits");
     }
-    if (value.is_number_unsigned())
-        Fail(field, "the whole number " + value.dump() + " does not fit 32 bits");
     Fail(field, "expected a whole number, " + Found(value));
+}
+
+int RecordReader::NonNegativeInt(std::string_view field) {
+    const int number = Int(field);
+    if (number < 0) Fail(field, "must not be negative, found " + std::to_string(number));
+    return number;
 }
 
 int RecordReader::IntInRange(std::string_view field, int min, int max) {
@@ -136,9 +202,14 @@ BigInteger RecordReader::Amount(std::string_view field) {
     const std::string text = Text(field);
     BigInteger amount;
     if (!BigInteger::TryParse(text, amount)) {
-        Fail(field,
-             "\"" + text + "\" is not a whole number in text (digits with an optional sign)");
+        Fail(field, Quote(text) + " is not a whole number in text (digits with an optional sign)");
     }
+    return amount;
+}
+
+BigInteger RecordReader::NonNegativeAmount(std::string_view field) {
+    BigInteger amount = Amount(field);
+    if (amount.Sign() < 0) Fail(field, "must not be negative, found " + amount.ToString());
     return amount;
 }
 
@@ -148,8 +219,8 @@ BigInteger RecordReader::ShortAmount(std::string_view field) {
         return amount.Value();
     } catch (const FormatError& error) {
         Fail(field,
-             std::string(error.what()) + ": \"" + amount.Text() +
-                 "\" is not a short amount (digits, an optional '.', then a suffix such as K, M, "
+             std::string(error.what()) + ": " + Quote(amount.Text()) +
+                 " is not a short amount (digits, an optional '.', then a suffix such as K, M, "
                  "B, T, Qd, with no more decimals than the suffix absorbs)");
     }
 }
@@ -157,7 +228,7 @@ BigInteger RecordReader::ShortAmount(std::string_view field) {
 Guid RecordReader::GuidText(std::string_view field, std::string* text) {
     std::string value = Text(field);
     Guid guid;
-    if (!Guid::TryParse(value, guid)) Fail(field, "\"" + value + "\" is not a GUID");
+    if (!Guid::TryParse(value, guid)) Fail(field, Quote(value) + " is not a GUID");
     if (text != nullptr) *text = std::move(value);
     return guid;
 }
@@ -214,7 +285,7 @@ void RecordReader::Finish() const {
         if (std::find(readFields.begin(), readFields.end(), key) != readFields.end()) continue;
         std::string known;
         for (const std::string& field : readFields) known += (known.empty() ? "" : ", ") + field;
-        Fail(key, "unknown field \"" + key + "\" (this record has: " + known + ")");
+        Fail(key, "unknown field " + Quote(key) + " (this record has: " + known + ")");
     }
 }
 

@@ -34,6 +34,8 @@ public:
     // The field's JSON value as it stands.
     const Json& Value(std::string_view field);
     int Int(std::string_view field);
+    // A whole number of at least 0 (a cap, a count).
+    int NonNegativeInt(std::string_view field);
     // A whole number within [min, max], e.g. an enumeration value.
     int IntInRange(std::string_view field, int min, int max);
     float Float(std::string_view field);
@@ -46,8 +48,14 @@ public:
     TimeSpan FloatSeconds(std::string_view field);
     // A decimal integer in text ("250", "-3").
     BigInteger Amount(std::string_view field);
-    // An amount in short form ("250", "1.5K", "12M").
+    // The same, at least 0 (a price, a reward).
+    BigInteger NonNegativeAmount(std::string_view field);
+    // An amount in short form ("250", "1.5K", "12M"); it has no sign.
     BigInteger ShortAmount(std::string_view field);
+
+    // An authored value as messages quote it: at most about 80 characters, bytes that are not
+    // UTF-8 escaped as \xNN.
+    static std::string Quote(std::string_view text);
     // A GUID in text; the text is kept in `text` when given.
     Guid GuidText(std::string_view field, std::string* text = nullptr);
     std::vector<std::string> TextArray(std::string_view field);

@@ -4,10 +4,15 @@
 #include "game/data/Database.h"
 #include "game/economy/CurrencyController.h"
 #include "game/economy/CurrencyControllerUpdater.h"
+#include "game/economy/CurrencyFormater.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/time/LastIngameTimeProvider.h"
 
 namespace game {
+
+void CreateCurrencyFormater(StartUpContext& context) {
+    context.currencyFormater = std::make_unique<CurrencyFormater>();
+}
 
 void CreateCurrencyController(StartUpContext& context) {
     GameStates& gameStates = context.gameStatesProvider->States();

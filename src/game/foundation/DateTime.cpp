@@ -174,6 +174,13 @@ std::string DateTime::ToString() const {
     return text;
 }
 
+DateTime DateTime::PlusClamped(TimeSpan span) const {
+    const std::int64_t delta = span.Ticks();
+    if (delta > 0 && ticks > MaxTicks - delta) return DateTime(MaxTicks, kind);
+    if (delta < 0 && ticks + delta < 0) return DateTime(0, kind);
+    return DateTime(ticks + delta, kind);
+}
+
 DateTime& DateTime::operator+=(TimeSpan span) {
     const std::int64_t delta = span.Ticks();
     // Both checks are written so that they cannot overflow themselves, whatever the span.

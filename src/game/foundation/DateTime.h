@@ -58,6 +58,10 @@ public:
     // "2026-12-23 11:29:42" (seconds truncated), for logs.
     std::string ToString() const;
 
+    // This instant moved by the span, stopping at the minimum and maximum instants: for clocks
+    // that run every frame and must never fail.
+    DateTime PlusClamped(TimeSpan span) const;
+
     DateTime& operator+=(TimeSpan span);
     DateTime& operator-=(TimeSpan span);
     friend DateTime operator+(DateTime instant, TimeSpan span) { return instant += span; }

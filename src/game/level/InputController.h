@@ -11,8 +11,8 @@ namespace game {
 
 // Gives the device's back key to whatever registered for it last: every frame the back key
 // was pressed, the top entry of the cancel stack is invoked (not removed: the window it closes
-// pops it). Everything that wants the back key pushes an entry when it opens and pops it when
-// it closes; nothing else reads the back key.
+// removes it). Everything that wants the back key pushes an entry when it opens and resets the
+// entry's handle when it closes; nothing else reads the back key.
 class InputController final : public engine::Component {
 public:
     CallbackStack& CancelStack() { return cancelCallbackStack; }

@@ -1,13 +1,15 @@
 #include "game/level/LevelStartUp.h"
 
-#include <spdlog/spdlog.h>
-
+#include <memory>
 #include <stdexcept>
 
 #include "engine/scene/Scene.h"
 #include "game/app/StartUpContext.h"
-#include "game/core/IApplicationQuiter.h"
+#include "game/foundation/Random.h"
+#include "game/level/FieldFeedback.h"
 #include "game/level/InputController.h"
+#include "game/level/LevelSceneController.h"
+#include "game/level/UnitAIFactory.h"
 
 namespace game {
 
@@ -18,12 +20,15 @@ void FindInputController(StartUpContext& context) {
     }
 }
 
-void QuitOnBackKey(StartUpContext& context) {
-    IApplicationQuiter& quiter = context.applicationQuiter;
-    context.inputController->CancelStack().Push([&quiter] {
-        spdlog::info("Back key with nothing open: quitting");
-        quiter.ApplicationQuit();
-    });
+void PrepareLevelScene(StartUpContext& context) {
+    LevelSceneController* levelScene = context.scene.FindComponent<LevelSceneController>();
+    if (levelScene == nullptr) throw std::logic_error("The scene has no LevelSceneController");
+    context.levelScene = levelScene;
+    if (context.random == nullptr) context.random = std::make_unique<Random>();
+    context.unitAIs = std::make_unique<UnitAIFactory>(*context.random);
+    context.unitAIFactory = context.unitAIs.get();
+    context.fieldFeedback = std::make_unique<FieldFeedback>(context.app);
+    context.worldWindows.feedback = context.fieldFeedback.get();
 }
 
 }  // namespace game

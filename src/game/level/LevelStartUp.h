@@ -8,7 +8,9 @@ struct StartUpContext;
 
 // Finds the scene's input controller; a scene without one is a broken scene file.
 void FindInputController(StartUpContext& context);
-// The back key with nothing open ends the game: the bottom entry of the cancel stack.
-void QuitOnBackKey(StartUpContext& context);
+// Finds the scene's level scene and readies what the universe needs of it before it is built:
+// the field's views, the creatures' wandering (on the game's one random source, made here when
+// no step made it before) and the field's sounds. A scene without one is a broken scene file.
+void PrepareLevelScene(StartUpContext& context);
 
 }  // namespace game

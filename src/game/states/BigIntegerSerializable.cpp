@@ -6,13 +6,11 @@ namespace game {
 
 void BigIntegerSerializable::Write(JsonWriter& writer) {
     BeforeSave();
-    writer.BeginObject();
-    WriteMember(writer, "_valueStr", _valueStr);
-    writer.EndObject();
+    WriteMembers(writer, *this);
 }
 
 void BigIntegerSerializable::Read(const JsonNode& node) {
-    ReadMember(node, "_valueStr", _valueStr);
+    ReadMembers(node, *this);
     AfterLoad();
 }
 

@@ -21,6 +21,11 @@ public:
     void SetValue(BigInteger newValue) { value = std::move(newValue); }
     const std::string& ValueText() const { return _valueStr; }
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_valueStr", _valueStr);
+    }
     void Write(JsonWriter& writer);
     // A text that is not a decimal integer leaves the value as it was.
     void Read(const JsonNode& node);

@@ -6,13 +6,11 @@ namespace game {
 
 void BoosterState::Write(JsonWriter& writer) {
     _endTime.SetValue(_endTimeProp.Value());
-    writer.BeginObject();
-    WriteMember(writer, "_endTime", _endTime);
-    writer.EndObject();
+    WriteMembers(writer, *this);
 }
 
 void BoosterState::Read(const JsonNode& node) {
-    ReadMember(node, "_endTime", _endTime);
+    ReadMembers(node, *this);
     _endTimeProp.SetValue(_endTime.Value());
 }
 

@@ -12,6 +12,11 @@ public:
     DateTimeNotifyProperty& EndTime() { return _endTimeProp; }
     const DateTimeNotifyProperty& EndTime() const { return _endTimeProp; }
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_endTime", _endTime);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

@@ -16,6 +16,13 @@ public:
     bool WasEmpty() const { return _wasEmpty; }
     void SetWasEmpty(bool wasEmpty) { _wasEmpty = wasEmpty; }
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_value", _value);
+        visit("_lastRecoverTime", _lastRecoverTime);
+        visit("_wasEmpty", _wasEmpty);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

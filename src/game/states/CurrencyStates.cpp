@@ -7,14 +7,8 @@ CurrencyState& CurrencyStates::GetCurrencyState(const std::string& currencyKey) 
     return _currencyDictionary.Add(currencyKey, CurrencyState());
 }
 
-void CurrencyStates::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteMember(writer, "_currencyDictionary", _currencyDictionary);
-    writer.EndObject();
-}
+void CurrencyStates::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
 
-void CurrencyStates::Read(const JsonNode& node) {
-    ReadMember(node, "_currencyDictionary", _currencyDictionary);
-}
+void CurrencyStates::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/data/CurrencyDatas.h"
 #include "game/states/CurrencyState.h"
 #include "game/states/SerializableDictionary.h"
 
@@ -20,6 +21,17 @@ public:
         return _currencyDictionary;
     }
 
+    // Removes the balances of currencies the data no longer has; gives their keys.
+    std::vector<std::string> LeaveOutUnknownCurrencies(const CurrencyDatas& currencyDatas) {
+        return _currencyDictionary.RemoveKeysUnless(
+            [&](const std::string& key) { return currencyDatas.ContainsCurrencyData(key); });
+    }
+
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_currencyDictionary", _currencyDictionary);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

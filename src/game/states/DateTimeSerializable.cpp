@@ -29,13 +29,11 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) {
 
 void DateTimeSerializable::Write(JsonWriter& writer) {
     BeforeSave();
-    writer.BeginObject();
-    WriteMember(writer, "_valueStr", _valueStr);
-    writer.EndObject();
+    WriteMembers(writer, *this);
 }
 
 void DateTimeSerializable::Read(const JsonNode& node) {
-    ReadMember(node, "_valueStr", _valueStr);
+    ReadMembers(node, *this);
     AfterLoad(node);
 }
 
@@ -50,15 +48,24 @@ void DateTimeSerializable::BeforeSave() {
     _valueStr.assign(digits, result.ptr);
 }
 
+DateTime DateTimeSerializable::LatestRunnable() {
+    static const DateTime latest(9900, 1, 1);
+    return latest;
+}
+
 void DateTimeSerializable::AfterLoad(const JsonNode& node) {
     if (const auto ticks = ParseInt64(_valueStr)) {
         if (!DateTime::IsValidTicks(*ticks)) {
             node.Fail("the tick count " + _valueStr + " is outside the years 1 to 9999");
         }
         value = DateTime(*ticks);
-        return;
+    } else {
+        value = DateTimeParser::TryParse(_valueStr).value_or(DateTime::MinValue());
     }
-    value = DateTimeParser::TryParse(_valueStr).value_or(DateTime::MinValue());
+    if (value > LatestRunnable()) {
+        node.Fail("the instant " + value.ToString() +
+                  " is too close to the end of the calendar for the game's clocks to run");
+    }
 }
 
 }  // namespace game

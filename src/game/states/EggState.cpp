@@ -4,15 +4,8 @@
 
 namespace game {
 
-void EggState::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteBaseMembers(writer);
-    writer.EndObject();
-}
+void EggState::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
 
-void EggState::Read(const JsonNode& node) {
-    node.ExpectObject();
-    ReadBaseMembers(node);
-}
+void EggState::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
 }  // namespace game

@@ -14,8 +14,11 @@ public:
     void SetPosition(RelativeScreenPosition position) { _position = position; }
 
 protected:
-    void WriteBaseMembers(JsonWriter& writer);
-    void ReadBaseMembers(const JsonNode& node);
+    // The saved members every era object starts with.
+    template <typename Visit>
+    void BaseMembers(Visit&& visit) {
+        visit("_position", _position);
+    }
 
 private:
     RelativeScreenPosition _position;

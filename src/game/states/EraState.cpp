@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/UnitData.h"
+#include "game/data/UnitsData.h"
 #include "game/states/StatesJson.h"
 
 namespace game {
@@ -46,20 +47,18 @@ void EraState::RemoveUnitState(UnitState& unitState) {
     if (auto taken = TakeOut(_unitStateList, unitState)) unitStatePool.PushItem(std::move(taken));
 }
 
-void EraState::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteMember(writer, "_dataId", _dataId);
-    WriteMember(writer, "_eggStateList", _eggStateList);
-    WriteMember(writer, "_unitStateList", _unitStateList);
-    WriteMember(writer, "_lastSpawnEggDateTime", _lastSpawnEggDateTime);
-    writer.EndObject();
+std::vector<std::string> EraState::LeaveOutUnknownCreatures(const UnitsData& unitsData) {
+    std::vector<std::string> leftOut;
+    std::erase_if(_unitStateList, [&](const std::unique_ptr<UnitState>& unit) {
+        if (unitsData.ContainsUnitData(unit->DataId())) return false;
+        leftOut.push_back(unit->DataId());
+        return true;
+    });
+    return leftOut;
 }
 
-void EraState::Read(const JsonNode& node) {
-    ReadMember(node, "_dataId", _dataId);
-    ReadMember(node, "_eggStateList", _eggStateList);
-    ReadMember(node, "_unitStateList", _unitStateList);
-    ReadMember(node, "_lastSpawnEggDateTime", _lastSpawnEggDateTime);
-}
+void EraState::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
+
+void EraState::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
 }  // namespace game

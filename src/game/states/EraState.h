@@ -11,6 +11,7 @@
 namespace game {
 
 class UnitData;
+class UnitsData;
 
 // One opened era of a planet: the eggs and creatures lying on its field and when its last egg
 // appeared (the egg timer runs on from there). Entries that leave the field go back to the
@@ -29,6 +30,8 @@ public:
     void SetLastSpawnEggDateTime(DateTime time) { _lastSpawnEggDateTime.SetValue(time); }
     const std::vector<std::unique_ptr<EggState>>& EggStates() const { return _eggStateList; }
     const std::vector<std::unique_ptr<UnitState>>& UnitStates() const { return _unitStateList; }
+    // Takes every creature whose id the data no longer has off the field; gives their ids.
+    std::vector<std::string> LeaveOutUnknownCreatures(const UnitsData& unitsData);
 
     EggState& AddEggState();
     // An entry that is not on this field is left alone.
@@ -38,6 +41,14 @@ public:
     UnitState& AddUnitState(const std::string& unitDataId);
     void RemoveUnitState(UnitState& unitState);
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_dataId", _dataId);
+        visit("_eggStateList", _eggStateList);
+        visit("_unitStateList", _unitStateList);
+        visit("_lastSpawnEggDateTime", _lastSpawnEggDateTime);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/Database.h"
 #include "game/data/ErasData.h"
 #include "game/data/PlanetData.h"
 #include "game/states/StatesJson.h"
@@ -39,28 +40,46 @@ BoosterState& GameStates::GetBoosterState(BoosterTypes type) {
     return _boosterStatesDictionary.Add(type, BoosterState());
 }
 
-void GameStates::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteMember(writer, "_boosterStatesDictionary", _boosterStatesDictionary);
-    WriteMember(writer, "_planetStates", _planetStates);
-    WriteMember(writer, "_selectedPlanetDataId", _selectedPlanetDataId);
-    WriteMember(writer, "_lastIngameTimeSerializable", _lastIngameTimeSerializable);
-    WriteMember(writer, "_lastOpenChestTimeSerializable", _lastOpenChestTimeSerializable);
-    WriteMember(writer, "_currencyStates", _currencyStates);
-    WriteMember(writer, "_offerStates", _offerStates);
-    WriteMember(writer, "_rated", _rated);
-    writer.EndObject();
+std::vector<std::string> GameStates::LeaveOutUnknownIds(const Database& database) {
+    std::vector<std::string> leftOut;
+    std::erase_if(_planetStates, [&](const std::unique_ptr<PlanetState>& planet) {
+        if (database.PlanetsData().GetPlanetIndex(planet->DataId()) >= 0) return false;
+        leftOut.push_back("the planet \"" + planet->DataId() + "\"");
+        return true;
+    });
+    for (const auto& planet : _planetStates) planet->LeaveOutUnknownIds(database, leftOut);
+    std::erase_if(_planetStates, [&](const std::unique_ptr<PlanetState>& planet) {
+        if (!planet->EraStates().empty()) return false;
+        leftOut.push_back("the planet \"" + planet->DataId() + "\", which has no era left");
+        return true;
+    });
+    if (database.PlanetsData().GetPlanetIndex(_selectedPlanetDataId) < 0 &&
+        !_planetStates.empty()) {
+        leftOut.push_back("the selected planet \"" + _selectedPlanetDataId + "\"");
+        _selectedPlanetDataId = _planetStates.front()->DataId();
+    }
+    for (const std::string& key :
+         _currencyStates.LeaveOutUnknownCurrencies(database.CurrencyDatas()))
+        leftOut.push_back("the currency \"" + key + "\"");
+    const auto& offers = database.OffersData().OfferDatas();
+    std::erase_if(_offerStates, [&](const std::unique_ptr<OfferState>& offer) {
+        if (std::any_of(offers.begin(), offers.end(),
+                        [&](const auto& data) { return data->Id() == offer->DataId(); }))
+            return false;
+        leftOut.push_back("the offer " + offer->DataId().ToString());
+        return true;
+    });
+    const auto isBoosterType = [](BoosterTypes type) {
+        return std::find(AllBoosterTypes.begin(), AllBoosterTypes.end(), type) !=
+               AllBoosterTypes.end();
+    };
+    for (const BoosterTypes type : _boosterStatesDictionary.RemoveKeysUnless(isBoosterType))
+        leftOut.push_back("the booster type " + std::to_string(static_cast<int>(type)));
+    return leftOut;
 }
 
-void GameStates::Read(const JsonNode& node) {
-    ReadMember(node, "_boosterStatesDictionary", _boosterStatesDictionary);
-    ReadMember(node, "_planetStates", _planetStates);
-    ReadMember(node, "_selectedPlanetDataId", _selectedPlanetDataId);
-    ReadMember(node, "_lastIngameTimeSerializable", _lastIngameTimeSerializable);
-    ReadMember(node, "_lastOpenChestTimeSerializable", _lastOpenChestTimeSerializable);
-    ReadMember(node, "_currencyStates", _currencyStates);
-    ReadMember(node, "_offerStates", _offerStates);
-    ReadMember(node, "_rated", _rated);
-}
+void GameStates::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
+
+void GameStates::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
 }  // namespace game

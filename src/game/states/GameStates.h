@@ -18,6 +18,7 @@
 
 namespace game {
 
+class Database;
 class ErasData;
 class PlanetData;
 
@@ -72,6 +73,24 @@ public:
         return _boosterStatesDictionary;
     }
 
+    // Removes every entry whose id the data no longer has (planets, eras, creatures, upgrades,
+    // currencies, offers, booster types), so that content removed by an update cannot break
+    // the game; gives a description of each. A selected planet that the data no longer has
+    // selects the first planet left.
+    std::vector<std::string> LeaveOutUnknownIds(const Database& database);
+
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_boosterStatesDictionary", _boosterStatesDictionary);
+        visit("_planetStates", _planetStates);
+        visit("_selectedPlanetDataId", _selectedPlanetDataId);
+        visit("_lastIngameTimeSerializable", _lastIngameTimeSerializable);
+        visit("_lastOpenChestTimeSerializable", _lastOpenChestTimeSerializable);
+        visit("_currencyStates", _currencyStates);
+        visit("_offerStates", _offerStates);
+        visit("_rated", _rated);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

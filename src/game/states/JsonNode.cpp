@@ -1,5 +1,7 @@
 #include "game/states/JsonNode.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -9,111 +11,96 @@
 
 namespace game {
 
+using Kind = JsonDocument::Kind;
+
 namespace {
 
-// The document builder of the JSON library, except that fractions are converted from their
-// digits to the nearest 32-bit float rather than to the nearest double: rounding to a double
-// first could, in rare cases, land on the other side of a float's rounding boundary.
-class FloatExactDocumentBuilder final {
-public:
-    using Json = nlohmann::json;
-    explicit FloatExactDocumentBuilder(Json& root) : builder(root) {}
+bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 
-    bool null() { return builder.null(); }
-    bool boolean(bool value) { return builder.boolean(value); }
-    bool number_integer(Json::number_integer_t value) { return builder.number_integer(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return builder.number_unsigned(value); }
-    bool number_float(Json::number_float_t value, const Json::string_t& digits) {
-        if (const std::optional<float> exact = FloatText::ParseNearest(digits)) {
-            value = static_cast<double>(*exact);
-        }
-        return builder.number_float(value, digits);
+// Whether a number that no float can hold is too small (rather than too large): its first
+// significant digit lies right of the decimal point, exponent included.
+bool IsBelowOne(std::string_view digits) {
+    std::size_t at = digits.front() == '-' ? 1 : 0;
+    std::int64_t order = 0;
+    bool significant = false;
+    for (; at < digits.size() && IsDigit(digits[at]); ++at) {
+        if (digits[at] != '0') significant = true;
+        if (significant) ++order;
     }
-    bool string(Json::string_t& value) { return builder.string(value); }
-    bool binary(Json::binary_t& value) { return builder.binary(value); }
-    bool start_object(std::size_t size) { return builder.start_object(size); }
-    bool key(Json::string_t& value) { return builder.key(value); }
-    bool end_object() { return builder.end_object(); }
-    bool start_array(std::size_t size) { return builder.start_array(size); }
-    bool end_array() { return builder.end_array(); }
-    bool parse_error(std::size_t position, const std::string& token,
-                     const nlohmann::detail::exception& error) {
-        return builder.parse_error(position, token, error);
-    }
-
-private:
-    nlohmann::detail::json_sax_dom_parser<Json> builder;
-};
-
-std::string EscapePointerToken(std::string_view key) {
-    std::string token;
-    token.reserve(key.size());
-    for (const char character : key) {
-        if (character == '~') {
-            token += "~0";
-        } else if (character == '/') {
-            token += "~1";
-        } else {
-            token += character;
+    if (at < digits.size() && digits[at] == '.') {
+        for (++at; at < digits.size() && IsDigit(digits[at]); ++at) {
+            if (significant) continue;
+            if (digits[at] == '0') {
+                --order;
+            } else {
+                significant = true;
+            }
         }
     }
-    return token;
+    if (!significant) return true;
+    if (at < digits.size()) {  // the exponent
+        ++at;
+        const bool negative = digits[at] == '-';
+        if (digits[at] == '-' || digits[at] == '+') ++at;
+        std::int64_t exponent = 0;
+        for (; at < digits.size(); ++at)
+            exponent = std::min<std::int64_t>(exponent * 10 + (digits[at] - '0'), 1'000'000'000);
+        order += negative ? -exponent : exponent;
+    }
+    return order <= 0;
 }
 
 }  // namespace
 
-nlohmann::json JsonNode::Parse(std::string_view text) {
-    nlohmann::json root;
-    FloatExactDocumentBuilder builder(root);
-    try {
-        nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
-    } catch (const nlohmann::json::exception& error) {
-        throw StatesFormatError(std::string("Not a JSON text: ") + error.what());
-    }
-    return root;
-}
-
 void JsonNode::ExpectObject() const {
-    if (!value.is_object()) FailExpected("an object");
+    if (value->kind != Kind::Object) FailExpected("an object");
 }
 
 std::optional<JsonNode> JsonNode::Member(std::string_view key) const {
     ExpectObject();
-    const auto found = value.find(key);
-    if (found == value.end()) return std::nullopt;
-    return JsonNode(*found, pointer + "/" + EscapePointerToken(key));
+    for (std::uint32_t i = value->size; i-- > 0;) {
+        const JsonDocument::Member& member = value->members[i];
+        if (member.Key() == key) return JsonNode(*document, member.value);
+    }
+    return std::nullopt;
 }
 
 std::size_t JsonNode::ArraySize() const {
-    if (!value.is_array()) FailExpected("an array");
-    return value.size();
+    if (value->kind != Kind::Array) FailExpected("an array");
+    return value->size;
 }
 
 JsonNode JsonNode::Element(std::size_t index) const {
-    return JsonNode(value.at(index), pointer + "/" + std::to_string(index));
+    if (index >= ArraySize()) Fail("the list has no element " + std::to_string(index));
+    return JsonNode(*document, value->elements[index]);
 }
 
-std::string JsonNode::AsString() const {
-    if (!value.is_string()) FailExpected("a text");
-    return value.get_ref<const std::string&>();
+std::string_view JsonNode::AsString() const {
+    if (value->kind != Kind::String) FailExpected("a text");
+    return value->Text();
 }
 
 bool JsonNode::AsBool() const {
-    if (!value.is_boolean()) FailExpected("true or false");
-    return value.get<bool>();
+    if (value->kind != Kind::Boolean) FailExpected("true or false");
+    return value->boolean;
 }
 
 std::int64_t JsonNode::AsInteger(std::int64_t min, std::int64_t max) const {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(max))
-            Fail("the integer " + std::to_string(number) + " is too large");
+    if (value->kind != Kind::Integer) FailExpected("an integer");
+    const std::string_view digits = value->Text();
+    if (digits.front() != '-') {
+        std::uint64_t number = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (result.ec != std::errc() || number > static_cast<std::uint64_t>(max))
+            Fail("the integer " + std::string(digits) + " is too large");
+        if (static_cast<std::int64_t>(number) < min)
+            Fail("the integer " + std::string(digits) + " is out of range");
         return static_cast<std::int64_t>(number);
     }
-    if (!value.is_number_integer()) FailExpected("an integer");
-    const auto number = value.get<std::int64_t>();
-    if (number < min || number > max)
-        Fail("the integer " + std::to_string(number) + " is out of range");
+    std::int64_t number = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (result.ec != std::errc() || number < min || number > max)
+        Fail("the integer " + std::string(digits) + " is out of range");
     return number;
 }
 
@@ -122,20 +109,45 @@ int JsonNode::AsInt() const {
         AsInteger(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// Straight from the digits to the nearest 32-bit float: rounding to a double first could, in
+// rare cases, land on the other side of a float's rounding boundary.
 float JsonNode::AsFloat() const {
-    if (!value.is_number()) FailExpected("a number");
-    const float number = value.get<float>();
-    if (!std::isfinite(number)) Fail("the number is too large for a 32-bit float");
-    return number;
+    if (value->kind != Kind::Integer && value->kind != Kind::Fraction) FailExpected("a number");
+    const std::string_view digits = value->Text();
+    const std::optional<float> number = FloatText::ParseNearest(digits);
+    // Too small for a float rounds to zero, as a conversion would.
+    if (!number && IsBelowOne(digits)) return 0.0f;
+    if (!number || !std::isfinite(*number)) Fail("the number is too large for a 32-bit float");
+    return *number;
+}
+
+const char* JsonNode::TypeName() const {
+    switch (value->kind) {
+        case Kind::Null:
+            return "null";
+        case Kind::Boolean:
+            return "boolean";
+        case Kind::Integer:
+        case Kind::Fraction:
+            return "number";
+        case Kind::String:
+            return "string";
+        case Kind::Array:
+            return "array";
+        case Kind::Object:
+            return "object";
+    }
+    return "null";
 }
 
 void JsonNode::Fail(std::string_view problem) const {
+    const std::string pointer = Pointer();
     throw StatesFormatError("JSON " + (pointer.empty() ? std::string("/") : pointer) + ": " +
                             std::string(problem));
 }
 
 void JsonNode::FailExpected(std::string_view expected) const {
-    Fail("expected " + std::string(expected) + ", found " + value.type_name());
+    Fail("expected " + std::string(expected) + ", found " + TypeName());
 }
 
 }  // namespace game

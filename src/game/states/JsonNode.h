@@ -1,48 +1,46 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/states/JsonDocument.h"
+
 namespace game {
 
-// One value of a parsed saved text together with its JSON pointer, so that every reading
-// failure can say where it happened. Reading is strict about kinds: a text where a number is
+// One value of a parsed saved text. Reading is strict about kinds: a text where a number is
 // expected, a fraction where an integer is expected, or a number the member cannot hold throws
-// StatesFormatError.
+// StatesFormatError naming the value's JSON pointer, which is worked out only then.
 class JsonNode final {
 public:
-    JsonNode(const nlohmann::json& value, std::string pointer)
-        : value(value), pointer(std::move(pointer)) {}
-
-    // Parses a saved text. Fractions are read straight from their digits as 32-bit floats, so a
-    // float written in its shortest form reads back to exactly the same value.
-    static nlohmann::json Parse(std::string_view text);
-
-    const nlohmann::json& Value() const { return value; }
-    const std::string& Pointer() const { return pointer; }
+    JsonNode(const JsonDocument& document, const JsonDocument::Value& value)
+        : document(&document), value(&value) {}
 
     void ExpectObject() const;
-    // The member of this object, or none when it is absent.
+    // The member of this object, or none when it is absent (the last one when it repeats).
     std::optional<JsonNode> Member(std::string_view key) const;
     std::size_t ArraySize() const;  // throws unless this is an array
     JsonNode Element(std::size_t index) const;
 
-    std::string AsString() const;
+    // A view into the document; valid as long as the document.
+    std::string_view AsString() const;
     bool AsBool() const;
     std::int64_t AsInteger(std::int64_t min, std::int64_t max) const;
     int AsInt() const;
     float AsFloat() const;
+
+    // The kind of this value as a JSON type name ("object", "number", ...).
+    const char* TypeName() const;
+    std::string Pointer() const { return document->PointerOf(*value); }
 
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
     [[noreturn]] void FailExpected(std::string_view expected) const;
 
-    const nlohmann::json& value;
-    std::string pointer;
+    const JsonDocument* document;
+    const JsonDocument::Value* value;
 };
 
 }  // namespace game

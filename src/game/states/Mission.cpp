@@ -20,16 +20,8 @@ bool Mission::IsDefault() const {
     return _dataId.empty() && data == nullptr && _endTime.Value().Ticks() == 0;
 }
 
-void Mission::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteMember(writer, "_endTime", _endTime);
-    WriteMember(writer, "_dataId", _dataId);
-    writer.EndObject();
-}
+void Mission::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
 
-void Mission::Read(const JsonNode& node) {
-    ReadMember(node, "_endTime", _endTime);
-    ReadMember(node, "_dataId", _dataId);
-}
+void Mission::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
 }  // namespace game

@@ -22,6 +22,12 @@ public:
     // No id, no record and no end: what an empty saved mission object reads as.
     bool IsDefault() const;
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_endTime", _endTime);
+        visit("_dataId", _dataId);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

@@ -22,6 +22,15 @@ public:
     bool Buyed() const { return buyed; }
     void SetBuyed(bool bought) { buyed = bought; }
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_id", _id);
+        visit("_dataId", _dataId);
+        visit("_startTime", _startTime);
+        visit("_planetId", _planetId);
+        visit("Buyed", buyed);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

@@ -1,7 +1,10 @@
 #include "game/states/PlanetState.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "game/data/Database.h"
 #include "game/states/StatesJson.h"
 
 namespace game {
@@ -60,30 +63,42 @@ UpgradeState& PlanetState::GetUpgradeState(const std::string& upgradeDataId) {
     return _upgradeStatesDictionary.Add(upgradeDataId, UpgradeState());
 }
 
-void PlanetState::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteMember(writer, "_dataId", _dataId);
-    WriteMember(writer, "_eraStates", _eraStates);
-    WriteMember(writer, "_softCurrencyUnitsBuyedDictionary", _softCurrencyUnitsBuyedDictionary);
-    WriteMember(writer, "_hardCurrencyUnitsBuyedDictionary", _hardCurrencyUnitsBuyedDictionary);
-    WriteMember(writer, "_upgradeStatesDictionary", _upgradeStatesDictionary);
-    WriteMember(writer, "_unitsWasSpawned", _unitsWasSpawned);
-    WriteMember(writer, "_combineCreaturesRewardUpgradeCount", _combineCreaturesRewardUpgradeCount);
-    WriteMember(writer, "_wasOpened", _wasOpened);
-    WriteMember(writer, "_lastBonusEvolutionTime", _lastBonusEvolutionTime);
-    writer.EndObject();
+void PlanetState::LeaveOutUnknownIds(const Database& database, std::vector<std::string>& leftOut) {
+    const auto warn = [&](const char* what, const std::string& id) {
+        leftOut.push_back(fmt::format("the {} \"{}\" of planet \"{}\"", what, id, _dataId));
+    };
+    std::erase_if(_eraStates, [&](const std::unique_ptr<EraState>& era) {
+        if (database.ErasData().ContainsEraData(era->DataId())) return false;
+        warn("era", era->DataId());
+        return true;
+    });
+    const UnitsData& units = database.UnitsData();
+    for (const auto& era : _eraStates) {
+        for (const std::string& id : era->LeaveOutUnknownCreatures(units)) warn("creature", id);
+    }
+    const auto isCreature = [&](const std::string& id) { return units.ContainsUnitData(id); };
+    for (auto* counts : {&_softCurrencyUnitsBuyedDictionary, &_hardCurrencyUnitsBuyedDictionary}) {
+        for (const std::string& id : counts->RemoveKeysUnless(isCreature))
+            warn("bought creature", id);
+    }
+    std::erase_if(_unitsWasSpawned, [&](const std::string& id) {
+        if (isCreature(id)) return false;
+        warn("spawned creature", id);
+        return true;
+    });
+    const PlanetData& planet = database.PlanetsData().GetData(_dataId);
+    const auto isUpgrade = [&](const std::string& id) {
+        return id == planet.EggTimerUpgradeData().Id() ||
+               id == planet.CombineCreaturesRewardUpgradeData().Id() ||
+               id == planet.EggCreatureLevelUpgradeData().Id() ||
+               id == planet.PiggyBankUpgradeData().Id();
+    };
+    for (const std::string& id : _upgradeStatesDictionary.RemoveKeysUnless(isUpgrade))
+        warn("upgrade", id);
 }
 
-void PlanetState::Read(const JsonNode& node) {
-    ReadMember(node, "_dataId", _dataId);
-    ReadMember(node, "_eraStates", _eraStates);
-    ReadMember(node, "_softCurrencyUnitsBuyedDictionary", _softCurrencyUnitsBuyedDictionary);
-    ReadMember(node, "_hardCurrencyUnitsBuyedDictionary", _hardCurrencyUnitsBuyedDictionary);
-    ReadMember(node, "_upgradeStatesDictionary", _upgradeStatesDictionary);
-    ReadMember(node, "_unitsWasSpawned", _unitsWasSpawned);
-    ReadMember(node, "_combineCreaturesRewardUpgradeCount", _combineCreaturesRewardUpgradeCount);
-    ReadMember(node, "_wasOpened", _wasOpened);
-    ReadMember(node, "_lastBonusEvolutionTime", _lastBonusEvolutionTime);
-}
+void PlanetState::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
+
+void PlanetState::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
 }  // namespace game

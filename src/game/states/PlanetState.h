@@ -12,6 +12,8 @@
 
 namespace game {
 
+class Database;
+
 using SerializableStringIntDictionary = SerializableDictionary<std::string, int>;
 using SerializableStringUpgradeStateDictionary = SerializableDictionary<std::string, UpgradeState>;
 
@@ -55,6 +57,23 @@ public:
     // The upgrade's state; a new one at level -1 is added when absent.
     UpgradeState& GetUpgradeState(const std::string& upgradeDataId);
 
+    // Removes the eras, creatures, bought counts and upgrades of this planet whose ids the data
+    // no longer has; appends a warning for each to `leftOut`.
+    void LeaveOutUnknownIds(const Database& database, std::vector<std::string>& leftOut);
+
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_dataId", _dataId);
+        visit("_eraStates", _eraStates);
+        visit("_softCurrencyUnitsBuyedDictionary", _softCurrencyUnitsBuyedDictionary);
+        visit("_hardCurrencyUnitsBuyedDictionary", _hardCurrencyUnitsBuyedDictionary);
+        visit("_upgradeStatesDictionary", _upgradeStatesDictionary);
+        visit("_unitsWasSpawned", _unitsWasSpawned);
+        visit("_combineCreaturesRewardUpgradeCount", _combineCreaturesRewardUpgradeCount);
+        visit("_wasOpened", _wasOpened);
+        visit("_lastBonusEvolutionTime", _lastBonusEvolutionTime);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

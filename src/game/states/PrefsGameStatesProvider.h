@@ -29,6 +29,9 @@ protected:
     std::unique_ptr<GameStates> CreateDefaultStates() override;
     // A root without the planet it has selected cannot be played.
     void CheckLoaded(const GameStates& states) const override;
+    std::vector<std::string> LeaveOutUnknown(GameStates& states) const override {
+        return states.LeaveOutUnknownIds(*database);
+    }
 
 private:
     const Database* database = nullptr;  // only while loading

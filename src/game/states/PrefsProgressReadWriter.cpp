@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "game/states/JsonDocument.h"
 #include "game/states/JsonNode.h"
 #include "game/states/JsonWriter.h"
 #include "game/states/PrefsTutorialProgress.h"
@@ -27,9 +28,9 @@ void PrefsProgressReadWriter::LoadProgress(const LoadedCallback& loaded) {
     }
     std::optional<TutorialProgress> progress;
     try {
-        const nlohmann::json document = JsonNode::Parse(*text);
+        const JsonDocument document = JsonDocument::Parse(*text);
         PrefsTutorialProgress saved;
-        saved.Read(JsonNode(document, ""));
+        saved.Read(document.Root());
         progress = saved.ToProgress();
     } catch (const std::exception& error) {
         UnreadableStates::Keep(store, Key, *text, error.what());

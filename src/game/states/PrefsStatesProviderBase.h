@@ -5,7 +5,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "game/states/JsonDocument.h"
 #include "game/states/JsonNode.h"
 #include "game/states/JsonWriter.h"
 #include "game/states/UnreadableStates.h"
@@ -43,9 +45,7 @@ public:
 
     // Reads a saved text into a new root; throws on any text that is not a readable root.
     std::unique_ptr<T> Deserialize(const std::string& savedText) const {
-        const nlohmann::json document = JsonNode::Parse(savedText);
-        auto root = std::make_unique<T>();
-        root->Read(JsonNode(document, ""));
+        auto root = Read(savedText);
         CheckLoaded(*root);
         return root;
     }
@@ -57,12 +57,21 @@ protected:
     virtual std::unique_ptr<T> CreateDefaultStates() = 0;
     // A root that reads but cannot be played throws here, so it is treated as unreadable.
     virtual void CheckLoaded(const T&) const {}
+    // Removes from a read root what the game's data no longer has; describes each removal.
+    virtual std::vector<std::string> LeaveOutUnknown(T&) const { return {}; }
 
     void LoadInternal() {
         const std::string key = StatesPrefsKey();
         if (const auto saved = store.GetString(key)) {
             try {
-                _states = Deserialize(*saved);
+                auto root = Read(*saved);
+                const std::vector<std::string> leftOut = LeaveOutUnknown(*root);
+                CheckLoaded(*root);
+                _states = std::move(root);
+                if (!leftOut.empty()) {
+                    UnreadableStates::KeepLeftOut(store, key, *saved, leftOut);
+                    SaveStates();
+                }
                 return;
             } catch (const std::exception& error) {
                 UnreadableStates::Keep(store, key, *saved, error.what());
@@ -88,6 +97,13 @@ protected:
     bool IsLoaded() const { return _states != nullptr; }
 
 private:
+    static std::unique_ptr<T> Read(const std::string& savedText) {
+        const JsonDocument document = JsonDocument::Parse(savedText);
+        auto root = std::make_unique<T>();
+        root->Read(document.Root());
+        return root;
+    }
+
     void Flush() {
         try {
             store.Save();

@@ -11,21 +11,13 @@ TutorialBranchProgress PrefsTutorialBranchProgress::ToProgress() const {
     return TutorialBranchProgress{_id.Value(), step, static_cast<TutorialBranchStatus>(status)};
 }
 
-void PrefsTutorialBranchProgress::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteMember(writer, "_id", _id);
-    WriteMember(writer, "step", step);
-    WriteMember(writer, "status", status);
-    writer.EndObject();
-}
+void PrefsTutorialBranchProgress::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
 
 void PrefsTutorialBranchProgress::Read(const JsonNode& node) {
-    ReadMember(node, "_id", _id);
-    ReadMember(node, "step", step);
-    if (const auto statusNode = node.Member("status")) {
-        status = static_cast<int>(
-            statusNode->AsInteger(static_cast<int>(TutorialBranchStatus::NotStarted),
-                                  static_cast<int>(TutorialBranchStatus::Aborted)));
+    ReadMembers(node, *this);
+    if (status < static_cast<int>(TutorialBranchStatus::NotStarted) ||
+        status > static_cast<int>(TutorialBranchStatus::Aborted)) {
+        node.Member("status")->Fail("the status " + std::to_string(status) + " is not 0 to 3");
     }
 }
 

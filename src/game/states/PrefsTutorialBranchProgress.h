@@ -13,6 +13,13 @@ public:
 
     TutorialBranchProgress ToProgress() const;
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_id", _id);
+        visit("step", step);
+        visit("status", status);
+    }
     void Write(JsonWriter& writer);
     // A status other than 0 to 3 throws StatesFormatError.
     void Read(const JsonNode& node);

@@ -17,12 +17,8 @@ TutorialProgress PrefsTutorialProgress::ToProgress() const {
     return progress;
 }
 
-void PrefsTutorialProgress::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteMember(writer, "branches", branches);
-    writer.EndObject();
-}
+void PrefsTutorialProgress::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
 
-void PrefsTutorialProgress::Read(const JsonNode& node) { ReadMember(node, "branches", branches); }
+void PrefsTutorialProgress::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
 }  // namespace game

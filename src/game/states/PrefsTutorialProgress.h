@@ -15,6 +15,11 @@ public:
 
     TutorialProgress ToProgress() const;
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("branches", branches);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

@@ -4,12 +4,8 @@
 
 namespace game {
 
-void PrivacyPolicyStates::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteMember(writer, "_accepted", _accepted);
-    writer.EndObject();
-}
+void PrivacyPolicyStates::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
 
-void PrivacyPolicyStates::Read(const JsonNode& node) { ReadMember(node, "_accepted", _accepted); }
+void PrivacyPolicyStates::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
 }  // namespace game

@@ -13,6 +13,11 @@ public:
     bool Accepted() const override { return _accepted; }
     void SetAccepted(bool accepted) override { _accepted = accepted; }
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_accepted", _accepted);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

@@ -4,16 +4,8 @@
 
 namespace game {
 
-void RelativeScreenPosition::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteMember(writer, "x", x);
-    WriteMember(writer, "y", y);
-    writer.EndObject();
-}
+void RelativeScreenPosition::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
 
-void RelativeScreenPosition::Read(const JsonNode& node) {
-    ReadMember(node, "x", x);
-    ReadMember(node, "y", y);
-}
+void RelativeScreenPosition::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
 }  // namespace game

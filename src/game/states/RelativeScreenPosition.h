@@ -11,6 +11,12 @@ struct RelativeScreenPosition {
     float x = 0;
     float y = 0;
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("x", x);
+        visit("y", y);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

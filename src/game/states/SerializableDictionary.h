@@ -62,6 +62,17 @@ public:
         return true;
     }
     void Clear() { entries.clear(); }
+    // Removes every entry whose key fails the check; gives the removed keys in order.
+    template <typename KeyCheck>
+    std::vector<K> RemoveKeysUnless(KeyCheck keep) {
+        std::vector<K> removed;
+        std::erase_if(entries, [&](const Entry& entry) {
+            if (keep(entry.key)) return false;
+            removed.push_back(entry.key);
+            return true;
+        });
+        return removed;
+    }
 
     void Write(JsonWriter& writer) {
         writer.BeginObject();
@@ -76,21 +87,25 @@ public:
         writer.EndObject();
     }
 
-    // Lists of different lengths or a repeated key throw StatesFormatError.
+    // Fewer values than keys or a repeated key throw StatesFormatError; values beyond the last
+    // key are ignored.
     void Read(const JsonNode& node) {
         std::vector<K> keys;
-        std::vector<std::unique_ptr<V>> values;
         ReadMember(node, "_keys", keys);
-        ReadMember(node, "_values", values);
-        if (keys.size() != values.size()) {
+        const auto valuesNode = node.Member("_values");
+        const std::size_t valueCount = valuesNode ? valuesNode->ArraySize() : 0;
+        if (valueCount < keys.size()) {
             node.Fail("the map has " + std::to_string(keys.size()) + " keys but " +
-                      std::to_string(values.size()) + " values");
+                      std::to_string(valueCount) + " values");
         }
         SerializableDictionary read;
+        read.entries.reserve(keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (read.ContainsKey(keys[i]))
                 node.Fail("the map repeats the key at position " + std::to_string(i));
-            read.entries.push_back(Entry{std::move(keys[i]), std::move(values[i])});
+            auto value = std::make_unique<V>();
+            ReadJson(valuesNode->Element(i), *value);
+            read.entries.push_back(Entry{std::move(keys[i]), std::move(value)});
         }
         entries = std::move(read.entries);
     }

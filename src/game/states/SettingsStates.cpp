@@ -11,19 +11,11 @@ SettingsStates::SettingsStates()
 
 void SettingsStates::Write(JsonWriter& writer) {
     BeforeSave();
-    writer.BeginObject();
-    WriteMember(writer, "_soundsEnabled", _soundsEnabled);
-    WriteMember(writer, "_musicEnabled", _musicEnabled);
-    WriteMember(writer, "_vibrationEnabled", _vibrationEnabled);
-    WriteMember(writer, "_selectedLaunguage", _selectedLaunguage);
-    writer.EndObject();
+    WriteMembers(writer, *this);
 }
 
 void SettingsStates::Read(const JsonNode& node) {
-    ReadMember(node, "_soundsEnabled", _soundsEnabled);
-    ReadMember(node, "_musicEnabled", _musicEnabled);
-    ReadMember(node, "_vibrationEnabled", _vibrationEnabled);
-    ReadMember(node, "_selectedLaunguage", _selectedLaunguage);
+    ReadMembers(node, *this);
     AfterLoad();
 }
 

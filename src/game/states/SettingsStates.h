@@ -43,6 +43,14 @@ public:
         _selectedLaunguageNotifyProperty.SetValue(language);
     }
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_soundsEnabled", _soundsEnabled);
+        visit("_musicEnabled", _musicEnabled);
+        visit("_vibrationEnabled", _vibrationEnabled);
+        visit("_selectedLaunguage", _selectedLaunguage);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

@@ -101,4 +101,20 @@ void ReadMember(const JsonNode& object, std::string_view key, T& value) {
     if (const auto member = object.Member(key)) ReadJson(*member, value);
 }
 
+// A state that lists its saved members once, in stored order, as
+// `template <typename Visit> void Members(Visit&& visit)` calling `visit(key, member)` for each;
+// the same list writes and reads, so no member can be written and then lost on reading.
+template <typename T>
+void WriteMembers(JsonWriter& writer, T& state) {
+    writer.BeginObject();
+    state.Members([&](std::string_view key, auto& value) { WriteMember(writer, key, value); });
+    writer.EndObject();
+}
+
+template <typename T>
+void ReadMembers(const JsonNode& node, T& state) {
+    node.ExpectObject();
+    state.Members([&](std::string_view key, auto& value) { ReadMember(node, key, value); });
+}
+
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/states/PrefsUserFlowStatesProvider.h"
 #include "game/states/PrefsVipStatesProvider.h"
 #include "game/time/LastIngameTimeProvider.h"
+#include "platform/locale/SdlSystemLanguageProvider.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 
 namespace game {
@@ -38,8 +39,10 @@ void OpenPreferenceStore(StartUpContext& context) {
 void LoadSettingsStates(StartUpContext& context) {
     context.settingsStatesProvider =
         std::make_unique<PrefsSettingsStatesProvider>(*context.preferenceStore);
-    context.settingsStatesProvider->Load(context.database->LocalizationData().GetLanguage(
-        context.launchOptions.language.value_or("")));
+    const std::string systemLanguage = context.launchOptions.language.value_or(
+        platform::SdlSystemLanguageProvider().SystemLanguage());
+    context.settingsStatesProvider->Load(
+        context.database->LocalizationData().GetLanguage(systemLanguage));
 }
 
 void LoadGameStates(StartUpContext& context) {

@@ -21,6 +21,14 @@ public:
     NotifyProperty<int>& Count() { return _countProp; }
     const NotifyProperty<int>& Count() const { return _countProp; }
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        BaseMembers(visit);
+        visit("_dataId", _dataId);
+        visit("_inBox", _inBox);
+        visit("_count", _count);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

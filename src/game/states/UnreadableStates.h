@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/storage/PreferenceStore.h"
 
@@ -18,6 +19,10 @@ public:
     // Logs the warning and where the copy went, and sets the copy (the caller saves the store).
     static void Keep(platform::PreferenceStore& store, const std::string& key,
                      const std::string& text, const std::string& reason);
+    // For a root that was read but had entries left out: warns of each and sets the copy of
+    // the original text.
+    static void KeepLeftOut(platform::PreferenceStore& store, const std::string& key,
+                            const std::string& text, const std::vector<std::string>& leftOut);
 };
 
 }  // namespace game

@@ -6,13 +6,11 @@ namespace game {
 
 void UpgradeState::Write(JsonWriter& writer) {
     _upgradeLevel = _upgradeLevelProp.Value();
-    writer.BeginObject();
-    WriteMember(writer, "_upgradeLevel", _upgradeLevel);
-    writer.EndObject();
+    WriteMembers(writer, *this);
 }
 
 void UpgradeState::Read(const JsonNode& node) {
-    ReadMember(node, "_upgradeLevel", _upgradeLevel);
+    ReadMembers(node, *this);
     _upgradeLevelProp.SetValue(_upgradeLevel);
 }
 

@@ -14,6 +14,11 @@ public:
     const INotifyPropertyReadOnly<int>& UpgradeLevel() const { return _upgradeLevelProp; }
     void IncrementUpgradeLevel() { _upgradeLevelProp.SetValue(_upgradeLevelProp.Value() + 1); }
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_upgradeLevel", _upgradeLevel);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

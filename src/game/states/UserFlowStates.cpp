@@ -14,16 +14,8 @@ void UserFlowStates::AddSendedEvent(const std::string& eventName) {
     if (!IsEventSended(eventName)) _sendedEvents.push_back(eventName);
 }
 
-void UserFlowStates::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteMember(writer, "_sendedEvents", _sendedEvents);
-    WriteMember(writer, "_firstEnterTime", _firstEnterTime);
-    writer.EndObject();
-}
+void UserFlowStates::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
 
-void UserFlowStates::Read(const JsonNode& node) {
-    ReadMember(node, "_sendedEvents", _sendedEvents);
-    ReadMember(node, "_firstEnterTime", _firstEnterTime);
-}
+void UserFlowStates::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
 }  // namespace game

@@ -18,6 +18,12 @@ public:
     DateTime FirstEnterTime() const { return _firstEnterTime.Value(); }
     void SetFirstEnterTime(DateTime time) { _firstEnterTime.SetValue(time); }
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_sendedEvents", _sendedEvents);
+        visit("_firstEnterTime", _firstEnterTime);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

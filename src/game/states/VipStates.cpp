@@ -4,14 +4,8 @@
 
 namespace game {
 
-void VipStates::Write(JsonWriter& writer) {
-    writer.BeginObject();
-    WriteMember(writer, "_lastDailyRewardClaimDate", _lastDailyRewardClaimDate);
-    writer.EndObject();
-}
+void VipStates::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
 
-void VipStates::Read(const JsonNode& node) {
-    ReadMember(node, "_lastDailyRewardClaimDate", _lastDailyRewardClaimDate);
-}
+void VipStates::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
 }  // namespace game

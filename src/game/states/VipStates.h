@@ -13,6 +13,11 @@ public:
         _lastDailyRewardClaimDate.SetValue(date);
     }
 
+    // The saved members in stored order, listed once for writing and reading.
+    template <typename Visit>
+    void Members(Visit&& visit) {
+        visit("_lastDailyRewardClaimDate", _lastDailyRewardClaimDate);
+    }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
 

@@ -7,10 +7,11 @@ namespace game {
 
 void LastIngameTimeUpdater::UpdateProcess() {
     const double now = time.RealTimeSinceStartup();
-    // A mark ahead of the clock (set by hand) never moves the in-game clock back.
+    // A mark ahead of the clock (set by hand) never moves the in-game clock back. The clock
+    // stops at the end of the calendar rather than failing the frame.
     if (now > lastRealtimeSinceStartup) {
-        timeProvider.SetTime(timeProvider.Time() +
-                             TimeSpan::FromSecondsF(now - lastRealtimeSinceStartup));
+        timeProvider.SetTime(timeProvider.Time().PlusClamped(
+            TimeSpan::FromSecondsF(now - lastRealtimeSinceStartup)));
     }
     lastRealtimeSinceStartup = now;
 }

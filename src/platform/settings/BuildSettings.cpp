@@ -21,7 +21,7 @@ BuildSettings BuildSettings::Load(const std::filesystem::path& file,
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
         throw BuildSettingsError("The build settings " + file.string() +
                                  " are not JSON: " + error.what());
     }

@@ -228,5 +228,97 @@ TEST(LayoutGroupTest, ChangesAreRebuiltOnceAtTheEndOfTheFrame) {
     EXPECT_FLOAT_EQ(f.RectOf(1).y, 160);
 }
 
+// A window sized to its two rows (a column with a fitter), each row a line of two cells sized
+// by layout elements. A rectangle moved by hand (moving does not ask for layout) shows whether
+// a rebuild placed it again: only what a changed size reaches may be laid out anew.
+struct TwoRowWindow {
+    UiTestScene ui;
+    Node& window;
+    Node& rowA;
+    Node& rowB;
+    LayoutElement* cells[2][2] = {};
+
+    TwoRowWindow()
+        : window(ui.Add(ui.Root(), "Window")),
+          rowA(ui.Add(window, "RowA")),
+          rowB(ui.Add(window, "RowB")) {
+        UiTestScene::Rect(window).SetPreset(RectTransform::Preset::BottomLeft, true);
+        auto& column = window.AddComponent<VerticalLayoutGroup>();
+        column.SetChildForceExpandWidth(false);
+        column.SetChildForceExpandHeight(false);
+        auto& fitter = window.AddComponent<ContentSizeFitter>();
+        fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+        fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        const float widths[2][2] = {{100, 50}, {80, 60}};
+        Node* rows[2] = {&rowA, &rowB};
+        for (int r = 0; r < 2; ++r) {
+            auto& line = rows[r]->AddComponent<HorizontalLayoutGroup>();
+            line.SetChildForceExpandWidth(false);
+            line.SetChildForceExpandHeight(false);
+            for (int c = 0; c < 2; ++c) {
+                cells[r][c] = &ui.Add(*rows[r], "Cell").AddComponent<LayoutElement>();
+                cells[r][c]->SetPreferredWidth(widths[r][c]);
+                cells[r][c]->SetPreferredHeight(40);
+            }
+        }
+        ui.LayOut();
+    }
+    static Rect WorldOf(Node& node) { return UiTestScene::Rect(node).WorldRect(); }
+    Rect Cell(int row, int column) { return WorldOf(cells[row][column]->GetNode()); }
+    static void MoveByHand(Node& node, int axis, float by) {
+        RectTransform& rect = UiTestScene::Rect(node);
+        rect.SetAnchoredPosition(
+            axis, (axis == 0 ? rect.AnchoredPosition().x : rect.AnchoredPosition().y) + by);
+    }
+};
+
+TEST(LayoutGroupTest, AChangedSizeRelaysTheGroupsItReachesAndLeavesTheSiblingsAlone) {
+    TwoRowWindow f;
+    ASSERT_FLOAT_EQ(UiTestScene::Rect(f.window).Size().x, 150) << "as wide as the wider row";
+    const float leftOfRowB = TwoRowWindow::WorldOf(f.rowB).x;
+    TwoRowWindow::MoveByHand(f.cells[1][0]->GetNode(), 0, 7);
+
+    f.cells[0][0]->SetPreferredWidth(200);
+    f.ui.LayOut();
+    EXPECT_FLOAT_EQ(f.Cell(0, 0).width, 200) << "the changed cell";
+    EXPECT_FLOAT_EQ(f.Cell(0, 1).x, f.Cell(0, 0).x + 200) << "its row placed its neighbour again";
+    EXPECT_FLOAT_EQ(TwoRowWindow::WorldOf(f.rowA).width, 250) << "the row grew";
+    EXPECT_FLOAT_EQ(UiTestScene::Rect(f.window).Size().x, 250) << "and the window with it";
+    EXPECT_FLOAT_EQ(f.Cell(1, 0).x, leftOfRowB + 7) << "the other row, whose size stayed, "
+                                                       "was not laid out again";
+
+    LayoutRebuilder::ForceRebuildLayoutImmediate(UiTestScene::Rect(f.window));
+    EXPECT_FLOAT_EQ(f.Cell(1, 0).x, leftOfRowB) << "a full rebuild puts it back";
+
+    f.cells[0][0]->SetPreferredWidth(120);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(UiTestScene::Rect(f.rowA));
+    EXPECT_FLOAT_EQ(f.Cell(0, 1).x, f.Cell(0, 0).x + 120) << "the row laid out at once";
+    f.ui.LayOut();
+    EXPECT_FLOAT_EQ(UiTestScene::Rect(f.window).Size().x, 170)
+        << "and the window it sits in still follows at the end of the frame";
+}
+
+TEST(LayoutGroupTest, AChangedSizeThatKeepsItsGroupsSizeStopsAtThatGroup) {
+    TwoRowWindow f;
+    const float heightOfWindow = UiTestScene::Rect(f.window).Size().y;
+    const float topOfRowB = TwoRowWindow::WorldOf(f.rowB).YMax();
+    TwoRowWindow::MoveByHand(f.rowB, 1, -5);
+
+    f.cells[0][1]->SetPreferredHeight(30);  // its neighbour keeps the row 40 high
+    f.ui.LayOut();
+    EXPECT_FLOAT_EQ(f.Cell(0, 1).height, 30) << "the row placed the changed cell again";
+    EXPECT_FLOAT_EQ(TwoRowWindow::WorldOf(f.rowA).height, 40);
+    EXPECT_FLOAT_EQ(UiTestScene::Rect(f.window).Size().y, heightOfWindow);
+    EXPECT_FLOAT_EQ(TwoRowWindow::WorldOf(f.rowB).YMax(), topOfRowB - 5)
+        << "the window, whose row kept its size, did not place its rows again";
+
+    f.cells[0][1]->SetPreferredHeight(60);  // now the row grows, and the window places both
+    f.ui.LayOut();
+    EXPECT_FLOAT_EQ(TwoRowWindow::WorldOf(f.rowA).height, 60);
+    EXPECT_FLOAT_EQ(UiTestScene::Rect(f.window).Size().y, heightOfWindow + 20);
+    EXPECT_FLOAT_EQ(TwoRowWindow::WorldOf(f.rowB).YMax(), TwoRowWindow::WorldOf(f.rowA).y)
+        << "the rows are stacked again";
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/render/TextTextureCache.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -54,6 +56,27 @@ TEST(TextTest, SizeFitterGrowsTheLabelAroundLettersAndEmoji) {
     const Vector2 mixedSize = mixed.GetRectTransform().Size();
     EXPECT_GT(mixedSize.x, plainSize.x + 20) << "the gem takes room in the line";
     EXPECT_FLOAT_EQ(mixedSize.y, plainSize.y) << "and stays within the line's height";
+}
+
+TEST(TextTest, JapaneseLettersComeFromTheFallbackFontInTheSameLine) {
+    UiTestScene ui;
+    Text& japanese = Label(ui, "たまごを合体", {10, 10});
+    Text& latin = Label(ui, "abcdef", {10, 10});
+    for (Text* text : {&japanese, &latin}) {
+        auto& fitter = text->GetNode().AddComponent<ContentSizeFitter>();
+        fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+        fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    }
+    ui.LayOut();
+    const Vector2 size = japanese.GetRectTransform().Size();
+    // Kana and ideographs are square, about as wide as the font is tall, where Latin letters
+    // are about half that; drawn as the label font's missing-glyph boxes they would be narrow.
+    EXPECT_GT(size.x, latin.GetRectTransform().Size().x * 1.4f)
+        << "every letter is measured in the fallback font";
+    EXPECT_LT(size.y, 24 * 2) << "on one line";
+    japanese.GetRectTransform().SetAnchoredPosition({0, 100});
+    ui.Frame();
+    ui.GetApp().SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "Japanese.png");
 }
 
 TEST(TextTest, RendersOnlyTheRunsThatChanged) {

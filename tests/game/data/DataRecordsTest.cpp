@@ -13,8 +13,15 @@ namespace game {
 namespace {
 
 EraData Era(std::vector<std::string> unitIds) {
-    return EraData("Era", "EraName", "Big", std::move(unitIds), "Background", "New", "Default",
-                   "Selected", {});
+    return EraData(EraDef{.id = "Era",
+                          .name = "EraName",
+                          .newEraBigIcon = "Big",
+                          .unitDataIds = std::move(unitIds),
+                          .background = "Background",
+                          .newEraIcon = "New",
+                          .eraIconDefault = "Default",
+                          .eraIconSelected = "Selected",
+                          .nextEraIds = {}});
 }
 
 TEST(EraDataTest, UnitIndexAndLastUnit) {
@@ -80,11 +87,12 @@ TEST(UnitsDataTest, LooksUpCreaturesAndRejectsARepeatedId) {
 }
 
 TEST(LocalizationDataTest, MapsSystemLanguagesWithEnglishByDefault) {
-    const LocalizationData localization({"en", "ru"}, "en",
+    const LocalizationData localization({"en", "ru", "de"}, "en",
                                         {{"ru", "ru"}, {"be", "ru"}, {"en", "en"}});
     EXPECT_EQ(localization.GetLanguage("ru"), "ru");
+    EXPECT_EQ(localization.GetLanguage("de"), "de") << "a shipped code needs no pair";
+    EXPECT_EQ(localization.GetLanguage("fr"), "en");
     EXPECT_EQ(localization.GetLanguage("be"), "ru");
-    EXPECT_EQ(localization.GetLanguage("de"), "en");
     EXPECT_EQ(localization.GetLanguage(""), "en");
     EXPECT_THROW(LocalizationData({"en"}, "en", {{"en", "en"}, {"en", "en"}}), DuplicateKeyError);
 }

@@ -15,6 +15,7 @@
 #include "game/data/MultiplyBonusOfferData.h"
 #include "game/data/PathDatabaseContainerProvider.h"
 #include "game/data/RandomCreaturePossibleReward.h"
+#include "game/data/RecordReader.h"
 #include "game/data/SpinMasterOfferData.h"
 #include "game/data/StarterKitOfferData.h"
 
@@ -363,6 +364,17 @@ TEST(DatabaseFactoryTest, BrokenFilesFailWithTheirOwnMessage) {
          "expected a record (a JSON object), found array"},
         {set("/PlanetsData/PlanetDatas", Json::array()), "/PlanetsData/PlanetDatas",
          "at least one planet"},
+        // Numbers beyond the field's type and negative caps and prices.
+        {set("/PlanetsData/PlanetDatas/0/TapModificatorRate", 18446744073709551615ull),
+         "/PlanetsData/PlanetDatas/0/TapModificatorRate", "18446744073709551615 does not fit"},
+        {set("/PlanetsData/PlanetDatas/0/TapModificatorRate", 2147483648ull),
+         "/PlanetsData/PlanetDatas/0/TapModificatorRate", "does not fit 32 bits"},
+        {set("/CurrenciesData/CurrencyDatas/0/MaxCount", -1),
+         "/CurrenciesData/CurrencyDatas/0/MaxCount", "must not be negative"},
+        {set("/MarketData/BoosterMarketEntryDatas/0/Price", "-40"),
+         "/MarketData/BoosterMarketEntryDatas/0/Price", "must not be negative"},
+        {set("/PlanetsData/PlanetDatas/0/EggTimerUpgradeData/Levels/0/Value", "-100"),
+         "/PlanetsData/PlanetDatas/0/EggTimerUpgradeData/Levels/0/Value", "must not be negative"},
     };
     for (const Case& c : cases) {
         Json document = SmallDatabaseJson();
@@ -379,6 +391,22 @@ TEST(DatabaseFactoryTest, BrokenFilesFailWithTheirOwnMessage) {
             EXPECT_EQ(what.rfind(std::string("Database.json: ") + c.pointer, 0), 0u) << what;
         }
     }
+}
+
+TEST(DatabaseFactoryTest, MessagesQuoteAShortPartOfALongOrBrokenValue) {
+    Json document = SmallDatabaseJson();
+    document["VipData"]["HardCurrencyEveryDayBonus"] = std::string(300, 'x');
+    try {
+        BuildDatabase(document);
+        ADD_FAILURE() << "a long bad amount was accepted";
+    } catch (const DatabaseLoadError& error) {
+        EXPECT_NE(error.Reason().find("\"" + std::string(80, 'x') + "\" (220 more bytes)"),
+                  std::string::npos)
+            << error.what();
+        EXPECT_LT(error.Reason().size(), 200u) << error.what();
+    }
+    EXPECT_EQ(RecordReader::Quote("caf\xC3\xA9 \xFF\xC3"), "\"caf\xC3\xA9 \\xFF\\xC3\"")
+        << "valid UTF-8 stays, broken bytes are escaped";
 }
 
 class DatabaseFileTest : public ::testing::Test {
@@ -419,6 +447,28 @@ TEST_F(DatabaseFileTest, AMissingOrDamagedFileNamesItself) {
         EXPECT_EQ(error.File(), path);
         EXPECT_NE(error.Reason().find("not valid JSON"), std::string::npos) << error.what();
         EXPECT_NE(error.Reason().find("line 4"), std::string::npos) << error.what();
+    }
+
+    // Texts the JSON parser alone would take or not survive.
+    const std::string valid = SmallDatabaseJson().dump(2);
+    struct Case {
+        std::string text;
+        const char* reason;
+    };
+    const Case texts[] = {
+        {valid + std::string("\0{\"PlanetsData\":{}}", 19), "a NUL byte"},
+        {std::string(100000, '[') + std::string(100000, ']'), "nesting deeper than 64"},
+        {"{\"PlanetsData\": [1e999]}", "number overflow"},
+    };
+    for (const Case& c : texts) {
+        Write(c.text);
+        try {
+            DatabaseFactory(folder).Construct();
+            ADD_FAILURE() << "accepted: " << c.reason;
+        } catch (const DatabaseLoadError& error) {
+            EXPECT_EQ(error.File(), path);
+            EXPECT_NE(error.Reason().find(c.reason), std::string::npos) << error.what();
+        }
     }
 
     Json damaged = SmallDatabaseJson();

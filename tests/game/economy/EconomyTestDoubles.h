@@ -91,10 +91,18 @@ inline PlanetData MakePlanetData(int priceModificator, int incomeModificator, in
         EggCreatureLevelUpgradeData("egg", "n", "i", {}, "d", 1),
         PiggyBankUpgradeData("piggy", "n", "i", {}, "d", 1, TimeSpan::FromMinutes(5)),
     };
-    return PlanetData("planet", "name", 0.5f, "era", "icon",
-                      CurrencyValue{CurrencyKeys::Soft, BigInteger(1)},
-                      BigInteger(priceModificator), BigInteger(incomeModificator), tapRate, 1.0f,
-                      {}, std::move(upgrades));
+    return PlanetData(PlanetDef{.id = "planet",
+                                .name = "name",
+                                .positionFactor = 0.5f,
+                                .startEraId = "era",
+                                .icon = "icon",
+                                .price = CurrencyValue{CurrencyKeys::Soft, BigInteger(1)},
+                                .unitPriceModificator = BigInteger(priceModificator),
+                                .unitIncomeModificator = BigInteger(incomeModificator),
+                                .tapModificatorRate = tapRate,
+                                .unitBuyPriceIncreaseModificator = 1.0f,
+                                .buttonLevels = {},
+                                .upgrades = std::move(upgrades)});
 }
 
 // The four boosters on the game states' booster states, as the universe holds them.

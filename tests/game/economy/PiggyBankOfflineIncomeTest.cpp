@@ -17,8 +17,15 @@ using testing::FakeVip;
 using testing::ManualTimeProvider;
 
 EraData MakeEra(std::string id, std::vector<std::string> units) {
-    return EraData(std::move(id), "name", "big", std::move(units), "bg", "icon", "tab", "tab_on",
-                   {});
+    return EraData(EraDef{.id = std::move(id),
+                          .name = "name",
+                          .newEraBigIcon = "big",
+                          .unitDataIds = std::move(units),
+                          .background = "bg",
+                          .newEraIcon = "icon",
+                          .eraIconDefault = "tab",
+                          .eraIconSelected = "tab_on",
+                          .nextEraIds = {}});
 }
 
 PiggyBankUpgradeData MakePiggyBank(std::vector<int> levelSeconds, TimeSpan minOffline) {

@@ -43,6 +43,18 @@ TEST(DateTimeTest, ArithmeticLeavingTheRangeFailsAndLeavesTheInstantAlone) {
     EXPECT_EQ(DateTime(2024, 3, 1) - TimeSpan::FromHours(1), DateTime(2024, 2, 29, 23, 0, 0));
 }
 
+TEST(DateTimeTest, ClampedArithmeticStopsAtTheEdgesInsteadOfFailing) {
+    const TimeSpan huge = TimeSpan::FromTicks(std::numeric_limits<std::int64_t>::max());
+    const TimeSpan hugeBack = TimeSpan::FromTicks(std::numeric_limits<std::int64_t>::min());
+    const DateTime local(DateTime::MaxTicks - 5, DateTimeKind::Local);
+    EXPECT_EQ(local.PlusClamped(TimeSpan::FromSeconds(1)), DateTime::MaxValue());
+    EXPECT_EQ(local.PlusClamped(TimeSpan::FromSeconds(1)).Kind(), DateTimeKind::Local);
+    EXPECT_EQ(DateTime::MaxValue().PlusClamped(huge), DateTime::MaxValue());
+    EXPECT_EQ(DateTime::MaxValue().PlusClamped(hugeBack), DateTime::MinValue());
+    EXPECT_EQ(DateTime::MinValue().PlusClamped(TimeSpan::FromTicks(-1)), DateTime::MinValue());
+    EXPECT_EQ(DateTime(2024, 2, 28).PlusClamped(TimeSpan::FromDays(1)), DateTime(2024, 2, 29));
+}
+
 TEST(DateTimeTest, CivilDatesMapToKnownTicks) {
     struct Case {
         int year, month, day, hour, minute, second;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/ScopedLogCapture.h"
 #include "engine/core/Time.h"
 #include "game/data/DatabaseFactory.h"
@@ -128,8 +130,16 @@ TEST_F(PrefsGameStatesProviderTest, ADamagedGameIsKeptAsideAndReplacedByTheDefau
                                       "[51,34,17,0,85,68,119,102,136,153,170,187,204,221,238]")},
         {"dictionaries whose lists differ", damage(R"("_keys":[2],)", R"("_keys":[2,3],)")},
         {"ticks beyond year 9999", damage(std::to_string(start.Ticks()), "3155378976000000000")},
-        {"no selected planet", damage(R"("_selectedPlanetDataId":")" + FirstPlanet().Id() + "\"",
-                                      R"("_selectedPlanetDataId":"Nowhere")")},
+        {"an in-game clock at the end of the calendar",
+         damage(R"("_lastIngameTimeSerializable":{"_valueStr":")" + std::to_string(start.Ticks()),
+                R"("_lastIngameTimeSerializable":{"_valueStr":"3155378975999999999)")},
+        {"a date text at the end of the calendar",
+         damage(R"("_lastIngameTimeSerializable":{"_valueStr":")" + std::to_string(start.Ticks()),
+                R"("_lastIngameTimeSerializable":{"_valueStr":"9999-12-31T23:59:59)")},
+        {"the selected planet not bought",
+         damage(R"("_selectedPlanetDataId":")" + FirstPlanet().Id() + "\"",
+                R"("_selectedPlanetDataId":")" + database->PlanetsData().PlanetDatas().back().Id() +
+                    "\"")},
         {"no planets", R"({"_planetStates":[]})"},
     };
     for (const Case& c : cases) {
@@ -147,6 +157,78 @@ TEST_F(PrefsGameStatesProviderTest, ADamagedGameIsKeptAsideAndReplacedByTheDefau
             << c.name << ": the default is saved at once";
         EXPECT_TRUE(damaged.IsSaved()) << c.name;
     }
+}
+
+// A content update that removes a creature, an era, an upgrade, a currency, an offer or a
+// planet must not break a player's game: what is gone is left out with a warning, everything
+// else plays on, and the original text is kept aside.
+TEST_F(PrefsGameStatesProviderTest, SavedIdsTheDataNoLongerHasAreLeftOut) {
+    const PlanetData& planetData = FirstPlanet();
+    const std::string creature = database->UnitsData().UnitDatas().front().Id();
+    std::string saved;
+    {
+        platform::InMemoryPreferenceStore scratch;
+        PrefsGameStatesProvider provider(scratch);
+        provider.Load(*database, start);
+        GameStates& states = provider.States();
+        PlanetState& planet = *states.PlanetStates()[0];
+        EraState& era = *planet.EraStates()[0];
+        era.AddUnitState(creature);
+        era.AddUnitState("RemovedCreature");
+        planet.AddEraState("RemovedEra").AddUnitState(creature);
+        planet.IncrementSoftCurrencyUnitBuyedCount("RemovedCreature");
+        planet.IncrementSoftCurrencyUnitBuyedCount(creature);
+        planet.IncrementHardCurrencyUnitBuyedCount("RemovedCreature");
+        planet.AddUnitSpawned("RemovedCreature");
+        planet.AddUnitSpawned(creature);
+        planet.GetUpgradeState(planetData.EggTimerUpgradeData().Id()).IncrementUpgradeLevel();
+        planet.GetUpgradeState("RemovedUpgrade");
+        states.GetCurrencyStates().GetCurrencyState("RemovedCurrency").SetValue(BigInteger(5));
+        states.GetCurrencyStates().GetCurrencyState(CurrencyKeys::Soft).SetValue(BigInteger(7));
+        states.OfferStates().push_back(std::make_unique<OfferState>(
+            Guid::Parse("00112233-4455-6677-8899-aabbccddeeff"),
+            Guid::Parse("0f0e0d0c-0b0a-0908-0706-050403020100"), start, planetData.Id()));
+        states.GetBoosterState(static_cast<BoosterTypes>(9));
+        states.GetBoosterState(BoosterTypes::BirthrateBoost_x2);
+        states.AddPlanetState("RemovedPlanet", "RemovedEra", start);
+        states.SetSelectedPlanetDataId("RemovedPlanet");
+        saved = provider.Serialize();
+    }
+    store.SetString("GameStates", saved);
+    engine::ScopedLogCapture log;
+    PrefsGameStatesProvider provider(store);
+    provider.Load(*database, start);
+
+    EXPECT_FALSE(log.Contains(spdlog::level::warn, UnreadableStates::LoadFailedWarning));
+    for (const char* gone :
+         {"RemovedCreature", "RemovedEra", "RemovedUpgrade", "RemovedCurrency", "RemovedPlanet",
+          "0f0e0d0c-0b0a-0908-0706-050403020100", "booster type 9"}) {
+        const auto lines = log.Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(gone) != std::string::npos;
+        })) << gone;
+    }
+    EXPECT_EQ(store.GetString("GameStates.unreadable"), saved);
+    EXPECT_EQ(store.GetString("GameStates"), provider.Serialize()) << "the mended root is saved";
+
+    const GameStates& states = provider.States();
+    ASSERT_EQ(states.PlanetStates().size(), 1u);
+    EXPECT_EQ(states.SelectedPlanetDataId(), planetData.Id());
+    const PlanetState& planet = *states.PlanetStates()[0];
+    ASSERT_EQ(planet.EraStates().size(), 1u);
+    const EraState& era = *planet.EraStates()[0];
+    ASSERT_EQ(era.UnitStates().size(), 1u);
+    EXPECT_EQ(era.UnitStates()[0]->DataId(), creature);
+    EXPECT_EQ(era.EggStates().size(), 1u);
+    EXPECT_EQ(planet.GetSoftCurrencyUnitBuyedCount(creature), 1);
+    EXPECT_EQ(planet.GetSoftCurrencyUnitBuyedCount("RemovedCreature"), 0);
+    EXPECT_EQ(planet.GetHardCurrencyUnitBuyedCount("RemovedCreature"), 0);
+    EXPECT_EQ(planet.UnitsWasSpawned(), std::vector<std::string>{creature});
+    EXPECT_EQ(states.GetCurrencyStates().Currencies().Count(), 2u);
+    EXPECT_EQ(states.GetCurrencyStates().Currencies().At(CurrencyKeys::Soft).Value(),
+              BigInteger(7));
+    EXPECT_TRUE(provider.States().OfferStates().empty());
+    EXPECT_EQ(states.BoosterStates().Count(), 1u);
 }
 
 TEST_F(PrefsGameStatesProviderTest, AProgressResetDeletesOnlyTheGameTutorialAndMission) {

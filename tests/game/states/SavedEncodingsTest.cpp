@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "game/foundation/Random.h"
 #include "game/states/BigIntegerSerializable.h"
@@ -66,12 +67,16 @@ TEST(DateTimeSerializableTest, ReadsTicksTextsAndRefusesTicksOutsideTheCalendar)
         {"not a date", DateTime::MinValue()},
         {"99999999999999999999999", DateTime::MinValue()},  // not a 64-bit number, not a date
         {"0", DateTime::MinValue()},
+        {"9899-12-31T23:59:59", DateTime(9899, 12, 31, 23, 59, 59)},
     };
     for (const Case& c : readable) {
         const std::string text = std::string(R"({"_valueStr":")") + c.valueStr + "\"}";
         EXPECT_EQ(FromJson<DateTimeSerializable>(text).Value(), c.expected) << c.valueStr;
     }
-    for (const char* outside : {"-1", "3155378976000000000", "9223372036854775807"}) {
+    // Also instants so close to the end of the calendar that the game's clocks could not run.
+    for (const char* outside :
+         {"-1", "3155378976000000000", "9223372036854775807", "3155378975999999999",
+          "9999-12-31T23:59:59", "9900-01-01T00:00:01"}) {
         const std::string text = std::string(R"({"_valueStr":")") + outside + "\"}";
         EXPECT_THROW(FromJson<DateTimeSerializable>(text), StatesFormatError) << outside;
     }
@@ -118,13 +123,21 @@ TEST(SerializableDictionaryTest, SavesParallelListsInInsertionOrder) {
 
 TEST(SerializableDictionaryTest, ListsThatDoNotMatchMakeTheLoadFail) {
     for (const char* text :
-         {R"({"_keys":["a","b"],"_values":[1]})", R"({"_keys":["a"],"_values":[1,2]})",
-          R"({"_keys":["a","a"],"_values":[1,2]})", R"({"_keys":["a"]})",
+         {R"({"_keys":["a","b"],"_values":[1]})", R"({"_keys":["a","a"],"_values":[1,2]})",
+          R"({"_keys":["a"]})", R"({"_keys":["a"],"_values":"1"})",
           R"({"_keys":["a"],"_values":["1"]})"}) {
         EXPECT_THROW((FromJson<SerializableDictionary<std::string, int>>(text)), StatesFormatError)
             << text;
     }
     EXPECT_EQ((FromJson<SerializableDictionary<std::string, int>>("{}").Count()), 0u);
+}
+
+TEST(SerializableDictionaryTest, ValuesBeyondTheLastKeyAreIgnored) {
+    const auto read = FromJson<SerializableDictionary<std::string, int>>(
+        R"({"_keys":["a","b"],"_values":[1,2,3,"not a count"]})");
+    ASSERT_EQ(read.Count(), 2u);
+    EXPECT_EQ(read.At("a"), 1);
+    EXPECT_EQ(read.At("b"), 2);
 }
 
 TEST(JsonFloatTest, EveryFiniteFloatReadsBackToTheSameBits) {
@@ -172,14 +185,14 @@ TEST(JsonWriterTest, EscapesTextsSoThatTheyAlwaysReadBack) {
         writer.BeginArray();
         writer.String(c.text);
         writer.EndArray();
-        const nlohmann::json read = JsonNode::Parse(json);
-        EXPECT_EQ(read.at(0).get<std::string>(), c.readBack) << json;
+        const JsonDocument read = JsonDocument::Parse(json);
+        EXPECT_EQ(read.Root().Element(0).AsString(), c.readBack) << json;
     }
 }
 
 TEST(JsonNodeTest, NamesThePointerOfAValueOfTheWrongKind) {
-    const nlohmann::json document = JsonNode::Parse(R"({"a":{"list":[1,"two"]},"b":1.5})");
-    const JsonNode root(document, "");
+    const JsonDocument document = JsonDocument::Parse(R"({"a":{"list":[1,"two"]},"b":1.5})");
+    const JsonNode root = document.Root();
     try {
         root.Member("a")->Member("list")->Element(1).AsInt();
         FAIL();
@@ -187,8 +200,72 @@ TEST(JsonNodeTest, NamesThePointerOfAValueOfTheWrongKind) {
         EXPECT_STREQ(error.what(), "JSON /a/list/1: expected an integer, found string");
     }
     EXPECT_THROW(root.Member("b")->AsInt(), StatesFormatError) << "a fraction is not an int";
-    EXPECT_THROW(JsonNode::Parse("{\"a\":"), StatesFormatError);
-    EXPECT_THROW(JsonNode::Parse("{} trailing"), StatesFormatError);
+    EXPECT_THROW(JsonDocument::Parse("{\"a\":"), StatesFormatError);
+    EXPECT_THROW(JsonDocument::Parse("{} trailing"), StatesFormatError);
+}
+
+// Saved texts are outside input: a damaged one is refused with an error, never a crash, and
+// what the game writes always parses.
+TEST(JsonDocumentTest, RefusesTextsThatAreNotJson) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string texts[] = {
+        "",
+        "   ",
+        "{\"a\":1,}",
+        "[1 2]",
+        "{\"a\" 1}",
+        "01",
+        "1.",
+        ".5",
+        "-",
+        "1e",
+        "+1",
+        "tru",
+        "nul",
+        "\"unterminated",
+        "\"bad escape \\q\"",
+        "\"\\u12\"",
+        "\"\\uDC00\"",
+        "\"\\uD800x\"",
+        "\"raw\ttab\"",
+        "\"\xFF\"",
+        "\"\xC0\xAF\"",
+        "\"\xED\xA0\x80\"",
+        std::string("{}\0{\"more\":1}", 13),
+        deep,
+        std::string(65, '[') + std::string(65, ']'),
+    };
+    for (const std::string& text : texts) {
+        EXPECT_THROW(JsonDocument::Parse(text), StatesFormatError) << text.substr(0, 40);
+    }
+    const std::string nested = std::string(64, '[') + std::string(64, ']');
+    EXPECT_NO_THROW(JsonDocument::Parse(nested)) << "64 levels are allowed";
+}
+
+TEST(JsonDocumentTest, ReadsEscapesNumbersAndRepeatedMembers) {
+    const JsonDocument document = JsonDocument::Parse(
+        R"( {"text":"a\"b\\c\/\b\f\n\r\t\u00e9\ud83e\udd5a","big":18446744073709551615,)"
+        R"("min":-9223372036854775808,"float":0.1,"tiny":1e-50,"huge":1e999,"twice":1,"twice":2} )");
+    const JsonNode root = document.Root();
+    EXPECT_EQ(root.Member("text")->AsString(), "a\"b\\c/\b\f\n\r\t\xC3\xA9\xF0\x9F\xA5\x9A");
+    const auto max = std::numeric_limits<std::int64_t>::max();
+    const auto min = std::numeric_limits<std::int64_t>::min();
+    EXPECT_THROW(root.Member("big")->AsInteger(min, max), StatesFormatError) << "not -1";
+    EXPECT_EQ(root.Member("min")->AsInteger(min, max), min);
+    EXPECT_EQ(root.Member("float")->AsFloat(), 0.1f);
+    EXPECT_EQ(root.Member("tiny")->AsFloat(), 0.0f);
+    EXPECT_THROW(root.Member("huge")->AsFloat(), StatesFormatError);
+    EXPECT_EQ(root.Member("twice")->AsInt(), 2) << "the last of a repeated member counts";
+}
+
+TEST(JsonDocumentTest, TheErrorPointerEscapesItsTokens) {
+    const JsonDocument document = JsonDocument::Parse(R"({"a/b":[{"c~d":true}]})");
+    try {
+        document.Root().Member("a/b")->Element(0).Member("c~d")->AsInt();
+        FAIL();
+    } catch (const StatesFormatError& error) {
+        EXPECT_STREQ(error.what(), "JSON /a~1b/0/c~0d: expected an integer, found boolean");
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/states/JsonDocument.h"
 #include "game/states/JsonNode.h"
 #include "game/states/JsonWriter.h"
 
@@ -20,18 +21,18 @@ std::string ToJson(T& state) {
 // A state read from a saved text, as a provider would read it; throws on an unreadable text.
 template <typename T>
 T FromJson(const std::string& text) {
-    const nlohmann::json document = JsonNode::Parse(text);
+    const JsonDocument document = JsonDocument::Parse(text);
     T state;
-    state.Read(JsonNode(document, ""));
+    state.Read(document.Root());
     return state;
 }
 
 // The same for a root that cannot be copied.
 template <typename T>
 std::unique_ptr<T> ReadRoot(const std::string& text) {
-    const nlohmann::json document = JsonNode::Parse(text);
+    const JsonDocument document = JsonDocument::Parse(text);
     auto root = std::make_unique<T>();
-    root->Read(JsonNode(document, ""));
+    root->Read(document.Root());
     return root;
 }
 

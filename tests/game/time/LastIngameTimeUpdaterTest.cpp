@@ -76,5 +76,19 @@ TEST(LastIngameTimeUpdaterTest, APauseIsCountedOnceWhenTheMarkIsMovedOnResume) {
     EXPECT_EQ(time.Time(), beforePause + TimeSpan::FromMilliseconds(61500)) << "never moves back";
 }
 
+TEST(LastIngameTimeUpdaterTest, AClockAtTheEndOfTheCalendarStopsThereInsteadOfFailing) {
+    HeldGameStates gameStates;
+    gameStates.states.SetLastIngameTime(DateTime(DateTime::MaxTicks - 1));
+    ManualClock clock;
+    LastIngameTimeProvider time(gameStates);
+    LastIngameTimeUpdater updater(time, clock.time);
+    clock.Set(3);
+    EXPECT_NO_THROW(updater.UpdateProcess());
+    EXPECT_EQ(time.Time(), DateTime::MaxValue());
+    clock.Add(1.0 / 60.0);
+    EXPECT_NO_THROW(updater.UpdateProcess());
+    EXPECT_EQ(time.Time(), DateTime::MaxValue());
+}
+
 }  // namespace
 }  // namespace game

@@ -53,6 +53,7 @@ TEST(BuildSettingsTest, BrokenFilesAndMissingKeysNameTheFile) {
         {"not-json.json", "{\"NtpHost\": ", "not JSON"},
         {"array.json", "[1, 2]", "JSON object"},
         {"number.json", "{\"NtpHost\": 123}", "/NtpHost: expected a text"},
+        {"overflow.json", "{\"NtpHost\": 1e999}", "not JSON"},
     };
     for (const Case& c : cases) {
         const auto file = WriteSettings(c.name, c.text);

@@ -1,0 +1,22 @@
+#include "game/gui/GuiComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/gui/Gui/GuiController.h"
+#include "game/gui/LoaderWindow.h"
+#include "game/gui/SimpleDialogWindow.h"
+#include "game/localization/LocalizedLayoutText.h"
+#include "game/localization/LocalizedText.h"
+#include "game/localization/LocalizedTexts.h"
+
+namespace game {
+
+void RegisterGuiComponents(engine::ComponentRegistry& registry) {
+    registry.Register<Gui::GuiController>("GuiController");
+    registry.Register<LoaderWindow>("LoaderWindow");
+    registry.Register<SimpleDialogWindow>("SimpleDialogWindow");
+    registry.Register<LocalizedText>("LocalizedText");
+    registry.Register<LocalizedLayoutText>("LocalizedLayoutText");
+    registry.Register<LocalizedTexts>("LocalizedTexts");
+}
+
+}  // namespace game

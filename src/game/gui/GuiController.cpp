@@ -1,0 +1,73 @@
+#include "game/gui/GuiController.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "game/gui/Gui/GuiController.h"
+#include "game/gui/Gui/Window.h"
+#include "game/gui/LoaderWindowController.h"
+#include "game/screens/EraFullPanelController.h"
+#include "game/screens/MoneyIncomeController.h"
+#include "game/services/IAudioManager.h"
+
+namespace game {
+
+GuiController::GuiController(Gui::GuiController& windowStack, const WindowServices& services)
+    : windowStack(windowStack), windowCreator(services), audioManager(services.audioManager) {
+    windowStack.SetWindowCreator(&windowCreator);
+}
+
+GuiController::~GuiController() {
+    // The stack outlives the facade only in tests; it must not keep a creator that is gone.
+    windowStack.SetWindowCreator(nullptr);
+}
+
+void GuiController::SetLoaderWindowController(std::unique_ptr<LoaderWindowController> controller) {
+    loaderWindowController = std::move(controller);
+}
+
+LoaderWindowController& GuiController::ShowLoaderWindow(const LoaderWindowModel& model) {
+    loaderWindowController->LoadModel(model);
+    Open<LoaderWindow>(*loaderWindowController);
+    return *loaderWindowController;
+}
+
+void GuiController::ShowEraFullPanel(EraFullPanelController& controller) {
+    Open<EraFullPanelView>(controller);
+}
+
+std::unique_ptr<MoneyIncomeController> GuiController::ShowMoneyIncomePanel() {
+    auto controller = std::make_unique<MoneyIncomeController>();
+    Open<MoneyIncomeView>(*controller);
+    return controller;
+}
+
+Gui::Window& GuiController::ShowWindow(const WindowKind& kind) {
+    Gui::Window& window = windowStack.ShowWindow(kind.resourceName, kind.onTop);
+    if (kind.dialog) DialogWindowInitInternal(window);
+    return window;
+}
+
+void GuiController::DialogWindowInitInternal(Gui::Window& window) {
+    if (engine::Node* shadow = window.GetNode().FindChild("Shadow")) {
+        if (auto* image = shadow->GetComponent<engine::Image>()) {
+            image->SetColor(DialogWindowShadowColor);
+        }
+    }
+    DialogEntry entry{&window, {}, {}};
+    entry.closed =
+        window.Closed.Subscribe([this](Gui::Window& closed) { DialogWindowClosedHandler(closed); });
+    // A dialog that goes with the scene, unclosed, leaves the count as well.
+    entry.destroyed =
+        window.Destroyed.Subscribe([this](Gui::Window& gone) { DialogWindowClosedHandler(gone); });
+    dialogWindows.push_back(std::move(entry));
+    if (audioManager != nullptr) audioManager->PlayWindowShow();
+}
+
+void GuiController::DialogWindowClosedHandler(Gui::Window& window) {
+    std::erase_if(dialogWindows,
+                  [&window](const DialogEntry& entry) { return entry.window == &window; });
+}
+
+}  // namespace game

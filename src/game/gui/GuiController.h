@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Subscription.h"
+#include "game/gui/IGuiController.h"
+#include "game/gui/SimpleDialogWindow.h"
+#include "game/gui/SimpleDialogWindowControllerBase.h"
+#include "game/gui/WindowCreator.h"
+#include "game/gui/WindowKind.h"
+
+namespace game {
+
+namespace Gui {
+class GuiController;
+class Window;
+}  // namespace Gui
+
+class LoaderWindowController;
+class MoneyIncomeController;
+
+// The one place where the game opens windows. For each kind of window it knows the template,
+// whether it goes on top and whether it is a dialog; it has the window stack make the window,
+// registers dialogs (dimmed behind, a sound on opening, counted by HasDialogWindows) and
+// connects the window to its controller. It keeps the controllers of windows opened from
+// several places (the slots), so callers pass only a model.
+class GuiController final : public IGuiController {
+public:
+    // Black at 78.125 % behind every dialog, on its direct child "Shadow".
+    static constexpr engine::Color DialogWindowShadowColor{0, 0, 0, 0.78125f};
+
+    // From here on every window of the stack is made with these services.
+    GuiController(Gui::GuiController& windowStack, const WindowServices& services);
+    ~GuiController() override;
+
+    bool HasDialogWindows() const override { return !dialogWindows.empty(); }
+    std::size_t DialogWindowCount() const { return dialogWindows.size(); }
+
+    // Slots: filled once by the start-up, owned from then on.
+    void SetLoaderWindowController(std::unique_ptr<LoaderWindowController> controller);
+    LoaderWindowController* GetLoaderWindowController() const {
+        return loaderWindowController.get();
+    }
+
+    LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
+    void ShowEraFullPanel(EraFullPanelController& controller) override;
+    // A new income panel and its controller on every call; the caller keeps the controller.
+    std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
+    template <typename TModel>
+    void ShowSimpleDialogWindow(SimpleDialogWindowControllerBase<TModel>& controller) {
+        Open<SimpleDialogWindow>(controller);
+    }
+
+    // Opens a window of the view's kind for the caller's controller: the stack makes it, a
+    // dialog is registered, then the controller connects (a window of another type connects
+    // no view).
+    template <typename TView, typename TController>
+    void Open(TController& controller) {
+        Gui::Window& window = ShowWindow(TView::Kind);
+        controller.ConnectView(dynamic_cast<TView*>(&window));
+    }
+
+private:
+    Gui::Window& ShowWindow(const WindowKind& kind);
+    void DialogWindowInitInternal(Gui::Window& window);
+    void DialogWindowClosedHandler(Gui::Window& window);
+
+    Gui::GuiController& windowStack;
+    WindowCreator windowCreator;
+    IAudioManager* audioManager;
+    std::unique_ptr<LoaderWindowController> loaderWindowController;
+    struct DialogEntry {
+        Gui::Window* window;
+        engine::Subscription closed;
+        engine::Subscription destroyed;
+    };
+    std::vector<DialogEntry> dialogWindows;
+};
+
+}  // namespace game

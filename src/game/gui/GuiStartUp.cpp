@@ -1,0 +1,52 @@
+#include "game/gui/GuiStartUp.h"
+
+#include "engine/app/App.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "game/app/StartUpContext.h"
+#include "game/economy/CurrencyFormater.h"
+#include "game/gui/Gui/GuiController.h"
+#include "game/gui/GuiController.h"
+#include "game/gui/LoaderWindowController.h"
+#include "game/level/InputController.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/screens/EraFullWindowOpener.h"
+#include "game/screens/MoneyIncomeController.h"
+#include "game/services/UiSoundPlayer.h"
+
+namespace game {
+
+void CreateWindowFacade(StartUpContext& context) {
+    context.windowStack = &context.scene.Instantiate<Gui::GuiController>(
+        context.app.GetResources().LoadTemplate("Gui"), nullptr);
+    WindowServices services;
+    services.localizator = &context.localizationManager->Localizator();
+    services.currencyFormater = context.currencyFormater.get();
+    services.aspectAdaptationController = context.aspectAdaptationController.get();
+    services.aspectAdaptationSettingsProvider = context.aspectAdaptationSettingsProvider.get();
+    services.audioManager = context.windowSounds.get();
+    context.guiController = std::make_unique<GuiController>(*context.windowStack, services);
+}
+
+void ShowLoaderWindow(StartUpContext& context, const IVersionProvider& versionProvider) {
+    context.guiController->SetLoaderWindowController(std::make_unique<LoaderWindowController>());
+    context.guiController->ShowLoaderWindow(LoaderWindowModel{&versionProvider});
+}
+
+void SetLoaderProgress(StartUpContext& context, float progress) {
+    context.guiController->GetLoaderWindowController()->SetProgress(progress);
+}
+
+void CloseLoaderWindow(StartUpContext& context) {
+    context.guiController->GetLoaderWindowController()->Close();
+}
+
+void OpenWorldWindows(StartUpContext& context) {
+    context.eraFullWindowOpener = std::make_unique<EraFullWindowOpener>(
+        *context.guiController, context.inputController->CancelStack());
+    context.moneyIncomeController = context.guiController->ShowMoneyIncomePanel();
+    context.worldWindows.eraFull = context.eraFullWindowOpener.get();
+    context.worldWindows.moneyIncome = context.moneyIncomeController.get();
+}
+
+}  // namespace game

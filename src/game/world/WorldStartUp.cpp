@@ -1,0 +1,65 @@
+#include "game/world/WorldStartUp.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/scene/Scene.h"
+#include "game/app/StartUpContext.h"
+#include "game/core/UserFlowController.h"
+#include "game/data/Database.h"
+#include "game/economy/CurrencyController.h"
+#include "game/foundation/Random.h"
+#include "game/states/GameStates.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsUserFlowStatesProvider.h"
+#include "game/states/UserFlowStates.h"
+#include "game/store/VipSubscriptionState.h"
+#include "game/time/LastIngameTimeProvider.h"
+#include "game/world/SpawnCoordinateProvider.h"
+#include "game/world/UniverseController.h"
+
+namespace game {
+
+void CreateUniverse(StartUpContext& context) {
+    if (context.random == nullptr) context.random = std::make_unique<Random>();
+    SpawnCoordinateProvider* spawnArea = context.scene.FindComponent<SpawnCoordinateProvider>();
+    if (spawnArea == nullptr)
+        throw std::logic_error("The scene has no SpawnCoordinateProvider for eggs and boxes");
+    spawnArea->Init(*context.random);
+    context.vipState = std::make_unique<VipSubscriptionState>(context.database->VipData());
+    context.universeController = std::make_unique<UniverseController>(UniverseControllerContext{
+        .database = *context.database,
+        .gameStatesProvider = *context.gameStatesProvider,
+        .timeProvider = *context.timeProvider,
+        .currencyController = *context.currencyController,
+        .vipController = *context.vipState,
+        .spawnCoordinateProvider = *spawnArea,
+        .random = *context.random,
+        .windows = context.worldWindows,
+        .unitAIFactory = context.unitAIFactory,
+    });
+    spdlog::info("Universe of {} planets, selected {}",
+                 context.universeController->Planets().size(),
+                 context.universeController->SelectedPlanetId());
+}
+
+void CreateUserFlow(StartUpContext& context) {
+    context.userFlowController = std::make_unique<UserFlowController>(
+        *context.userFlowStatesProvider, *context.userFlowStatesProvider,
+        *context.universeController, context.database->PlanetsData());
+    context.userFlowController->Initialize();
+    const DateTime firstEnter = context.userFlowStatesProvider->States().FirstEnterTime();
+    if (context.timeProvider->Time() - firstEnter > TimeSpan::FromDays(1))
+        context.userFlowController->TrySendRetentionFirstDayUserFlowEvent();
+}
+
+void ConnectWorldToLevelScene(StartUpContext& context) {
+    if (context.levelScene != nullptr)
+        context.universeController->ConnectLevelSceneView(*context.levelScene);
+    if (context.worldTime.has_value()) {
+        const TimeSpan away =
+            *context.worldTime - context.gameStatesProvider->States().LastIngameTime();
+        context.universeController->TryShowPiggyBank(away);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "game/app/GameComponents.h"
+#include "game/app/LaunchOptions.h"
+#include "game/gui/Gui/GuiController.h"
+#include "game/gui/Gui/Window.h"
+#include "game/gui/GuiController.h"
+#include "game/localization/LocalizationController.h"
+#include "game/localization/LocalizedText.h"
+#include "game/localization/LocalizedTexts.h"
+#include "game/localization/ResourceLanguageJsonProvider.h"
+#include "support/HeadlessApp.h"
+
+namespace {
+
+const std::filesystem::path Resources = HATCHVERSE_RESOURCES_DIR;
+
+std::vector<std::string> ShippedLanguages() {
+    std::ifstream file(Resources / "Database.json");
+    const nlohmann::json database = nlohmann::json::parse(file);
+    return database.at("LocalizationData").at("Languages").get<std::vector<std::string>>();
+}
+
+// Every shipped language by code, read as the game reads it.
+std::map<std::string, game::LanguageJson> ReadLanguages() {
+    const game::ResourceLanguageJsonProvider provider(Resources);
+    std::map<std::string, game::LanguageJson> languages;
+    for (const std::string& code : ShippedLanguages()) {
+        std::optional<game::LanguageJson> json = provider.GetLanguageJson(code);
+        EXPECT_TRUE(json.has_value()) << code << " is listed but has no resource";
+        if (json) languages.emplace(code, std::move(*json));
+    }
+    return languages;
+}
+
+std::map<std::string, std::string> Texts(const game::LanguageJson& json) {
+    std::map<std::string, std::string> texts;
+    for (const game::KeyValuePair& word : json.words) texts.emplace(word.key, word.text);
+    return texts;
+}
+
+std::set<std::string> Placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{\d+\})");
+    std::set<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
+         it != std::sregex_iterator(); ++it) {
+        found.insert(it->str());
+    }
+    return found;
+}
+
+TEST(ShippedLanguagesTest, EveryLanguageHasExactlyTheKeysAndPlaceholdersOfTheDefault) {
+    const auto languages = ReadLanguages();
+    ASSERT_TRUE(languages.contains("en"));
+    const auto reference = Texts(languages.at("en"));
+    for (const auto& [code, json] : languages) {
+        const auto texts = Texts(json);
+        EXPECT_EQ(texts.size(), json.words.size()) << code << " repeats a key";
+        for (const auto& [key, text] : reference) {
+            const auto found = texts.find(key);
+            if (found == texts.end()) {
+                ADD_FAILURE() << code << " lacks " << key;
+                continue;
+            }
+            EXPECT_FALSE(found->second.empty()) << code << ": " << key << " is empty";
+            EXPECT_EQ(Placeholders(found->second), Placeholders(text))
+                << code << ": " << key << " \"" << found->second << "\"";
+        }
+        for (const auto& [key, text] : texts) {
+            EXPECT_TRUE(reference.contains(key)) << code << " has the extra key " << key;
+        }
+    }
+}
+
+// Opens every window template under GUI/ on the game's window stack with the localizator of
+// each shipped language; every localized label must find its key.
+TEST(ShippedLanguagesTest, EveryWindowOpensWithAllItsLabelsLocalizedInEveryLanguage) {
+    engine::App app(testing_support::HeadlessOptions());
+    game::LaunchOptions launch;
+    launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
+    game::RegisterGameComponents(app.Components(), launch);
+    auto& stack = app.GetScene().Instantiate<game::Gui::GuiController>(
+        app.GetResources().LoadTemplate("Gui"));
+    game::LocalizationController localization;
+    const game::ResourceLanguageJsonProvider provider(Resources);
+    for (const std::string& code : ShippedLanguages()) {
+        auto language = std::make_unique<game::Language>(code);
+        const std::optional<game::LanguageJson> json = provider.GetLanguageJson(code);
+        ASSERT_TRUE(json.has_value()) << code;
+        for (const game::KeyValuePair& word : json->words) language->AddWord(word.key, word.text);
+        localization.AddLanguage(std::move(language));
+    }
+    game::WindowServices services;
+    services.localizator = &localization;
+    game::GuiController facade(stack, services);
+
+    int windows = 0;
+    for (const std::string& path : app.GetResources().JsonPaths()) {
+        if (path.rfind("GUI/", 0) != 0 || path.rfind("GUI/Widgets/", 0) == 0) continue;
+        const auto document = app.GetResources().LoadJson(path);
+        if (!document->contains("root")) continue;
+        const std::string name = path.substr(4);
+        engine::Node& probe = app.GetScene().Instantiate(app.GetResources().LoadTemplate(path));
+        const bool isWindow = probe.GetComponent<game::Gui::Window>() != nullptr;
+        app.GetScene().DestroyImmediate(probe);
+        if (!isWindow) continue;
+        ++windows;
+        game::Gui::Window& window = stack.ShowWindow(name, true);
+        std::vector<std::string> keys;
+        for (auto* label : window.GetNode().GetComponentsInChildren<game::LocalizedText>(true)) {
+            keys.push_back(label->Key());
+        }
+        for (auto* labels : window.GetNode().GetComponentsInChildren<game::LocalizedTexts>(true)) {
+            keys.insert(keys.end(), labels->Keys().begin(), labels->Keys().end());
+        }
+        for (const std::string& code : ShippedLanguages()) {
+            localization.ChangeLanguage(code);
+            for (const std::string& key : keys) {
+                std::string text;
+                EXPECT_TRUE(localization.LocalizeText(key, text))
+                    << name << ": " << code << " lacks " << key;
+            }
+        }
+        window.Close();
+        app.StepFrames(1);
+    }
+    EXPECT_GE(windows, 2) << "the loader and the era-full dialog at least";
+}
+
+}  // namespace
