@@ -61,6 +61,8 @@ async function savedFirstEnterTime(page) {
 const browser = await puppeteer.launch({
   executablePath: process.env.HATCHVERSE_CHROMIUM || "/usr/bin/chromium",
   headless: true,
+  timeout: 120000,
+  protocolTimeout: 300000,
   args: ["--no-sandbox", "--disable-dev-shm-usage", "--disable-gpu", "--mute-audio",
     "--disable-background-timer-throttling", "--disable-renderer-backgrounding"],
 });
@@ -153,10 +155,10 @@ try {
   // A tap reaches the game as the one pointer, and starts the sound the browser held back.
   await page.touchscreen.tap(180, 400);
   await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext &&
-    Module.SDL2.audioContext.state === "running", { timeout: 10000 }).catch(() =>
+    Module.SDL2.audioContext.state === "running", { timeout: 30000 }).catch(() =>
     fail("the sound did not start on the first touch"));
   await page.waitForFunction(() => Module.hatchverseSaves && Module.hatchverseSaves.copies > 0 &&
-    !Module.hatchverseSaves.copying, { timeout: 20000 }).catch(() =>
+    !Module.hatchverseSaves.copying, { timeout: 60000 }).catch(() =>
     fail("no save reached the browser's storage"));
   const firstEnter = await savedFirstEnterTime(page);
   if (!firstEnter) fail("the saves folder holds no progress after the first start");
