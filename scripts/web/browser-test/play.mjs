@@ -45,8 +45,8 @@ function compare(webFile, nativeFile) {
   return { share: identical / (web.width * web.height), colours: colours.size };
 }
 
-async function savedFirstEnterTime(page) {
-  return page.evaluate(() => {
+async function savedFirstEnterTime(quiet) {
+  return quiet(() => {
     let text = "";
     for (const name of ["/saves/prefs.db", "/saves/prefs.db-wal"]) {
       try {
@@ -80,12 +80,33 @@ try {
   await client.send("Network.enable");
   client.on("Network.loadingFinished", (event) => { downloaded += event.encodedDataLength; });
 
+  // Scripts run in the page without counting as the player's gesture (puppeteer's evaluate
+  // counts as one, which would let the sound start before any touch).
+  const quiet = async (fn, ...args) => {
+    const reply = await client.send("Runtime.evaluate", {
+      expression: `(${fn.toString()})(...${JSON.stringify(args)})`,
+      returnByValue: true, awaitPromise: true, userGesture: false,
+    });
+    if (reply.exceptionDetails) {
+      throw new Error(reply.exceptionDetails.exception?.description || reply.exceptionDetails.text);
+    }
+    return reply.result.value;
+  };
+  const waitQuiet = async (fn, timeoutMs, ...args) => {
+    const end = Date.now() + timeoutMs;
+    for (;;) {
+      const value = await quiet(fn, ...args).catch(() => false);
+      if (value) return value;
+      if (Date.now() > end) throw new Error(`not within ${timeoutMs / 1000} s`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  };
   const waitForStartUp = async (what) => {
     try {
-      await page.waitForFunction((line) => window.hatchverseLog &&
+      await waitQuiet((line) => window.hatchverseLog &&
         (window.hatchverseLog.some((l) => l.includes(line)) || window.hatchverseStopped),
-      { timeout: StartUpTimeoutMs, polling: 200 }, StartUpLine);
-      if (await page.evaluate(() => window.hatchverseStopped)) throw new Error("stopped");
+      StartUpTimeoutMs, StartUpLine);
+      if (await quiet(() => window.hatchverseStopped)) throw new Error("stopped");
     } catch (error) {
       fail(`${what}: no "${StartUpLine}" within ${StartUpTimeoutMs / 1000} s; the page said:\n  ${log.join("\n  ")}`);
     }
@@ -110,11 +131,10 @@ try {
   await waitForStartUp("first start");
   const firstDownload = downloaded;
   // The moment of the native screenshot: as many seconds after the game's first frame.
-  await page.waitForFunction((seconds) => window.hatchverseFirstFrameAt &&
-    performance.now() - window.hatchverseFirstFrameAt >= seconds * 1000, { timeout: 60000, polling: 16 },
-  momentSeconds);
+  await waitQuiet((seconds) => window.hatchverseFirstFrameAt &&
+    performance.now() - window.hatchverseFirstFrameAt >= seconds * 1000, 60000, momentSeconds);
   // The game's picture as it handed it to the page (the canvas's own pixels).
-  const picture = await page.evaluate(() => {
+  const picture = await quiet(() => {
     const canvas = document.getElementById("canvas");
     const pixels = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
     return { width: canvas.width, height: canvas.height, data: Array.from(pixels.data) };
@@ -131,7 +151,7 @@ try {
   }
 
   // Frame time: how long each call of the game's frame takes, over two seconds.
-  const frames = await page.evaluate(() => new Promise((resolve) => {
+  const frames = await quiet(() => new Promise((resolve) => {
     const loop = Browser.mainLoop;
     const original = loop.runIter;
     const costs = [];
@@ -153,19 +173,21 @@ try {
     }, 2000);
   }));
   // A tap reaches the game as the one pointer, and starts the sound the browser held back.
+  const soundBeforeTouch = await quiet(() =>
+    Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none");
   await page.touchscreen.tap(180, 400);
-  await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext &&
-    Module.SDL2.audioContext.state === "running", { timeout: 30000 }).catch(() =>
+  await waitQuiet(() => Module.SDL2 && Module.SDL2.audioContext &&
+    Module.SDL2.audioContext.state === "running", 30000).catch(() =>
     fail("the sound did not start on the first touch"));
-  await page.waitForFunction(() => Module.hatchverseSaves && Module.hatchverseSaves.copies > 0 &&
-    !Module.hatchverseSaves.copying, { timeout: 60000 }).catch(() =>
+  await waitQuiet(() => Module.hatchverseSaves && Module.hatchverseSaves.copies > 0 &&
+    !Module.hatchverseSaves.copying, 60000).catch(() =>
     fail("no save reached the browser's storage"));
-  const firstEnter = await savedFirstEnterTime(page);
+  const firstEnter = await savedFirstEnterTime(quiet);
   if (!firstEnter) fail("the saves folder holds no progress after the first start");
 
   await page.reload({ waitUntil: "load" });
   await waitForStartUp("after the reload");
-  const afterReload = await savedFirstEnterTime(page);
+  const afterReload = await savedFirstEnterTime(quiet);
   if (afterReload !== firstEnter) {
     fail(`the progress was not kept over the reload: first start at ${firstEnter}, after it ${afterReload}`);
   }
@@ -174,7 +196,7 @@ try {
   if (errors.length) fail("the page reported errors:\n  " + errors.join("\n  "));
 
   console.log(`browser test: the loader finished, ${(likeness.share * 100).toFixed(2)}% of the pixels ` +
-    `as the native build's, the sound started on the first touch, the saved progress came back after a reload`);
+    `as the native build's, the sound runs after the first touch (${soundBeforeTouch} before it), the saved progress came back after a reload`);
   console.log(`browser test: ${frames.count} frames in 2 s, ${frames.cost.toFixed(2)} ms per frame ` +
     `(95th percentile ${frames.p95.toFixed(2)} ms), ${frames.interval.toFixed(2)} ms between frames; ` +
     `${firstDownload} bytes downloaded`);
