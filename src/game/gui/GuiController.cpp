@@ -10,6 +10,7 @@
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
 #include "game/services/IAudioManager.h"
+#include "game/services/SettingsWindowController.h"
 
 namespace game {
 
@@ -25,6 +26,16 @@ GuiController::~GuiController() {
 
 void GuiController::SetLoaderWindowController(std::unique_ptr<LoaderWindowController> controller) {
     loaderWindowController = std::move(controller);
+}
+
+void GuiController::SetSettingsWindowController(
+    std::unique_ptr<SettingsWindowController> controller) {
+    settingsWindowController = std::move(controller);
+}
+
+void GuiController::ShowSettingsWindow() {
+    if (settingsWindowController == nullptr || settingsWindowController->HasView()) return;
+    Open<SettingsWindow>(*settingsWindowController);
 }
 
 LoaderWindowController& GuiController::ShowLoaderWindow(const LoaderWindowModel& model) {

@@ -20,6 +20,7 @@ class Window;
 
 class LoaderWindowController;
 class MoneyIncomeController;
+class SettingsWindowController;
 
 // The one place where the game opens windows. For each kind of window it knows the template,
 // whether it goes on top and whether it is a dialog; it has the window stack make the window,
@@ -44,7 +45,13 @@ public:
         return loaderWindowController.get();
     }
 
+    void SetSettingsWindowController(std::unique_ptr<SettingsWindowController> controller);
+    SettingsWindowController* GetSettingsWindowController() const {
+        return settingsWindowController.get();
+    }
+
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
+    void ShowSettingsWindow() override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
@@ -71,6 +78,7 @@ private:
     WindowCreator windowCreator;
     IAudioManager* audioManager;
     std::unique_ptr<LoaderWindowController> loaderWindowController;
+    std::unique_ptr<SettingsWindowController> settingsWindowController;
     struct DialogEntry {
         Gui::Window* window;
         engine::Subscription closed;

@@ -17,6 +17,8 @@ public:
     virtual LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) = 0;
     // The era-full dialog for the caller's controller, its model loaded already.
     virtual void ShowEraFullPanel(EraFullPanelController& controller) = 0;
+    // The settings dialog (its controller is the facade's); nothing while it is open already.
+    virtual void ShowSettingsWindow() = 0;
 };
 
 }  // namespace game
