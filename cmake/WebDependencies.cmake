@@ -21,8 +21,9 @@ hatchverse_web_library(PkgConfig::SDL2_IMAGE ${web_lib}/libSDL2_image.a ${web_li
 hatchverse_web_library(PkgConfig::SDL2_MIXER ${web_lib}/libSDL2_mixer.a PkgConfig::SDL2)
 hatchverse_web_library(PkgConfig::GMP ${web_lib}/libgmpxx.a ${web_lib}/libgmp.a)
 hatchverse_web_library(PkgConfig::SQLITE3 ${web_lib}/libsqlite3.a)
-# HTTP goes through the browser's fetch, threads are not used.
+# HTTP and notifications go through the browser, threads are not used.
 hatchverse_web_library(PkgConfig::CURL)
+hatchverse_web_library(PkgConfig::LIBNOTIFY)
 hatchverse_web_library(Threads::Threads)
 hatchverse_web_library(nlohmann_json::nlohmann_json)
 hatchverse_web_library(CLI11::CLI11)

@@ -2,6 +2,9 @@
 // (requestAnimationFrame), and the game never blocks it. Built for the web only, in place of the
 // native loop of App.cpp.
 #include <emscripten.h>
+#include <spdlog/spdlog.h>
+
+#include <exception>
 
 #include "engine/app/App.h"
 #include "engine/render/GraphicsDevice.h"
@@ -34,10 +37,16 @@ int App::Run() {
             app.time.SetRealTime(frameStart);
             return;
         }
-        app.Frame(static_cast<float>(frameStart - state.previous), frameStart);
-        state.previous = frameStart;
-        app.RenderFrame();
-        app.graphics->Present();
+        try {
+            app.Frame(static_cast<float>(frameStart - state.previous), frameStart);
+            state.previous = frameStart;
+            app.RenderFrame();
+            app.graphics->Present();
+        } catch (const std::exception& error) {
+            // As the native build ends on an error out of its loop: said, and no more frames.
+            spdlog::critical("{}", error.what());
+            emscripten_cancel_main_loop();
+        }
     };
     // 0 frames per second: at the display's refresh. The loop never returns into main.
     emscripten_set_main_loop_arg(frame, loop, 0, 1);

@@ -1,5 +1,6 @@
 #include "game/foundation/FloatText.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -115,6 +116,22 @@ std::optional<float> FloatText::ParseNearestPortable(std::string_view text) {
     const float value = std::strtof(terminated.c_str(), &end);
     if (errno == ERANGE || end != terminated.c_str() + terminated.size()) return std::nullopt;
     return value;
+}
+
+double FloatText::ParseLeadingDouble(std::string_view text) {
+#if defined(__cpp_lib_to_chars)
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+#else
+    if (text.empty() || text.front() == '+' ||
+        std::isspace(static_cast<unsigned char>(text.front())))
+        return 0;
+    const std::string terminated(text);
+    char* end = nullptr;
+    const double value = std::strtod(terminated.c_str(), &end);
+    return end == terminated.c_str() ? 0 : value;
+#endif
 }
 
 }  // namespace game

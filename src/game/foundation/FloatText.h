@@ -21,6 +21,9 @@ public:
     static std::optional<float> ParseNearest(std::string_view text);
     // The same without std::from_chars, on every library (compared with it by the tests).
     static std::optional<float> ParseNearestPortable(std::string_view text);
+    // The decimal number at the start of `text` as a double (as std::from_chars reads it: no
+    // spaces or plus sign before it); 0 when the text does not start with one.
+    static double ParseLeadingDouble(std::string_view text);
 };
 
 }  // namespace game

@@ -99,4 +99,15 @@ TEST(FloatText, ParsesTheNearestFloatOrNothing) {
     }
 }
 
+TEST(FloatText, ReadsTheLeadingDecimalNumberOfAText) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{"0.99", 0.99}, {"4.99 EUR", 4.99}, {"-2", -2}, {"12", 12},
+                 {"", 0},        {"EUR 4.99", 0},    {" 1", 0},  {"+1", 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(game::FloatText::ParseLeadingDouble(c.text), c.value) << c.text;
+    }
+}
+
 }  // namespace
