@@ -7,6 +7,7 @@
 #include "game/gui/GuiComponents.h"
 #include "game/layout/LayoutComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/roulette/RouletteComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/services/ServicesComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
@@ -21,6 +22,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterGuiComponents(registry);
     RegisterLayoutComponents(registry);
     RegisterScreensComponents(registry);
+    RegisterRouletteComponents(registry);
     RegisterServicesComponents(registry);
 }
 

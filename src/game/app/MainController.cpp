@@ -18,6 +18,8 @@
 #include "game/layout/LayoutStartUp.h"
 #include "game/level/LevelStartUp.h"
 #include "game/localization/LocalizationStartUp.h"
+#include "game/roulette/RouletteStartUp.h"
+#include "game/screens/PlanetWindowsStartUp.h"
 #include "game/services/ServicesStartUp.h"
 #include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -103,8 +105,10 @@ engine::Routine MainController::StartUp() {
     ConnectWorldToLevelScene(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
+    CreatePlanetWindows(*context);
     ScheduleRetentionNotification(*context);
     CreateSettingsWindows(*context, *this, *this);
+    CreateRouletteWindow(*context);
     AskBeforeQuitting(*context);
     co_await engine::WaitSeconds{1.0f};
 

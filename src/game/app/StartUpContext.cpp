@@ -13,8 +13,11 @@
 #include "game/layout/IScreenProvider.h"
 #include "game/level/UnitAIFactory.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/roulette/RouletteSounds.h"
+#include "game/roulette/RouletteWindowController.h"
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/MoneyIncomeController.h"
+#include "game/screens/PlanetWindows.h"
 #include "game/services/AnalyticsConsentGate.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"
@@ -66,6 +69,8 @@ StartUpContext::StartUpContext(engine::App& app, engine::Scene& scene,
       routineHost(routineHost),
       applicationQuiter(applicationQuiter) {}
 
-StartUpContext::~StartUpContext() = default;
+StartUpContext::~StartUpContext() {
+    if (guiController != nullptr) guiController->SetPlanetWindows(nullptr);
+}
 
 }  // namespace game

@@ -59,6 +59,7 @@ class CurrencyFormater;
 class EraFullWindowOpener;
 class ExitDialogWindowController;
 class MoneyIncomeController;
+class PlanetWindows;
 class GuiController;
 class IAspectAdaptationSettingsProvider;
 class IScreenProvider;
@@ -81,6 +82,8 @@ class PrefsSettingsStatesProvider;
 class PrefsUserFlowStatesProvider;
 class PrefsVipStatesProvider;
 class Random;
+class RouletteSounds;
+class RouletteWindowController;
 class UnitAIFactory;
 class UniverseController;
 class UserFlowController;
@@ -185,9 +188,14 @@ struct StartUpContext {
     std::unique_ptr<AnalyticsManager> analyticsManager;
     // Its routine refers to the controllers above and stops when it is destroyed.
     std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
+    // The shop, catalog, map and upgrades; the facade holds on to them until they go.
+    std::unique_ptr<PlanetWindows> planetWindows;
     std::unique_ptr<ResetProgressDialogWindowController> resetProgressDialogWindowController;
     std::unique_ptr<PrivacyPolicyWindowController> privacyPolicyWindowController;
     engine::Subscription privacyPolicyAccepted;
+    // The slot machine, opened through the window facade.
+    std::unique_ptr<RouletteSounds> rouletteSounds;
+    std::unique_ptr<RouletteWindowController> rouletteWindowController;
     std::unique_ptr<ExitDialogWindowController> exitDialogWindowController;
 };
 

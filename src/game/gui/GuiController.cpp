@@ -1,5 +1,7 @@
 #include "game/gui/GuiController.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "engine/scene/Node.h"
@@ -7,8 +9,10 @@
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/Gui/Window.h"
 #include "game/gui/LoaderWindowController.h"
+#include "game/roulette/RouletteWindowController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
+#include "game/screens/PlanetWindows.h"
 #include "game/services/IAudioManager.h"
 #include "game/services/SettingsWindowController.h"
 
@@ -46,6 +50,68 @@ LoaderWindowController& GuiController::ShowLoaderWindow(const LoaderWindowModel&
 
 void GuiController::ShowEraFullPanel(EraFullPanelController& controller) {
     Open<EraFullPanelView>(controller);
+}
+
+void GuiController::ShowCreaturesShop() {
+    if (planetWindows == nullptr || planetWindows->CreaturesWindow().HasView()) return;
+    CreaturesWindowController& controller = planetWindows->CreaturesWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->CreaturesModel());
+    Open<CreaturesWindowView>(controller);
+}
+
+void GuiController::ShowCreaturesCatalog() {
+    if (planetWindows == nullptr || planetWindows->CreaturesCatalogWindow().HasView()) return;
+    CreaturesCatalogWindowController& controller = planetWindows->CreaturesCatalogWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->CatalogModel());
+    Open<CreaturesCatalogWindow>(controller);
+}
+
+void GuiController::ShowUniverseMap() {
+    if (planetWindows == nullptr) return;
+    UniverseWindowController& controller = planetWindows->UniverseWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->UniverseModel());
+    if (controller.HasView())
+        controller.Show();
+    else
+        Open<UniverseWindow>(controller);
+}
+
+void GuiController::ShowUpgrades() {
+    if (planetWindows == nullptr || planetWindows->UpgradesWindow().HasView()) return;
+    UpgradesWindowController& controller = planetWindows->UpgradesWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->UpgradesModel());
+    Open<UpgradesWindow>(controller);
+}
+
+void GuiController::ShowNotEnoughCurrencyWindow(const CurrencyValue& price) {
+    // The store's shortfall windows open here; until then the purchase is only refused.
+    spdlog::info("Not enough {} for {}: no shortfall window in this build", price.Currency,
+                 price.Value.ToString());
+}
+
+void GuiController::SetRouletteWindowController(RouletteWindowController* controller) {
+    rouletteWindowController = controller;
+}
+
+RouletteWindowController* GuiController::ShowRoulette() {
+    RouletteWindowController* controller = rouletteWindowController;
+    if (controller == nullptr) {
+        spdlog::warn("The roulette is not ready yet");
+        return nullptr;
+    }
+    // A second press of the roulette button before the window is gone opens no second one.
+    if (controller->HasView()) return controller;
+    controller->LoadSelectedPlanet();
+    Open<RouletteWindow>(*controller);
+    return controller;
+}
+
+void GuiController::ShowNotEnoughHardCurrencyWindow() {
+    spdlog::info("Not enough crystals; the crystal offer opens once the store is in the game");
 }
 
 std::unique_ptr<MoneyIncomeController> GuiController::ShowMoneyIncomePanel() {

@@ -20,7 +20,9 @@ class Window;
 
 class LoaderWindowController;
 class MoneyIncomeController;
+class PlanetWindows;
 class SettingsWindowController;
+class RouletteWindowController;
 
 // The one place where the game opens windows. For each kind of window it knows the template,
 // whether it goes on top and whether it is a dialog; it has the window stack make the window,
@@ -44,15 +46,31 @@ public:
     LoaderWindowController* GetLoaderWindowController() const {
         return loaderWindowController.get();
     }
+    // Kept by the start-up, which makes it once the world exists.
+    void SetRouletteWindowController(RouletteWindowController* controller);
+    RouletteWindowController* GetRouletteWindowController() const {
+        return rouletteWindowController;
+    }
 
     void SetSettingsWindowController(std::unique_ptr<SettingsWindowController> controller);
     SettingsWindowController* GetSettingsWindowController() const {
         return settingsWindowController.get();
     }
 
+    // The planet's windows, once the world exists; not owned.
+    void SetPlanetWindows(PlanetWindows* windows) { planetWindows = windows; }
+    PlanetWindows* GetPlanetWindows() const { return planetWindows; }
+
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
     void ShowSettingsWindow() override;
+    void ShowCreaturesShop() override;
+    void ShowCreaturesCatalog() override;
+    void ShowUniverseMap() override;
+    void ShowUpgrades() override;
+    void ShowNotEnoughCurrencyWindow(const CurrencyValue& price) override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
+    RouletteWindowController* ShowRoulette() override;
+    void ShowNotEnoughHardCurrencyWindow() override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
     template <typename TModel>
@@ -78,7 +96,9 @@ private:
     WindowCreator windowCreator;
     IAudioManager* audioManager;
     std::unique_ptr<LoaderWindowController> loaderWindowController;
+    PlanetWindows* planetWindows = nullptr;
     std::unique_ptr<SettingsWindowController> settingsWindowController;
+    RouletteWindowController* rouletteWindowController = nullptr;
     struct DialogEntry {
         Gui::Window* window;
         engine::Subscription closed;

@@ -4,6 +4,8 @@ namespace game {
 
 class EraFullPanelController;
 class LoaderWindowController;
+struct CurrencyValue;
+class RouletteWindowController;
 struct LoaderWindowModel;
 
 // What the objects that open only a few windows hold of the game's window facade. Each window
@@ -19,6 +21,22 @@ public:
     virtual void ShowEraFullPanel(EraFullPanelController& controller) = 0;
     // The settings dialog (its controller is the facade's); nothing while it is open already.
     virtual void ShowSettingsWindow() = 0;
+
+    // The windows of the selected planet, each with a fresh model; one already open stays.
+    virtual void ShowCreaturesShop() = 0;
+    virtual void ShowCreaturesCatalog() = 0;
+    // Shows the map again when it was opened before and only hidden.
+    virtual void ShowUniverseMap() = 0;
+    virtual void ShowUpgrades() = 0;
+    // The player tried to pay `price` with too little of its currency: the hard-currency
+    // shortfall window or the market's soft-currency section, once the store has them.
+    virtual void ShowNotEnoughCurrencyWindow(const CurrencyValue& price) = 0;
+    // The slot machine for the selected planet; the era panel's roulette button opens it. An
+    // open one is kept as it is. None when the roulette is not part of the game yet.
+    virtual RouletteWindowController* ShowRoulette() = 0;
+    // The window that offers crystals when a price in crystals cannot be paid. It belongs to
+    // the store; until the store is part of the game the request is logged and nothing opens.
+    virtual void ShowNotEnoughHardCurrencyWindow() = 0;
 };
 
 }  // namespace game
