@@ -88,6 +88,7 @@ engine::Routine MainController::StartUp() {
     CreateCurrencyController(*context);
     CreateVibration(*context);
     FindInputController(*context);
+    WatchSaveFailures(*context);
     CreateRateUs(*context);
     PrepareLevelScene(*context);
     SetLoaderProgress(*context, 0.6f);
@@ -119,6 +120,7 @@ engine::Routine MainController::StartUp() {
     CloseLoaderWindow(*context);
     co_await engine::NextFrame{};
     AskPrivacyPolicy(*context);
+    ShowUnreadableProgressNotice(*context);
     spdlog::info("Start-up finished");
 }
 

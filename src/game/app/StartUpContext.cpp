@@ -1,5 +1,6 @@
 #include "game/app/StartUpContext.h"
 
+#include "game/app/LaunchOptions.h"
 #include "game/core/UserFlowController.h"
 #include "game/data/Database.h"
 #include "game/economy/CurrencyController.h"
@@ -42,6 +43,7 @@
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/PrefsUserFlowStatesProvider.h"
 #include "game/states/PrefsVipStatesProvider.h"
+#include "game/states/StoreNotices.h"
 #include "game/store/VipSubscriptionState.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
@@ -68,6 +70,14 @@ StartUpContext::StartUpContext(engine::App& app, engine::Scene& scene,
       launchOptions(launchOptions),
       routineHost(routineHost),
       applicationQuiter(applicationQuiter) {}
+
+Random& StartUpContext::SharedRandom() {
+    if (random == nullptr) {
+        random = launchOptions.randomSeed ? std::make_unique<Random>(*launchOptions.randomSeed)
+                                          : std::make_unique<Random>();
+    }
+    return *random;
+}
 
 StartUpContext::~StartUpContext() {
     if (guiController != nullptr) guiController->SetPlanetWindows(nullptr);

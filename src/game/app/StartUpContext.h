@@ -53,6 +53,7 @@ class PrivacyPolicyWindowController;
 class RateUsTrigger;
 class RateUsWindowController;
 class ResetProgressDialogWindowController;
+class StoreNotices;
 class VibrationController;
 class CurrencyController;
 class CurrencyFormater;
@@ -101,6 +102,9 @@ struct StartUpContext {
     ~StartUpContext();
     StartUpContext(const StartUpContext&) = delete;
     StartUpContext& operator=(const StartUpContext&) = delete;
+
+    // The game's one random source, made by the first step that needs it.
+    Random& SharedRandom();
 
     // Given by the main component before the first step.
     engine::App& app;
@@ -160,6 +164,7 @@ struct StartUpContext {
     std::unique_ptr<VibrationController> vibrationController;
     std::unique_ptr<FieldFeedback> fieldFeedback;
     InputController* inputController = nullptr;  // a component of the scene
+    std::unique_ptr<StoreNotices> storeNotices;
     std::unique_ptr<LikeAppDialogWindowController> likeAppDialogWindowController;
     std::unique_ptr<RateUsWindowController> rateUsWindowController;
     std::unique_ptr<IRateUsController> rateUsController;
