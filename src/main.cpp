@@ -92,7 +92,12 @@ int main(int argc, char** argv) {
         if (screenshot) options.screenshot = std::filesystem::path(*screenshot);
         options.startedAt = startedAt;
 
+#ifdef __EMSCRIPTEN__
+        // The page goes on calling frames after main has returned: the app lives on.
+        engine::App& app = *new engine::App(options);
+#else
         engine::App app(options);
+#endif
         game::RegisterGameComponents(app.Components(), launch);
         app.LoadScene("Scenes/Main");
         return app.Run();

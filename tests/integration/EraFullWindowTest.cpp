@@ -103,6 +103,9 @@ TEST_F(EraFullWindowTest, AppearsWhenAMergeWouldGoToAFullEraAndTheBackKeyClosesI
     mergeTwoLast();      // opens the next era with one creature
     app.StepFrames(60);  // once the merge has played
     ASSERT_EQ(planet.EraControllers().Value().size(), 2u);
+    // The new creature and then the new era are announced; both close with the back key.
+    for (int i = 0; i < 4 && Main().GetGuiController()->HasDialogWindows(); ++i) PressBack();
+    ASSERT_FALSE(Main().GetGuiController()->HasDialogWindows());
     game::EraController& second = *planet.EraControllers().Value()[1];
     const std::string secondKind = second.Data().UnitDataIds().front();
     while (second.CanSpawnUnit().Value()) second.OpenBox(planet.AddUnit(secondKind));

@@ -221,6 +221,8 @@ void App::PollEvents() {
     }
 }
 
+// The browser's loop is in WebMainLoop.cpp.
+#ifndef __EMSCRIPTEN__
 void App::WaitForNextFrame(double& nextFrame) const {
     // Frames are due on a fixed schedule, so a late wake-up shortens the next wait instead of
     // slowing the rate; after a stall longer than a frame the schedule starts again from now.
@@ -258,5 +260,6 @@ int App::Run() {
     if (options.screenshot) SaveScreenshot(*options.screenshot);
     return 0;
 }
+#endif
 
 }  // namespace engine

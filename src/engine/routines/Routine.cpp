@@ -2,14 +2,12 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     promise_type& promise = finished.promise();
     promise.finished = true;
-    if (promise.continuation) {
-        if (promise.state) promise.state->current = promise.continuation;
-        return promise.continuation;
-    }
-    return std::noop_coroutine();
+    if (!promise.continuation || promise.startingInParent) return;
+    if (promise.state) promise.state->current = promise.continuation;
+    promise.continuation.resume();
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -24,12 +22,17 @@ Routine::~Routine() {
     if (handle) handle.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle awaiting) noexcept {
+bool Routine::await_suspend(Handle awaiting) noexcept {
     promise_type& child = handle.promise();
     child.state = awaiting.promise().state;
     child.continuation = awaiting;
     if (child.state) child.state->current = handle;
-    return handle;
+    child.startingInParent = true;
+    handle.resume();
+    child.startingInParent = false;
+    if (!child.finished) return true;
+    if (child.state) child.state->current = awaiting;
+    return false;
 }
 
 void Routine::await_resume() {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/routines/Coroutine.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ struct RoutineWait {
 // One top-level routine as the scheduler runs it: the innermost suspended coroutine (a routine
 // may await nested routines) and its current wait.
 struct RoutineState {
-    std::coroutine_handle<> current;
+    coro::coroutine_handle<> current;
     RoutineWait wait;
 };
 }  // namespace detail
@@ -40,22 +41,28 @@ struct RoutineState {
 class Routine final {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
+    // Nothing here hands control over by returning a coroutine handle (symmetric transfer):
+    // that needs tail calls, which WebAssembly engines may lack. A nested routine that reaches
+    // its end while its parent is starting it returns to the parent's await_suspend, which lets
+    // the parent go on; one that ends at a later frame step resumes its parent from here, one
+    // call deeper per level of nesting.
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        void await_suspend(Handle finished) noexcept;
         void await_resume() const noexcept {}
     };
 
     struct promise_type {
         std::shared_ptr<detail::RoutineState> state;
-        std::coroutine_handle<> continuation;  // the routine that awaits this one, if any
+        coro::coroutine_handle<> continuation;  // the routine that awaits this one, if any
         std::exception_ptr exception;
         bool finished = false;
+        bool startingInParent = false;  // inside the parent's await_suspend, which goes on itself
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { exception = std::current_exception(); }
@@ -72,7 +79,8 @@ public:
 
     // Awaiting a routine inside another one runs it to its end; its error comes out here.
     bool await_ready() const noexcept { return !handle || handle.done(); }
-    std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
+    // Runs the routine up to its first wait; false (the parent goes on at once) when it ended.
+    bool await_suspend(Handle awaiting) noexcept;
     void await_resume();
 
 private:

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <coroutine>
-
 #include "engine/routines/Routine.h"
 
 namespace engine {

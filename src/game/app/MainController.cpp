@@ -22,6 +22,7 @@
 #include "game/missions/MissionsStartUp.h"
 #include "game/roulette/RouletteStartUp.h"
 #include "game/screens/PlanetWindowsStartUp.h"
+#include "game/screens/ScreensStartUp.h"
 #include "game/services/ServicesStartUp.h"
 #include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -96,6 +97,7 @@ engine::Routine MainController::StartUp() {
     SetLoaderProgress(*context, 0.6f);
 
     OpenWorldWindows(*context);
+    CreateMainScreens(*context);
     CreateUniverse(*context);
     CreateMissionsStates(*context);
     CreateMissions(*context);
@@ -107,6 +109,7 @@ engine::Routine MainController::StartUp() {
     co_await engine::WaitSeconds{2.0f};
 
     ConnectWorldToLevelScene(*context);
+    ShowMainScreens(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
     CreatePlanetWindows(*context);

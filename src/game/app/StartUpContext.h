@@ -58,6 +58,8 @@ class VibrationController;
 class CurrencyController;
 class CurrencyFormater;
 class EraFullWindowOpener;
+class AnnouncementWindows;
+class EraPanelController;
 class ExitDialogWindowController;
 class MoneyIncomeController;
 class PlanetWindows;
@@ -87,6 +89,7 @@ class PrefsSettingsStatesProvider;
 class PrefsUserFlowStatesProvider;
 class PrefsVipStatesProvider;
 class Random;
+class TopPanelController;
 class RouletteSounds;
 class RouletteWindowController;
 class UnitAIFactory;
@@ -94,6 +97,7 @@ class UniverseController;
 class UserFlowController;
 class VipSubscriptionState;
 struct LaunchOptions;
+struct ScreenWindowSlots;
 
 // What the start-up has built so far. Each step of the start-up (a function in its subsystem's
 // folder, see docs/StartUp.md) reads the services made before it and adds its own here. The main
@@ -176,6 +180,11 @@ struct StartUpContext {
     std::unique_ptr<EraFullWindowOpener> eraFullWindowOpener;
     std::unique_ptr<MoneyIncomeController> moneyIncomeController;
     CallbackStackEntry exitQuestionEntry;  // the bottom entry of the cancel stack
+    // The main screens: the windows their buttons open (slots other parts fill), the
+    // announcements of new creatures and eras, and the era panel the planets talk to.
+    std::unique_ptr<ScreenWindowSlots> screenWindowSlots;
+    std::unique_ptr<AnnouncementWindows> announcementWindows;
+    std::unique_ptr<EraPanelController> eraPanelController;
     // The world: the windows and the level scene it talks to are set by their own steps before
     // the universe is made (windows) or connected (level scene); each may stay empty.
     WorldWindows worldWindows;
@@ -185,6 +194,7 @@ struct StartUpContext {
     std::unique_ptr<UnitAIFactory> unitAIs;  // the level's wandering, for every creature
     std::unique_ptr<VipSubscriptionState> vipState;
     std::unique_ptr<UniverseController> universeController;
+    std::unique_ptr<TopPanelController> topPanelController;  // on the universe's boosters
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
     std::unique_ptr<PossibleRewardToRewardConverter> possibleRewardConverter;
     std::unique_ptr<MissionController> missionController;

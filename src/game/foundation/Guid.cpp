@@ -92,7 +92,7 @@ std::string Guid::ToString() const {
 }  // namespace game
 
 std::size_t std::hash<game::Guid>::operator()(const game::Guid& guid) const noexcept {
-    std::size_t hash = 1469598103934665603ull;
+    std::uint64_t hash = 1469598103934665603ull;  // 64-bit FNV-1a, also where size_t is 32 bits
     for (std::uint8_t byte : guid.ToByteArray()) hash = (hash ^ byte) * 1099511628211ull;
-    return hash;
+    return static_cast<std::size_t>(hash);
 }

@@ -37,7 +37,13 @@ public:
     bool IsEmpty() const { return *this == Guid(); }
 
     friend bool operator==(const Guid&, const Guid&) = default;
-    friend auto operator<=>(const Guid&, const Guid&) = default;
+    // Byte by byte, written out: not every standard library orders std::array with <=>.
+    friend std::strong_ordering operator<=>(const Guid& a, const Guid& b) {
+        for (std::size_t i = 0; i < a.bytes.size(); ++i) {
+            if (a.bytes[i] != b.bytes[i]) return a.bytes[i] <=> b.bytes[i];
+        }
+        return std::strong_ordering::equal;
+    }
 
 private:
     Bytes bytes{};

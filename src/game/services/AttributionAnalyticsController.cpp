@@ -3,10 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "game/core/IUserFlowEventsProvider.h"
+#include "game/foundation/FloatText.h"
 #include "game/services/PurchasedProduct.h"
 #include "platform/analytics/AttributionService.h"
 
@@ -14,11 +14,7 @@ namespace game {
 
 namespace {
 
-double ParsePrice(const std::string& text) {
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
+double ParsePrice(const std::string& text) { return FloatText::ParseLeadingDouble(text); }
 
 std::string TextEntry(const nlohmann::json& object, const char* key) {
     const auto found = object.find(key);

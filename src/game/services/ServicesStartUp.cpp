@@ -46,7 +46,11 @@
 #include "platform/haptics/SdlHapticVibrator.h"
 #include "platform/links/SdlUrlOpener.h"
 #include "platform/notifications/DesktopNotificationService.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserNotificationPopup.h"
+#else
 #include "platform/notifications/LibnotifyPopup.h"
+#endif
 #include "platform/settings/BuildSettings.h"
 
 namespace game {
@@ -96,7 +100,12 @@ void CreateAudio(StartUpContext& context) {
 void CreateNotifications(StartUpContext& context) {
     context.deviceClock = std::make_unique<platform::SystemDeviceClock>();
     context.notificationService = std::make_unique<platform::DesktopNotificationService>(
-        *context.preferenceStore, *context.deviceClock, platform::ShowWithLibnotify);
+        *context.preferenceStore, *context.deviceClock,
+#ifdef __EMSCRIPTEN__
+        platform::ShowInBrowser);
+#else
+        platform::ShowWithLibnotify);
+#endif
     context.notificationsController = std::make_unique<DeviceNotificationsController>(
         *context.notificationService, *context.deviceClock);
     context.notificationsManager = std::make_unique<MobileNotificationsManager>(

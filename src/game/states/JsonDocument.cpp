@@ -384,7 +384,8 @@ void* JsonDocument::Allocate(std::size_t size, std::size_t alignment) {
     if (free == nullptr || padding + size > freeSize) {
         // A request larger than a block gets a block of its own.
         const std::size_t blockSize = std::max(ArenaBlockSize, size + alignment);
-        blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(blockSize));
+        // (new[] rather than make_unique_for_overwrite, which not every standard library has)
+        blocks.push_back(std::unique_ptr<std::byte[]>(new std::byte[blockSize]));
         free = blocks.back().get();
         freeSize = blockSize;
         return Allocate(size, alignment);

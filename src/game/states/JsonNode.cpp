@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "game/foundation/FloatText.h"
 #include "game/states/StatesFormatError.h"
 
 namespace game {
@@ -112,13 +114,11 @@ int JsonNode::AsInt() const {
 float JsonNode::AsFloat() const {
     if (value->kind != Kind::Integer && value->kind != Kind::Fraction) FailExpected("a number");
     const std::string_view digits = value->Text();
-    float number = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const std::optional<float> number = FloatText::ParseNearest(digits);
     // Too small for a float rounds to zero, as a conversion would.
-    if (result.ec == std::errc::result_out_of_range && IsBelowOne(digits)) return 0.0f;
-    if (result.ec != std::errc() || !std::isfinite(number))
-        Fail("the number is too large for a 32-bit float");
-    return number;
+    if (!number && IsBelowOne(digits)) return 0.0f;
+    if (!number || !std::isfinite(*number)) Fail("the number is too large for a 32-bit float");
+    return *number;
 }
 
 const char* JsonNode::TypeName() const {

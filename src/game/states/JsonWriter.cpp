@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/foundation/FloatText.h"
+
 namespace game {
 
 namespace {
@@ -120,9 +122,7 @@ void JsonWriter::Float(float value) {
         out += "-0.0";  // "-0" would read back as the integer 0
         return;
     }
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
+    FloatText::AppendShortest(out, value);
 }
 
 void JsonWriter::BeforeValue() {

@@ -10,11 +10,26 @@
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/time/WorldTimeProviderFactory.h"
+#include "platform/settings/BuildSettings.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/FetchHttpClient.h"
+#include "platform/web/NoUdpClient.h"
+#else
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/PosixUdpClient.h"
-#include "platform/settings/BuildSettings.h"
+#endif
 
 namespace game {
+
+namespace {
+#ifdef __EMSCRIPTEN__
+using DeviceHttpClient = platform::FetchHttpClient;
+using DeviceUdpClient = platform::NoUdpClient;
+#else
+using DeviceHttpClient = platform::CurlHttpClient;
+using DeviceUdpClient = platform::PosixUdpClient;
+#endif
+}  // namespace
 
 void OpenNetworkClients(StartUpContext& context) {
     const platform::BuildSettings settings =
@@ -23,18 +38,23 @@ void OpenNetworkClients(StartUpContext& context) {
     context.worldTimeAddress = settings.Get(platform::BuildSettings::WorldTimeAddress);
     context.udpClient = context.launchOptions.udpClient;
     if (context.udpClient == nullptr) {
-        context.ownUdpClient = std::make_unique<platform::PosixUdpClient>();
+        context.ownUdpClient = std::make_unique<DeviceUdpClient>();
         context.udpClient = context.ownUdpClient.get();
     }
-    context.httpClient = std::make_unique<platform::CurlHttpClient>();
+    context.httpClient = std::make_unique<DeviceHttpClient>();
 }
 
 void AskWorldTime(StartUpContext& context) {
     context.worldTime.reset();
     const WorldTimeProviderFactory factory(*context.udpClient, *context.httpClient,
                                            context.worldTimeAddress);
+#ifdef __EMSCRIPTEN__
+    // A page cannot send UDP: the web time service answers there.
+    const auto provider = factory.CreateWorldTimeApiProvider(context.routineHost);
+#else
     const auto provider =
         factory.CreateNtpServerWorldTimeProvider(context.routineHost, context.ntpHost);
+#endif
     context.waitingWorldTime = true;
     provider->GetWorldTime(
         [&context](DateTime worldTime) {

@@ -48,6 +48,10 @@ public:
     const CombineCreaturesRewardController& CombineCreaturesReward() const {
         return combineCreaturesRewardController;
     }
+    // The top panel connects its bar to it and answers its merge effects.
+    CombineCreaturesRewardController& CombineCreaturesReward() {
+        return combineCreaturesRewardController;
+    }
 
     void UpdateProcess(float deltaTime);
     void ConnectLevelSceneView(ILevelScene& levelScene);

@@ -1,8 +1,12 @@
 #include "platform/notifications/DesktopNotificationService.h"
 
 #include <spdlog/spdlog.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/eventloop.h>
+#endif
 
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/clock/DeviceClock.h"
 #include "platform/clock/Iso8601.h"
@@ -19,7 +23,13 @@ DesktopNotificationService::DesktopNotificationService(PreferenceStore& store,
                                                        const DeviceClock& clock, Show show)
     : store(store), clock(clock), show(std::move(show)) {
     Load();
+#ifdef __EMSCRIPTEN__
+    browserTimer = emscripten_set_interval(
+        [](void* service) { static_cast<DesktopNotificationService*>(service)->ShowWhatIsDue(); },
+        static_cast<double>(WatchInterval.count()), this);
+#else
     watcher = std::thread([this] { Watch(); });
+#endif
 }
 
 DesktopNotificationService::~DesktopNotificationService() {
@@ -28,7 +38,11 @@ DesktopNotificationService::~DesktopNotificationService() {
         stopping = true;
     }
     wake.notify_all();
+#ifdef __EMSCRIPTEN__
+    emscripten_clear_interval(browserTimer);
+#else
     watcher.join();
+#endif
 }
 
 void DesktopNotificationService::Load() {
@@ -131,5 +145,20 @@ void DesktopNotificationService::Watch() {
         wake.wait_for(lock, WatchInterval);
     }
 }
+
+#ifdef __EMSCRIPTEN__
+void DesktopNotificationService::ShowWhatIsDue() {
+    std::unique_lock lock(mutex);
+    const ZonedTime now = clock.Now();
+    std::vector<LocalNotification> due;
+    for (const auto& [id, notification] : scheduled) {
+        if (delivered.contains(id) || notification.fireTime.utc > now.utc) continue;
+        delivered.insert(id);
+        due.push_back(notification);
+    }
+    lock.unlock();
+    for (const LocalNotification& notification : due) show(notification);
+}
+#endif
 
 }  // namespace platform

@@ -40,6 +40,11 @@ private:
     void Load();
     void Persist();  // main thread, with the lock held
     void Watch();
+#ifdef __EMSCRIPTEN__
+    // A page has no threads: the browser's timer looks at the schedule every watch interval.
+    void ShowWhatIsDue();
+    long browserTimer = 0;
+#endif
 
     PreferenceStore& store;
     const DeviceClock& clock;

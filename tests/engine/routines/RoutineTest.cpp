@@ -134,6 +134,53 @@ TEST_F(RoutineTest, AwaitsANestedRoutineToItsEnd) {
     EXPECT_EQ(steps, (std::vector<std::string>{"inner begins", "inner ends", "outer goes on"}));
 }
 
+// Nested routines hand control back without symmetric transfer: one that ends at once lets its
+// parent go on in the same call (so a long run of them does not deepen the stack), one that ends
+// at a later step resumes the chain of parents above it, and a nested error reaches its parent.
+TEST_F(RoutineTest, NestedRoutinesEndingAtOnceOrLaterResumeTheirParents) {
+    auto immediate = [](int& count) -> Routine {
+        ++count;
+        co_return;
+    };
+    auto later = [](std::vector<std::string>& log, std::string name) -> Routine {
+        co_await engine::NextFrame{};
+        log.push_back(name + " ends");
+    };
+    auto middle = [](std::vector<std::string>& log, auto makeLater) -> Routine {
+        co_await makeLater(log, "innermost");
+        log.push_back("middle goes on");
+        co_await makeLater(log, "second");
+    };
+    auto failing = []() -> Routine {
+        co_await engine::NextFrame{};
+        throw std::runtime_error("nested failure");
+    };
+    int count = 0;
+    host.StartRoutine([](std::vector<std::string>& log, int& count, auto makeImmediate,
+                         auto makeMiddle, auto makeLater, auto makeFailing) -> Routine {
+        for (int i = 0; i < 200000; ++i) co_await makeImmediate(count);
+        log.push_back("immediate ones done");
+        co_await makeMiddle(log, makeLater);
+        try {
+            co_await makeFailing();
+        } catch (const std::runtime_error& error) {
+            log.push_back(error.what());
+        }
+        log.push_back("outer ends");
+    }(steps, count, immediate, middle, later, failing));
+    EXPECT_EQ(count, 200000);
+    EXPECT_EQ(steps, (std::vector<std::string>{"immediate ones done"}));
+    clock.Step();
+    EXPECT_EQ(steps, (std::vector<std::string>{"immediate ones done", "innermost ends",
+                                               "middle goes on"}));
+    clock.Step();
+    clock.Step();
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"immediate ones done", "innermost ends", "middle goes on",
+                                        "second ends", "nested failure", "outer ends"}));
+    EXPECT_EQ(scene.Routines().RunningCount(), 0u);
+}
+
 TEST_F(RoutineTest, StoppingByHandleByNameOrAllEndsOnlyThoseAndDestroysTheirLocals) {
     int destroyed = 0;
     auto waiting = [](int& counter, std::vector<std::string>& log, std::string tag) -> Routine {

@@ -1,0 +1,51 @@
+#include "game/screens/BoosterTimerControl.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/PropertyBinder.h"
+#include "engine/ui/Text.h"
+#include "game/localization/ILocalizator.h"
+
+namespace game {
+
+void BoosterTimerControl::BindProperties(engine::PropertyBinder& binder) {
+    binder.Reference("timerText", timerText);
+    binder.OptionalReference("root", root);
+}
+
+void BoosterTimerControl::SetLocalizator(ILocalizator* localizator) {
+    LocalizationControlBase::SetLocalizator(localizator);
+    languageChanged.Reset();
+    if (localizator != nullptr) {
+        languageChanged = localizator->SubscribeLanguageChanged([this] {
+            shownSeconds = -1;
+            ShowTime();
+        });
+    }
+}
+
+void BoosterTimerControl::SetTimer(TimeSpan timeLeft) {
+    engine::Node& shown = root != nullptr ? *root : GetNode();
+    if (timeLeft <= TimeSpan::Zero()) {
+        shown.SetActive(false);
+        return;
+    }
+    shown.SetActive(true);
+    shownTime = timeLeft;
+    ShowTime();
+}
+
+void BoosterTimerControl::ShowTime() {
+    const long long totalSeconds = static_cast<long long>(shownTime.TotalSeconds());
+    if (totalSeconds == shownSeconds || timerText == nullptr) return;
+    shownSeconds = totalSeconds;
+    const std::string minutes = fmt::format("{:02}", totalSeconds / 60);
+    const std::string seconds = fmt::format("{:02}", totalSeconds % 60);
+    std::string text = minutes + ":" + seconds;
+    if (Localizator() != nullptr)
+        Localizator()->LocalizeTextFormat("BoosterTimer_timeFormat", minutes, seconds, text);
+    timerText->SetText(std::move(text));
+}
+
+}  // namespace game

@@ -1,0 +1,308 @@
+#include "game/screens/EraPanelController.h"
+
+#include <spdlog/spdlog.h>
+
+#include <stdexcept>
+
+#include "engine/app/App.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/Database.h"
+#include "game/economy/ICurrencyController.h"
+#include "game/screens/BoosterTimerControl.h"
+#include "game/screens/EggTimerControl.h"
+#include "game/screens/EraButtonControl.h"
+#include "game/screens/NotificationButton.h"
+#include "game/screens/ScreenWindowSlots.h"
+#include "game/states/PlanetState.h"
+#include "game/store/IVipStateReadOnly.h"
+#include "game/world/BoosterController.h"
+#include "game/world/EraController.h"
+#include "game/world/IInterstitionOffer.h"
+#include "game/world/PlanetController.h"
+#include "game/world/UniverseController.h"
+
+namespace game {
+
+EraPanelController::EraPanelController(const Database& database,
+                                       ICurrencyController& currencyController,
+                                       ScreenWindowSlots& windowSlots)
+    : database(database), currencyController(currencyController), windowSlots(windowSlots) {}
+
+EraPanelController::~EraPanelController() = default;
+
+void EraPanelController::AttachUniverse(UniverseController& universe, const IVipStateReadOnly& vip,
+                                        IInterstitionOffer* interstitions) {
+    universeController = &universe;
+    interstitionOffer = interstitions;
+    vipState = &vip;
+    moneyIncomeX2Booster =
+        &universe.GetBoosterController(BoosterTypes::IncreaseSoftCurrencyIncome_x2);
+    moneyIncomeX4Booster =
+        &universe.GetBoosterController(BoosterTypes::IncreaseSoftCurrencyIncome_x4);
+    eggTimerBooster = &universe.GetBoosterController(BoosterTypes::BirthrateBoost_x2);
+    creaturesSaleBooster = &universe.GetBoosterController(BoosterTypes::CreaturesSale_25);
+}
+
+const engine::RectTransform* EraPanelController::ConstraintAreaRect() const {
+    return HasView() ? &View()->ConstraintAreaRect() : nullptr;
+}
+
+void EraPanelController::ShowPlanet(PlanetController& planet) {
+    UnloadModel();
+    LoadModel(EraPanelModel{&planet});
+}
+
+// The view
+
+void EraPanelController::InternalConnectView(EraPanelView& view) {
+    WindowControllerValueBase::InternalConnectView(view);
+    if (universeController == nullptr)
+        throw std::logic_error("The era panel shows before the universe is attached");
+    const auto on = [this](engine::Event<>& event, std::function<void()> handler) {
+        viewSubscriptions.push_back(event.Subscribe(std::move(handler)));
+    };
+    on(view.CreaturesButtonClicked, [this] {
+        if (PlanetController* planet = Planet()) windowSlots.ShowCreaturesWindow(*planet);
+        if (EraPanelView* shown = View()) shown->CreaturesButton().SetActiveNotification(false);
+    });
+    on(view.UpgradesButtonClicked, [this] {
+        if (PlanetController* planet = Planet()) windowSlots.ShowUpgradesWindow(*planet);
+        if (EraPanelView* shown = View()) shown->UpgradesButton().SetActiveNotification(false);
+    });
+    // The market opens at its first section.
+    on(view.BoostersButtonClicked, [this] { windowSlots.ShowMarketWindow(MarketSection::VIP); });
+    on(view.CatalogButtonClicked, [this] { windowSlots.ShowCreaturesCatalogWindow(); });
+    on(view.MapButtonClicked, [this] { windowSlots.ShowMap(); });
+    on(view.RouletteButtonClicked,
+       [this] { windowSlots.ShowRouletteWindow(universeController->CurrentPlanet()); });
+    on(view.MoreGoldButtonClicked, [this] { OnMoreGoldClicked(); });
+    on(view.VipButtonClicked, [this] { windowSlots.ShowVipWindow(); });
+
+    viewSubscriptions.push_back(
+        eggTimerBooster->TimeLeft().SubscribeOnValueChanged([this](const TimeSpan& left) {
+            if (EraPanelView* shown = View())
+                shown->TimerControl().GetBoosterTimerControl().SetTimer(left);
+        }));
+    view.TimerControl().GetBoosterTimerControl().SetTimer(eggTimerBooster->TimeLeft().Value());
+    viewSubscriptions.push_back(
+        creaturesSaleBooster->TimeLeft().SubscribeOnValueChanged([this](const TimeSpan& left) {
+            if (EraPanelView* shown = View()) shown->CreaturesBoosterTimerControl().SetTimer(left);
+        }));
+    view.CreaturesBoosterTimerControl().SetTimer(creaturesSaleBooster->TimeLeft().Value());
+    for (BoosterController* booster : {moneyIncomeX2Booster, moneyIncomeX4Booster}) {
+        viewSubscriptions.push_back(booster->TimeLeft().SubscribeOnValueChanged(
+            [this](const TimeSpan&) { RefreshMoreGoldButton(); }));
+    }
+    viewSubscriptions.push_back(vipState->IsSubscribed().SubscribeOnValueChanged(
+        [this](const bool&) { RefreshVipButton(); }));
+    viewSubscriptions.push_back(
+        currencyController.SpinCurrency().SubscribeOnValueChanged([this](const BigInteger& spins) {
+            if (EraPanelView* shown = View())
+                shown->SetSpinCount(static_cast<int>(spins.ToInt64()));
+        }));
+    view.SetSpinCount(static_cast<int>(currencyController.SpinCurrency().Value().ToInt64()));
+    // The roulette unlocks with the first planet's highest creature, whichever is on screen.
+    const std::string& firstPlanetId = database.PlanetsData().PlanetDatas().front().Id();
+    if (PlanetController* first = universeController->GetPlanetController(firstPlanetId)) {
+        viewSubscriptions.push_back(first->MaxOpenedUnitIndex().SubscribeOnValueChanged(
+            [this](const int&) { RefreshRouletteButton(); }));
+    }
+    // No mission has ended while missions are not part of the game.
+    view.MapButton().SetActiveNotification(false);
+}
+
+void EraPanelController::InternalDisconnectView(EraPanelView& view) {
+    viewSubscriptions.clear();
+    WindowControllerValueBase::InternalDisconnectView(view);
+}
+
+// The planet
+
+void EraPanelController::InternalLoadModel(const EraPanelModel& model) {
+    WindowControllerValueBase::InternalLoadModel(model);
+    EraPanelView* view = View();
+    PlanetController* planet = model.PlanetController;
+    if (view == nullptr || planet == nullptr) return;
+    modelSubscriptions.push_back(planet->CurrentEra().SubscribeOnValueChanged(
+        [this](EraController* const& era) { SelectEraButton(era); }));
+    modelSubscriptions.push_back(planet->EraControllers().SubscribeItemAdded(
+        [this](int index, EraController* const& era) { OnEraAdded(index, era); }));
+    modelSubscriptions.push_back(
+        planet->EggTimerView().SubscribeOnValueChanged([this](const IEggTimerView* const& timer) {
+            if (EraPanelView* shown = View()) shown->TimerControl().SetEggTimer(timer);
+        }));
+    view->TimerControl().SetEggTimer(planet->EggTimerView().Value());
+
+    if (planet->State().EraStates().size() > 1) {
+        view->SetEraButtonsVisible(true);
+        for (const auto& eraState : planet->State().EraStates())
+            if (EraController* era = planet->GetEraController(eraState->DataId()))
+                AddEraButton(*view, *era);
+        SelectEraButton(planet->CurrentEra().Value());
+    } else {
+        view->SetEraButtonsVisible(false);
+    }
+
+    modelSubscriptions.push_back(planet->MaxOpenedUnitIndex().SubscribeOnValueChanged(
+        [this](const int& index) { OnMaxOpenedUnitIndexChanged(index); }));
+    RefreshLevelButtons(*view, *planet, planet->MaxOpenedUnitIndex().Value());
+    RefreshRouletteButton();
+    RefreshVipButton();
+}
+
+void EraPanelController::InternalUnloadModel(const EraPanelModel& model) {
+    modelSubscriptions.clear();
+    EraPanelView* view = View();
+    for (const std::unique_ptr<EraControllerButtonPair>& pair : eraControllerButtonPairs) {
+        pair->canSpawn.Reset();
+        pair->clicked.Reset();
+        if (view != nullptr) view->RemoveEraButton(*pair->Button);
+    }
+    eraControllerButtonPairs.clear();
+    if (view != nullptr) {
+        view->SetEraButtonsVisible(false);
+        view->TimerControl().SetEggTimer(nullptr);
+    }
+    WindowControllerValueBase::InternalUnloadModel(model);
+}
+
+// Era buttons
+
+void EraPanelController::AddEraButton(EraPanelView& view, EraController& era) {
+    EraButtonControl& button = view.AddEraButton();
+    engine::Resources& resources = view.GetApp().GetResources();
+    button.SetIcons(&resources.GetSprite(era.Data().EraIconDefault()),
+                    &resources.GetSprite(era.Data().EraIconSelected()));
+    auto pair = std::make_unique<EraControllerButtonPair>();
+    pair->Controller = &era;
+    pair->Button = &button;
+    pair->clicked = button.Clicked.Subscribe(
+        [this](EraButtonControl& clicked) { OnEraButtonClicked(clicked); });
+    pair->canSpawn = era.CanSpawnUnit().SubscribeOnValueChanged(
+        [&button](const bool& canSpawn) { button.SetAttention(!canSpawn); });
+    button.SetAttention(!era.CanSpawnUnit().Value());
+    eraControllerButtonPairs.push_back(std::move(pair));
+}
+
+void EraPanelController::SelectEraButton(const EraController* era) {
+    for (const std::unique_ptr<EraControllerButtonPair>& pair : eraControllerButtonPairs)
+        pair->Button->SetSelected(pair->Controller == era);
+}
+
+void EraPanelController::OnEraAdded(int index, EraController* era) {
+    EraPanelView* view = View();
+    PlanetController* planet = Planet();
+    if (view == nullptr || planet == nullptr || era == nullptr) return;
+    if (index == 1) {
+        view->SetEraButtonsVisible(true);
+        AddEraButton(*view, *planet->EraControllers().Value().front());
+    }
+    AddEraButton(*view, *era);
+    SelectEraButton(planet->CurrentEra().Value());
+}
+
+void EraPanelController::OnEraButtonClicked(EraButtonControl& button) {
+    PlanetController* planet = Planet();
+    if (planet == nullptr) return;
+    for (const std::unique_ptr<EraControllerButtonPair>& pair : eraControllerButtonPairs) {
+        if (pair->Button != &button) continue;
+        planet->SwitchEra(*pair->Controller, 0);
+        if (interstitionOffer != nullptr) interstitionOffer->TryShowInterstition();
+        return;
+    }
+}
+
+// Buttons that unlock with the creature level
+
+void EraPanelController::OnMaxOpenedUnitIndexChanged(int index) {
+    EraPanelView* view = View();
+    PlanetController* planet = Planet();
+    if (view == nullptr || planet == nullptr) return;
+    RefreshLevelButtons(*view, *planet, index);
+    // A new creature has become buyable.
+    if (database.UnitsData().AvailableForBuyingIndexOffset() < index)
+        view->CreaturesButton().SetActiveNotification(true);
+    // A new upgrade level unlocks at this creature level.
+    const PlanetData& data = planet->Data();
+    const int level = index + 1;
+    if (level == data.EggTimerUpgradeData().UnitLevelRequired() ||
+        level == data.PiggyBankUpgradeData().UnitLevelRequired() ||
+        level == data.CombineCreaturesRewardUpgradeData().UnitLevelRequired() ||
+        level == data.EggCreatureLevelUpgradeData().UnitLevelRequired()) {
+        view->UpgradesButton().SetActiveNotification(true);
+    }
+}
+
+void EraPanelController::RefreshLevelButtons(EraPanelView& view, const PlanetController& planet,
+                                             int maxOpenedUnitIndex) {
+    const PlanetData& data = planet.Data();
+    const int level = maxOpenedUnitIndex + 1;
+    view.CreaturesButton().SetVisible(level >= data.CreaturesButtonUnitLevelRequired());
+    view.UpgradesButton().SetVisible(level >= data.UpgradesButtonUnitLevelRequired());
+    view.BoostersButton().SetVisible(level >= data.MarketButtonUnitLevelRequired());
+    view.MapButton().SetVisible(level >= data.MapButtonUnitLevelRequired());
+    RefreshMoreGoldButton(view, level);
+}
+
+void EraPanelController::RefreshMoreGoldButton() {
+    EraPanelView* view = View();
+    PlanetController* planet = Planet();
+    if (view != nullptr && planet != nullptr)
+        RefreshMoreGoldButton(*view, planet->MaxOpenedUnitIndex().Value() + 1);
+}
+
+void EraPanelController::RefreshMoreGoldButton(EraPanelView& view, int level) {
+    const bool visible = level >= database.MoreGoldData().UnitLevelRequired() &&
+                         !moneyIncomeX4Booster->TimeLeftMoreThenZero();
+    view.MoreGoldButton().SetVisible(visible);
+    view.SetMoreGoldX4(moneyIncomeX2Booster->TimeLeftMoreThenZero());
+}
+
+void EraPanelController::RefreshRouletteButton() {
+    EraPanelView* view = View();
+    if (view == nullptr) return;
+    const std::string& firstPlanetId = database.PlanetsData().PlanetDatas().front().Id();
+    const PlanetController* first = universeController->GetPlanetController(firstPlanetId);
+    const bool unlocked = first != nullptr && first->MaxOpenedUnitIndex().Value() + 1 >=
+                                                  database.RouletteData().UnitLevelRequired();
+    view->RouletteButton().SetVisible(unlocked);
+}
+
+void EraPanelController::RefreshVipButton() {
+    if (EraPanelView* view = View())
+        view->VipButton().SetVisible(!vipState->IsSubscribed().Value());
+}
+
+void EraPanelController::OnMoreGoldClicked() {
+    if (moneyIncomeX4Booster->TimeLeftMoreThenZero()) {
+        spdlog::error("X4 booster have time left! Button must be hided");
+        RefreshMoreGoldButton();
+    }
+    const MoreGoldData& moreGold = database.MoreGoldData();
+    if (moneyIncomeX2Booster->TimeLeftMoreThenZero()) {
+        windowSlots.ShowMoreGoldWindow(BoosterTypes::IncreaseSoftCurrencyIncome_x4,
+                                       moreGold.X4Duration());
+    } else {
+        windowSlots.ShowMoreGoldWindow(BoosterTypes::IncreaseSoftCurrencyIncome_x2,
+                                       moreGold.X2Duration());
+    }
+}
+
+// The flight of a creature made in another era
+
+void EraPanelController::PlayUnitAnimation(const std::string& unitDataId, int eraIndex) {
+    EraPanelView* view = View();
+    if (view == nullptr || eraControllerButtonPairs.empty()) return;
+    const engine::Sprite* picture = &view->GetApp().GetResources().GetSprite(
+        database.UnitsData().GetUnitData(unitDataId).Sprite());
+    // From the middle of the field, where the player's eyes are, to the era's button.
+    const engine::Rect area = view->ConstraintAreaRect().WorldRect();
+    const engine::Vector3 start{area.x + area.width * 0.5f, area.y + area.height * 0.5f, 0};
+    view->PlayUnitAnimation(
+        picture, start,
+        view->EraButtonPosition(eraIndex, static_cast<int>(eraControllerButtonPairs.size())));
+}
+
+}  // namespace game

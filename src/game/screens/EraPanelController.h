@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Subscription.h"
+#include "game/gui/WindowControllerValueBase.h"
+#include "game/screens/EraPanelModel.h"
+#include "game/screens/EraPanelView.h"
+#include "game/world/IEraPanelLink.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace game {
+
+class BoosterController;
+class Database;
+class EraButtonControl;
+class EraController;
+class ICurrencyController;
+class IInterstitionOffer;
+class IVipStateReadOnly;
+class UniverseController;
+struct ScreenWindowSlots;
+
+// Drives the era panel for the selected planet: one button per opened era (the current one
+// highlighted, a full field flagged), the egg countdown, the booster timers, and the buttons
+// that appear as the planet's highest creature level rises, with their badges. The windows
+// its buttons open come through the screen window slots.
+class EraPanelController final : public WindowControllerValueBase<EraPanelModel, EraPanelView>,
+                                 public IEraPanelLink {
+public:
+    // Made before the world, which talks to it from its first planet on.
+    EraPanelController(const Database& database, ICurrencyController& currencyController,
+                       ScreenWindowSlots& windowSlots);
+    ~EraPanelController() override;
+
+    // The world, its boosters and the VIP state, once made; before the view connects.
+    // `interstitions` (may be null) may show an advertisement after an era switch.
+    void AttachUniverse(UniverseController& universe, const IVipStateReadOnly& vipState,
+                        IInterstitionOffer* interstitions);
+    // The free area above the panel, for the creatures' wandering; none without a view.
+    const engine::RectTransform* ConstraintAreaRect() const;
+
+    // Unloads the previous planet, then loads this one (the view must be connected).
+    void ShowPlanet(PlanetController& planet);
+
+    // IEraPanelLink: the creature's picture flies from the field to its era's button.
+    void PlayUnitAnimation(const std::string& unitDataId, int eraIndex) override;
+
+protected:
+    void InternalConnectView(EraPanelView& view) override;
+    void InternalDisconnectView(EraPanelView& view) override;
+    void InternalLoadModel(const EraPanelModel& model) override;
+    void InternalUnloadModel(const EraPanelModel& model) override;
+
+private:
+    // An era's button and the sign it keeps while the era's field is full.
+    struct EraControllerButtonPair {
+        EraController* Controller;
+        EraButtonControl* Button;
+        engine::Subscription canSpawn;
+        engine::Subscription clicked;
+    };
+
+    void AddEraButton(EraPanelView& view, EraController& era);
+    void SelectEraButton(const EraController* era);
+    void OnEraAdded(int index, EraController* era);
+    void OnEraButtonClicked(EraButtonControl& button);
+    void OnMaxOpenedUnitIndexChanged(int index);
+    void RefreshLevelButtons(EraPanelView& view, const PlanetController& planet,
+                             int maxOpenedUnitIndex);
+    void RefreshMoreGoldButton();
+    void RefreshMoreGoldButton(EraPanelView& view, int level);
+    void RefreshRouletteButton();
+    void RefreshVipButton();
+    void OnMoreGoldClicked();
+    PlanetController* Planet() const { return Model().PlanetController; }
+
+    const Database& database;
+    ICurrencyController& currencyController;
+    const IVipStateReadOnly* vipState = nullptr;
+    ScreenWindowSlots& windowSlots;
+    UniverseController* universeController = nullptr;
+    IInterstitionOffer* interstitionOffer = nullptr;
+    BoosterController* moneyIncomeX2Booster = nullptr;
+    BoosterController* moneyIncomeX4Booster = nullptr;
+    BoosterController* eggTimerBooster = nullptr;
+    BoosterController* creaturesSaleBooster = nullptr;
+    std::vector<std::unique_ptr<EraControllerButtonPair>> eraControllerButtonPairs;
+    std::vector<engine::Subscription> viewSubscriptions;
+    std::vector<engine::Subscription> modelSubscriptions;
+};
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "game/screens/ScreensStartUp.h"
+
+#include <memory>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "game/app/StartUpContext.h"
+#include "game/data/Database.h"
+#include "game/economy/CurrencyController.h"
+#include "game/gui/GuiController.h"
+#include "game/level/InputController.h"
+#include "game/roulette/RouletteWindowController.h"
+#include "game/screens/AnnouncementWindows.h"
+#include "game/screens/EraPanelController.h"
+#include "game/screens/PlanetWindows.h"
+#include "game/screens/ScreenWindowSlots.h"
+#include "game/screens/TopPanelController.h"
+#include "game/services/AudioManager.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/store/VipSubscriptionState.h"
+#include "game/world/ILevelScene.h"
+#include "game/world/PlanetController.h"
+#include "game/world/UniverseController.h"
+
+namespace game {
+
+namespace {
+
+// The field's free area in screen pixels (y up): the era panel's marked rectangle, through the
+// camera the canvas is placed by.
+engine::Rect ScreenRect(const engine::RectTransform& rect, const engine::Camera* camera) {
+    const engine::Rect world = rect.WorldRect();
+    if (camera == nullptr) return world;
+    const engine::Vector3 low = camera->WorldToScreenPoint({world.x, world.y, 0});
+    const engine::Vector3 high =
+        camera->WorldToScreenPoint({world.x + world.width, world.y + world.height, 0});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The panels' buttons open the windows the facade knows; the market, more gold and VIP
+// slots stay logged no-ops until their windows come. The slots are called at click time, when
+// every window's controller exists.
+void OpenWindowsThroughTheFacade(StartUpContext& context) {
+    GuiController& facade = *context.guiController;
+    ScreenWindowSlots& slots = *context.screenWindowSlots;
+    slots.ShowCreaturesWindow = [&facade](PlanetController&) { facade.ShowCreaturesShop(); };
+    slots.ShowUpgradesWindow = [&facade](PlanetController&) { facade.ShowUpgrades(); };
+    slots.ShowCreaturesCatalogWindow = [&facade] { facade.ShowCreaturesCatalog(); };
+    // Back from the map, both panels show the planet the player chose there.
+    auto mapHidden = std::make_shared<engine::Subscription>();
+    slots.ShowMap = [&context, &facade, mapHidden] {
+        facade.ShowUniverseMap();
+        if (mapHidden->IsActive() || context.planetWindows == nullptr) return;
+        *mapHidden = context.planetWindows->UniverseWindow().Hided.Subscribe([&context] {
+            PlanetController& planet = context.universeController->CurrentPlanet();
+            context.topPanelController->ShowModel(TopPanelModel{&planet.CombineCreaturesReward()});
+            context.eraPanelController->ShowPlanet(planet);
+        });
+    };
+    // While the roulette is open the creatures under it stop wandering.
+    auto rouletteClosed = std::make_shared<engine::Subscription>();
+    slots.ShowRouletteWindow = [&context, &facade, rouletteClosed](PlanetController&) {
+        RouletteWindowController* roulette = facade.ShowRoulette();
+        if (roulette == nullptr) return;
+        EraPanelController& eraPanel = *context.eraPanelController;
+        if (!rouletteClosed->IsActive()) {
+            *rouletteClosed =
+                roulette->Closed.Subscribe([&eraPanel] { eraPanel.RouletteWindowHide.Raise(); });
+        }
+        eraPanel.RouletteWindowShowed.Raise();
+    };
+}
+
+}  // namespace
+
+void CreateMainScreens(StartUpContext& context) {
+    context.screenWindowSlots = std::make_unique<ScreenWindowSlots>();
+    CallbackStack& cancelStack = context.inputController->CancelStack();
+    context.announcementWindows = std::make_unique<AnnouncementWindows>(
+        *context.guiController, cancelStack, context.database->ErasData(),
+        context.database->UnitsData(), context.audioManager.get());
+    context.eraPanelController = std::make_unique<EraPanelController>(
+        *context.database, *context.currencyController, *context.screenWindowSlots);
+    OpenWindowsThroughTheFacade(context);
+    context.worldWindows.newCreature = context.announcementWindows.get();
+    context.worldWindows.eraChoice = context.announcementWindows.get();
+    context.worldWindows.eraPanel = context.eraPanelController.get();
+}
+
+void ShowMainScreens(StartUpContext& context) {
+    UniverseController& universe = *context.universeController;
+    context.topPanelController = std::make_unique<TopPanelController>(
+        *context.currencyController, universe, *context.gameStatesProvider,
+        *context.screenWindowSlots);
+    context.guiController->Open<TopPanelView>(*context.topPanelController);
+    context.announcementWindows->SetTopPanelController(context.topPanelController.get());
+
+    EraPanelController& eraPanel = *context.eraPanelController;
+    eraPanel.AttachUniverse(universe, *context.vipState, context.worldWindows.ads);
+    context.guiController->Open<EraPanelView>(eraPanel);
+
+    PlanetController& planet = universe.CurrentPlanet();
+    context.topPanelController->ShowModel(TopPanelModel{&planet.CombineCreaturesReward()});
+    eraPanel.ShowPlanet(planet);
+
+    const engine::RectTransform* freeArea = eraPanel.ConstraintAreaRect();
+    if (context.levelScene != nullptr && freeArea != nullptr) {
+        context.levelScene->SetConstraintAreaRect(
+            ScreenRect(*freeArea, context.inputController->Camera()));
+    }
+}
+
+}  // namespace game
