@@ -8,6 +8,7 @@
 #include "game/layout/LayoutComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/screens/ScreensComponents.h"
+#include "game/store/StoreComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterGuiComponents(registry);
     RegisterLayoutComponents(registry);
     RegisterScreensComponents(registry);
+    RegisterStoreComponents(registry);
 }
 
 }  // namespace game

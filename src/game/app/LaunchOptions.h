@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/purchases/DesktopStoreOutcome.h"
+
 namespace platform {
 class PreferenceStore;
 class UdpClient;
@@ -19,6 +21,8 @@ struct LaunchOptions {
     // the device's network; neither is owned.
     platform::PreferenceStore* preferenceStore = nullptr;
     platform::UdpClient* udpClient = nullptr;
+    // What the desktop store does with purchases; the build setting otherwise.
+    std::optional<platform::DesktopStoreOutcome> storeOutcome;
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "game/states/PrefsMissionsStatesProvider.h"
 #include "game/states/PrefsProgressReadWriter.h"
 #include "game/states/StatesStartUp.h"
+#include "game/store/StoreStartUp.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/time/TimeStartUp.h"
@@ -80,14 +81,19 @@ engine::Routine MainController::StartUp() {
     LoadGameStates(*context);
     StartIngameClock(*context);
     LoadVipStates(*context);
+    CreateVipController(*context);
     LoadPrivacyPolicyStates(*context);
     LoadUserFlowStates(*context);
     CreateCurrencyController(*context);
     FindInputController(*context);
+    StartPurchaseService(*context);
+    while (context->waitingPurchaseService) co_await engine::NextFrame{};
+    CreatePurchaseGrants(*context);
     PrepareLevelScene(*context);
     SetLoaderProgress(*context, 0.6f);
 
     OpenWorldWindows(*context);
+    OpenStoreWindows(*context);
     CreateUniverse(*context);
     CreateMissionsStates(*context);
     RecordFirstEnterTime(*context);
@@ -99,6 +105,7 @@ engine::Routine MainController::StartUp() {
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
     AskBeforeQuitting(*context);
+    FinishStoreStartUp(*context);
     co_await engine::WaitSeconds{1.0f};
 
     GetApp().CollectGarbage();

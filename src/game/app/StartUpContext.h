@@ -17,6 +17,8 @@ class Scene;
 }  // namespace engine
 
 namespace platform {
+class DesktopPurchaseService;
+class HmacReceiptSigner;
 class HttpClient;
 class PreferenceStore;
 class UdpClient;
@@ -63,7 +65,12 @@ class Random;
 class UnitAIFactory;
 class UniverseController;
 class UserFlowController;
-class VipSubscriptionState;
+class AdvertisementsSwitch;
+class PurchaseConfirmationWindowController;
+class PurchaseGrants;
+class PurchaseManager;
+class StoreWindows;
+class VipController;
 struct LaunchOptions;
 
 // What the start-up has built so far. Each step of the start-up (a function in its subsystem's
@@ -121,10 +128,22 @@ struct StartUpContext {
     std::unique_ptr<LastIngameTimeProvider> timeProvider;
     std::unique_ptr<LastIngameTimeUpdater> timeUpdater;
     std::unique_ptr<PrefsVipStatesProvider> vipStatesProvider;
+    std::unique_ptr<VipController> vipController;
     std::unique_ptr<PrefsPrivacyPolicyStatesProvider> privacyPolicyStatesProvider;
     std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
     std::unique_ptr<CurrencyController> currencyController;
     InputController* inputController = nullptr;  // a component of the scene
+    // The purchase side: the desktop store (asking the player on its confirmation sheet), the
+    // purchase manager, what grants the store's products and the advertisements rule.
+    std::unique_ptr<PurchaseConfirmationWindowController> purchaseConfirmation;
+    std::unique_ptr<platform::HmacReceiptSigner> receiptSigner;
+    std::unique_ptr<platform::DesktopPurchaseService> purchaseService;
+    std::unique_ptr<PurchaseManager> purchaseManager;
+    bool waitingPurchaseService = false;
+    std::unique_ptr<AdvertisementsSwitch> advertisementsSwitch;
+    std::unique_ptr<PurchaseGrants> purchaseGrants;
+    // The market, VIP, piggy-bank, shortfall and daily VIP reward windows.
+    std::unique_ptr<StoreWindows> storeWindows;
     // The windows of the world, made before the universe that holds on to them.
     std::unique_ptr<EraFullWindowOpener> eraFullWindowOpener;
     std::unique_ptr<MoneyIncomeController> moneyIncomeController;
@@ -137,7 +156,6 @@ struct StartUpContext {
     std::unique_ptr<Random> random;                // the game's one random source
     std::unique_ptr<UnitAIFactory> unitAIs;        // the level's wandering, for every creature
     std::unique_ptr<FieldFeedback> fieldFeedback;  // the field's sounds
-    std::unique_ptr<VipSubscriptionState> vipState;
     std::unique_ptr<UniverseController> universeController;
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
     std::unique_ptr<UserFlowController> userFlowController;

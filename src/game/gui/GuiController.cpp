@@ -1,5 +1,7 @@
 #include "game/gui/GuiController.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "engine/scene/Node.h"
@@ -10,6 +12,7 @@
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
 #include "game/services/IAudioManager.h"
+#include "game/store/IStoreWindows.h"
 
 namespace game {
 
@@ -68,6 +71,29 @@ void GuiController::DialogWindowInitInternal(Gui::Window& window) {
 void GuiController::DialogWindowClosedHandler(Gui::Window& window) {
     std::erase_if(dialogWindows,
                   [&window](const DialogEntry& entry) { return entry.window == &window; });
+}
+
+namespace {
+bool StoreReady(const IStoreWindows* windows) {
+    if (windows == nullptr) spdlog::warn("The store's windows are not ready yet");
+    return windows != nullptr;
+}
+}  // namespace
+
+void GuiController::ShowMarket(MarketWindowSection section) {
+    if (StoreReady(storeWindows)) storeWindows->ShowMarket(section);
+}
+
+void GuiController::ShowNotEnoughHardCurrencyWindow() {
+    if (StoreReady(storeWindows)) storeWindows->ShowNotEnoughHardCurrencyWindow();
+}
+
+void GuiController::ShowVipWindow() {
+    if (StoreReady(storeWindows)) storeWindows->ShowVipWindow();
+}
+
+void GuiController::ShowDailyVipRewardWindow() {
+    if (StoreReady(storeWindows)) storeWindows->ShowDailyVipRewardWindow();
 }
 
 }  // namespace game

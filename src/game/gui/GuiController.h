@@ -18,6 +18,7 @@ class GuiController;
 class Window;
 }  // namespace Gui
 
+class IStoreWindows;
 class LoaderWindowController;
 class MoneyIncomeController;
 
@@ -44,7 +45,15 @@ public:
         return loaderWindowController.get();
     }
 
+    // The store's windows, set by the store's start-up; they are opened through it from then on
+    // (before that, a request is logged and skipped).
+    void SetStoreWindows(IStoreWindows* windows) { storeWindows = windows; }
+
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
+    void ShowMarket(MarketWindowSection section) override;
+    void ShowNotEnoughHardCurrencyWindow() override;
+    void ShowVipWindow() override;
+    void ShowDailyVipRewardWindow() override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
@@ -71,6 +80,7 @@ private:
     WindowCreator windowCreator;
     IAudioManager* audioManager;
     std::unique_ptr<LoaderWindowController> loaderWindowController;
+    IStoreWindows* storeWindows = nullptr;
     struct DialogEntry {
         Gui::Window* window;
         engine::Subscription closed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/store/MarketWindowSection.h"
+
 namespace game {
 
 class EraFullPanelController;
@@ -17,6 +19,15 @@ public:
     virtual LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) = 0;
     // The era-full dialog for the caller's controller, its model loaded already.
     virtual void ShowEraFullPanel(EraFullPanelController& controller) = 0;
+
+    // The store's windows (docs/AddingAWindow.md, "The store's windows"). The market scrolled to
+    // a section (the top panel's counters, a price the player cannot pay in soft currency).
+    virtual void ShowMarket(MarketWindowSection section) = 0;
+    // The hard-currency shortfall window: whenever the player cannot pay a hard-currency price
+    // (creatures shop, roulette, market).
+    virtual void ShowNotEnoughHardCurrencyWindow() = 0;
+    virtual void ShowVipWindow() = 0;
+    virtual void ShowDailyVipRewardWindow() = 0;
 };
 
 }  // namespace game
