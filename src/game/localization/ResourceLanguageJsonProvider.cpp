@@ -45,7 +45,8 @@ std::optional<LanguageJson> ResourceLanguageJsonProvider::GetLanguageJson(
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(content.str());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // A syntax error, or a number too large to read (1e999).
         Fail(file, "", error.what());
     }
     if (!document.is_object() || !document.contains("words") || !document["words"].is_array()) {
