@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "platform/purchases/PriceFormatter.h"
 #include "platform/purchases/PurchaseReceipt.h"
@@ -190,7 +191,11 @@ void DesktopPurchaseService::Buy(StoreProduct& product) {
     ++purchaseCount;
     PurchaseReceipt receipt;
     receipt.store = StoreName;
-    receipt.transactionId = "DS." + std::to_string(now) + "." + std::to_string(purchaseCount);
+    // Unique even if the store's records were lost: a random part besides the time and count.
+    std::random_device random;
+    const std::uint64_t salt = (static_cast<std::uint64_t>(random()) << 32) ^ random();
+    receipt.transactionId = "DS." + std::to_string(now) + "." + std::to_string(purchaseCount) +
+                            "." + std::to_string(salt % 1'000'000'007ULL);
     receipt.payload = PurchaseReceipt::MakePayload(receipt.transactionId, definition.id, now,
                                                    expiry, subscription, freeTrial);
     receipt.signature = signer.Sign(receipt.payload);
