@@ -14,6 +14,8 @@
 #include "game/gui/GuiController.h"
 #include "game/states/GameStates.h"
 #include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
+#include "game/states/SettingsStates.h"
 #include "game/store/AdvertisementsSwitch.h"
 #include "game/store/DailyVipRewardWindow.h"
 #include "game/store/MarketWindow.h"
@@ -157,9 +159,13 @@ TEST_F(StoreWindowsTest, AShortfallInTheMarketOpensTheShortfallWindowAndSpendsNo
     app->GetInput().InjectBackKey();
     app->StepFrames(2);
     EXPECT_EQ(Window<game::NotEnoughHardCurrencyWindow>(), nullptr);
+    Main().SettingsStatesProvider()->States().SetSelectedLanguage("ru");
     Main().GetGuiController()->ShowNotEnoughHardCurrencyWindow();
     app->StepFrames(1);
-    EXPECT_NE(Window<game::NotEnoughHardCurrencyWindow>(), nullptr);
+    ASSERT_NE(Window<game::NotEnoughHardCurrencyWindow>(), nullptr);
+    EXPECT_EQ(Label(Window<game::NotEnoughHardCurrencyWindow>(), "Panel/Cash/Buy/Label"),
+              "4,99\u00A0$")
+        << "prices follow the language";
 }
 
 TEST_F(StoreWindowsTest, BuyingVipClosesItsWindowAndGivesTheDailyGiftOnce) {

@@ -140,6 +140,7 @@ struct StartUpContext {
     std::unique_ptr<platform::DesktopPurchaseService> purchaseService;
     std::unique_ptr<PurchaseManager> purchaseManager;
     bool waitingPurchaseService = false;
+    engine::Subscription storeLanguageChanged;  // prices follow the language
     std::unique_ptr<AdvertisementsSwitch> advertisementsSwitch;
     std::unique_ptr<PurchaseGrants> purchaseGrants;
     // The market, VIP, piggy-bank, shortfall and daily VIP reward windows.

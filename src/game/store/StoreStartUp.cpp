@@ -13,7 +13,9 @@
 #include "game/level/InputController.h"
 #include "game/states/GameStates.h"
 #include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/PrefsVipStatesProvider.h"
+#include "game/states/SettingsStates.h"
 #include "game/store/AdvertisementsSwitch.h"
 #include "game/store/PurchaseConfirmationWindowController.h"
 #include "game/store/PurchaseConstants.h"
@@ -59,7 +61,8 @@ void LogSubscription(const platform::SubscriptionInfo& info) {
         info.periodDays);
 }
 
-void PurchaseInitializedHandler(StartUpContext& context) {
+// The store's price texts into the data the windows show.
+void FillPrices(StartUpContext& context) {
     Database& database = *context.database;
     PurchaseManager& purchases = *context.purchaseManager;
     database.MarketData().SetDisableAdsPrice(
@@ -71,6 +74,11 @@ void PurchaseInitializedHandler(StartUpContext& context) {
         database.OffersData()
             .GetOfferData(offer->Id())
             .SetPrice(PriceOf(purchases, offer->ProductId()));
+}
+
+void PurchaseInitializedHandler(StartUpContext& context) {
+    PurchaseManager& purchases = *context.purchaseManager;
+    FillPrices(context);
     if (const auto info = purchases.SubscriptionInfo()) LogSubscription(*info);
     context.vipController->Initialize(purchases);
     context.waitingPurchaseService = false;
@@ -87,6 +95,9 @@ void StartPurchaseService(StartUpContext& context) {
     const platform::BuildSettings settings =
         platform::BuildSettings::Load(context.app.GetResources().Root() / "Settings.json");
     platform::DesktopPurchaseService::Options options;
+    // Prices are written as the player's language writes money, and follow a change of it.
+    const auto& language = context.settingsStatesProvider->States().SelectedLaunguage();
+    options.languageCode = language.Value();
     if (context.launchOptions.storeOutcome) {
         options.outcome = *context.launchOptions.storeOutcome;
     } else if (const auto text = settings.Find(OutcomeSetting)) {
@@ -120,6 +131,11 @@ void StartPurchaseService(StartUpContext& context) {
         .Subscribe([startUp] { startUp->waitingPurchaseService = false; })
         .Release();
     context.purchaseManager->Initialize();
+    context.storeLanguageChanged =
+        language.SubscribeOnValueChanged([startUp](const std::string& code) {
+            startUp->purchaseService->SetLanguage(code);
+            if (startUp->purchaseManager->IsInitialized()) FillPrices(*startUp);
+        });
 }
 
 void CreatePurchaseGrants(StartUpContext& context) {
