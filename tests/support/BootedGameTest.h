@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
 #include "game/app/GameComponents.h"
@@ -9,18 +11,23 @@
 #include "platform/storage/InMemoryPreferenceStore.h"
 #include "support/FakeUdpClient.h"
 #include "support/HeadlessApp.h"
+#include "support/RecordingUrlOpener.h"
 
 namespace testing_support {
 
 // The whole game booted headless on the manual clock, on an in-memory store and without
-// network (the time server never answers).
+// network (the time server never answers). The player has accepted the privacy policy unless
+// the test asks for a fresh player, who is shown it at the end of start-up.
 class BootedGameTest : public ::testing::Test {
 protected:
-    BootedGameTest() {
+    explicit BootedGameTest(bool privacyPolicyAccepted = true,
+                            std::filesystem::path dataDirectory = HATCHVERSE_TEST_WORK_DIR) {
+        if (privacyPolicyAccepted) store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
         game::LaunchOptions launch;
-        launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
+        launch.dataDirectory = std::move(dataDirectory);
         launch.preferenceStore = &store;
         launch.udpClient = &offline;
+        launch.urlOpener = &browser;
         game::RegisterGameComponents(app.Components(), launch);
         app.LoadScene("Scenes/Main");
     }
@@ -43,6 +50,7 @@ protected:
 
     platform::InMemoryPreferenceStore store;
     FakeUdpClient offline;
+    RecordingUrlOpener browser;
     engine::App app{HeadlessOptions()};
 };
 

@@ -9,6 +9,7 @@
 #include "game/level/LevelComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/store/StoreComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterLayoutComponents(registry);
     RegisterScreensComponents(registry);
     RegisterStoreComponents(registry);
+    RegisterServicesComponents(registry);
 }
 
 }  // namespace game

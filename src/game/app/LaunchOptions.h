@@ -9,6 +9,7 @@
 namespace platform {
 class PreferenceStore;
 class UdpClient;
+class UrlOpener;
 }  // namespace platform
 
 namespace game {
@@ -17,12 +18,13 @@ namespace game {
 struct LaunchOptions {
     std::filesystem::path dataDirectory;  // where saves live, already created
     std::optional<std::string> language;  // --lang; the system language otherwise
-    // Tests boot the whole game on these instead of the store file in the data directory and
-    // the device's network; neither is owned.
+    // Tests boot the whole game on these instead of the store file in the data directory, the
+    // device's network and its browser; none is owned.
     platform::PreferenceStore* preferenceStore = nullptr;
     platform::UdpClient* udpClient = nullptr;
     // What the desktop store does with purchases; the build setting otherwise.
     std::optional<platform::DesktopStoreOutcome> storeOutcome;
+    platform::UrlOpener* urlOpener = nullptr;
 };
 
 }  // namespace game

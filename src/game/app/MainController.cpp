@@ -61,7 +61,7 @@ void MainController::Awake() {
     LoadSettingsStates(*context);
     StartLocalization(*context);
     CreateCurrencyFormater(*context);
-    CreateWindowSounds(*context);
+    CreateAudio(*context);
     StartAspectAdaptation(*context);
     CreateWindowFacade(*context);
     AdaptWindowStack(*context);
@@ -84,11 +84,14 @@ engine::Routine MainController::StartUp() {
     CreateVipController(*context);
     LoadPrivacyPolicyStates(*context);
     LoadUserFlowStates(*context);
+    CreateNotifications(*context);
     CreateCurrencyController(*context);
+    CreateVibration(*context);
     FindInputController(*context);
     StartPurchaseService(*context);
     while (context->waitingPurchaseService) co_await engine::NextFrame{};
     CreatePurchaseGrants(*context);
+    CreateRateUs(*context);
     PrepareLevelScene(*context);
     SetLoaderProgress(*context, 0.6f);
 
@@ -98,12 +101,16 @@ engine::Routine MainController::StartUp() {
     CreateMissionsStates(*context);
     RecordFirstEnterTime(*context);
     CreateUserFlow(*context);
+    WatchRatingMoments(*context);
+    CreateAnalytics(*context);
     SetLoaderProgress(*context, 1.0f);
     co_await engine::WaitSeconds{2.0f};
 
     ConnectWorldToLevelScene(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
+    ScheduleRetentionNotification(*context);
+    CreateSettingsWindows(*context, *this, *this);
     AskBeforeQuitting(*context);
     FinishStoreStartUp(*context);
     co_await engine::WaitSeconds{1.0f};
@@ -114,6 +121,7 @@ engine::Routine MainController::StartUp() {
 
     CloseLoaderWindow(*context);
     co_await engine::NextFrame{};
+    AskPrivacyPolicy(*context);
     spdlog::info("Start-up finished");
 }
 
@@ -138,6 +146,7 @@ void MainController::AddUpdatable(IUpdatable& updatable) {
 void MainController::OnApplicationPause(bool paused) {
     const double now = GetApp().GetTime().RealTimeSinceStartup();
     CurrencyControllerUpdater* income = GetCurrencyControllerUpdater();
+    if (context != nullptr) PauseServices(*context, paused);
     if (paused) {
         pauseTime = static_cast<float>(now);
         // Income does not run in the background: the piggy bank pays for the time away.

@@ -19,7 +19,15 @@ class Scene;
 namespace platform {
 class DesktopPurchaseService;
 class HmacReceiptSigner;
+class AppAnalyticsService;
+class AttributionService;
+class DeviceClock;
+class GameAnalyticsService;
 class HttpClient;
+class LocalNotificationService;
+class SocialAppEventsService;
+class UrlOpener;
+class Vibrator;
 class PreferenceStore;
 class UdpClient;
 }  // namespace platform
@@ -30,9 +38,24 @@ namespace Gui {
 class GuiController;
 }
 
+class AnalyticsConsentGate;
+class AnalyticsManager;
+class AudioManager;
+class AudioPlayer;
 class AspectAdaptaionControllerUpdater;
 class AspectAdaptationController;
 class ClosablePreferenceStore;
+class DeviceVibration;
+class FieldFeedback;
+class IMobileNotificationsController;
+class IRateUsController;
+class LikeAppDialogWindowController;
+class MobileNotificationsManager;
+class PrivacyPolicyWindowController;
+class RateUsTrigger;
+class RateUsWindowController;
+class ResetProgressDialogWindowController;
+class VibrationController;
 class CurrencyController;
 class CurrencyFormater;
 class EraFullWindowOpener;
@@ -40,7 +63,6 @@ class ExitDialogWindowController;
 class MoneyIncomeController;
 class GuiController;
 class IAspectAdaptationSettingsProvider;
-class IAudioManager;
 class IScreenProvider;
 class LocalizationManager;
 class CurrencyControllerUpdater;
@@ -60,7 +82,6 @@ class PrefsProgressReadWriter;
 class PrefsSettingsStatesProvider;
 class PrefsUserFlowStatesProvider;
 class PrefsVipStatesProvider;
-class FieldFeedback;
 class Random;
 class UnitAIFactory;
 class UniverseController;
@@ -112,7 +133,10 @@ struct StartUpContext {
     std::unique_ptr<PrefsSettingsStatesProvider> settingsStatesProvider;
     std::unique_ptr<LocalizationManager> localizationManager;
     std::unique_ptr<CurrencyFormater> currencyFormater;
-    std::unique_ptr<IAudioManager> windowSounds;
+    std::unique_ptr<platform::UrlOpener> ownUrlOpener;  // unless the launch gave one
+    platform::UrlOpener* urlOpener = nullptr;
+    std::unique_ptr<AudioPlayer> audioPlayer;
+    std::unique_ptr<AudioManager> audioManager;
     std::unique_ptr<IScreenProvider> screenProvider;
     std::unique_ptr<AspectAdaptationController> aspectAdaptationController;
     std::unique_ptr<AspectAdaptaionControllerUpdater> aspectAdaptationUpdater;
@@ -131,7 +155,15 @@ struct StartUpContext {
     std::unique_ptr<VipController> vipController;
     std::unique_ptr<PrefsPrivacyPolicyStatesProvider> privacyPolicyStatesProvider;
     std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
+    std::unique_ptr<platform::DeviceClock> deviceClock;
+    std::unique_ptr<platform::LocalNotificationService> notificationService;
+    std::unique_ptr<IMobileNotificationsController> notificationsController;
+    std::unique_ptr<MobileNotificationsManager> notificationsManager;
     std::unique_ptr<CurrencyController> currencyController;
+    std::unique_ptr<platform::Vibrator> vibrator;  // none on a device without one
+    std::unique_ptr<DeviceVibration> deviceVibration;
+    std::unique_ptr<VibrationController> vibrationController;
+    std::unique_ptr<FieldFeedback> fieldFeedback;
     InputController* inputController = nullptr;  // a component of the scene
     // The purchase side: the desktop store (asking the player on its confirmation sheet), the
     // purchase manager, what grants the store's products and the advertisements rule.
@@ -145,6 +177,9 @@ struct StartUpContext {
     std::unique_ptr<PurchaseGrants> purchaseGrants;
     // The market, VIP, piggy-bank, shortfall and daily VIP reward windows.
     std::unique_ptr<StoreWindows> storeWindows;
+    std::unique_ptr<LikeAppDialogWindowController> likeAppDialogWindowController;
+    std::unique_ptr<RateUsWindowController> rateUsWindowController;
+    std::unique_ptr<IRateUsController> rateUsController;
     // The windows of the world, made before the universe that holds on to them.
     std::unique_ptr<EraFullWindowOpener> eraFullWindowOpener;
     std::unique_ptr<MoneyIncomeController> moneyIncomeController;
@@ -154,14 +189,24 @@ struct StartUpContext {
     WorldWindows worldWindows;
     IUnitAIFactory* unitAIFactory = nullptr;
     ILevelScene* levelScene = nullptr;
-    std::unique_ptr<Random> random;                // the game's one random source
-    std::unique_ptr<UnitAIFactory> unitAIs;        // the level's wandering, for every creature
-    std::unique_ptr<FieldFeedback> fieldFeedback;  // the field's sounds
+    std::unique_ptr<Random> random;          // the game's one random source
+    std::unique_ptr<UnitAIFactory> unitAIs;  // the level's wandering, for every creature
     std::unique_ptr<UniverseController> universeController;
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
     std::unique_ptr<UserFlowController> userFlowController;
+    std::unique_ptr<RateUsTrigger> rateUsTrigger;
+    // None in a --dev run. The services write only once the gate has the player's consent.
+    std::unique_ptr<platform::GameAnalyticsService> gameAnalyticsService;
+    std::unique_ptr<platform::SocialAppEventsService> socialAppEventsService;
+    std::unique_ptr<platform::AppAnalyticsService> appAnalyticsService;
+    std::unique_ptr<platform::AttributionService> attributionService;
+    std::unique_ptr<AnalyticsConsentGate> analyticsConsentGate;
+    std::unique_ptr<AnalyticsManager> analyticsManager;
     // Its routine refers to the controllers above and stops when it is destroyed.
     std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
+    std::unique_ptr<ResetProgressDialogWindowController> resetProgressDialogWindowController;
+    std::unique_ptr<PrivacyPolicyWindowController> privacyPolicyWindowController;
+    engine::Subscription privacyPolicyAccepted;
     std::unique_ptr<ExitDialogWindowController> exitDialogWindowController;
 };
 

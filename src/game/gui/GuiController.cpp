@@ -13,6 +13,7 @@
 #include "game/screens/MoneyIncomeController.h"
 #include "game/services/IAudioManager.h"
 #include "game/store/IStoreWindows.h"
+#include "game/services/SettingsWindowController.h"
 
 namespace game {
 
@@ -28,6 +29,16 @@ GuiController::~GuiController() {
 
 void GuiController::SetLoaderWindowController(std::unique_ptr<LoaderWindowController> controller) {
     loaderWindowController = std::move(controller);
+}
+
+void GuiController::SetSettingsWindowController(
+    std::unique_ptr<SettingsWindowController> controller) {
+    settingsWindowController = std::move(controller);
+}
+
+void GuiController::ShowSettingsWindow() {
+    if (settingsWindowController == nullptr || settingsWindowController->HasView()) return;
+    Open<SettingsWindow>(*settingsWindowController);
 }
 
 LoaderWindowController& GuiController::ShowLoaderWindow(const LoaderWindowModel& model) {

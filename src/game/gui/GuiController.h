@@ -21,6 +21,7 @@ class Window;
 class IStoreWindows;
 class LoaderWindowController;
 class MoneyIncomeController;
+class SettingsWindowController;
 
 // The one place where the game opens windows. For each kind of window it knows the template,
 // whether it goes on top and whether it is a dialog; it has the window stack make the window,
@@ -48,12 +49,17 @@ public:
     // The store's windows, set by the store's start-up; they are opened through it from then on
     // (before that, a request is logged and skipped).
     void SetStoreWindows(IStoreWindows* windows) { storeWindows = windows; }
+    void SetSettingsWindowController(std::unique_ptr<SettingsWindowController> controller);
+    SettingsWindowController* GetSettingsWindowController() const {
+        return settingsWindowController.get();
+    }
 
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
     void ShowMarket(MarketWindowSection section) override;
     void ShowNotEnoughHardCurrencyWindow() override;
     void ShowVipWindow() override;
     void ShowDailyVipRewardWindow() override;
+    void ShowSettingsWindow() override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
@@ -81,6 +87,7 @@ private:
     IAudioManager* audioManager;
     std::unique_ptr<LoaderWindowController> loaderWindowController;
     IStoreWindows* storeWindows = nullptr;
+    std::unique_ptr<SettingsWindowController> settingsWindowController;
     struct DialogEntry {
         Gui::Window* window;
         engine::Subscription closed;

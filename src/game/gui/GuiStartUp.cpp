@@ -12,7 +12,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/MoneyIncomeController.h"
-#include "game/services/UiSoundPlayer.h"
+#include "game/services/AudioManager.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void CreateWindowFacade(StartUpContext& context) {
     services.currencyFormater = context.currencyFormater.get();
     services.aspectAdaptationController = context.aspectAdaptationController.get();
     services.aspectAdaptationSettingsProvider = context.aspectAdaptationSettingsProvider.get();
-    services.audioManager = context.windowSounds.get();
+    services.audioManager = context.audioManager.get();
     context.guiController = std::make_unique<GuiController>(*context.windowStack, services);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "game/app/StartUpContext.h"
 #include "game/foundation/Random.h"
-#include "game/level/FieldFeedback.h"
 #include "game/level/InputController.h"
 #include "game/level/LevelSceneController.h"
 #include "game/level/UnitAIFactory.h"
@@ -27,8 +26,6 @@ void PrepareLevelScene(StartUpContext& context) {
     if (context.random == nullptr) context.random = std::make_unique<Random>();
     context.unitAIs = std::make_unique<UnitAIFactory>(*context.random);
     context.unitAIFactory = context.unitAIs.get();
-    context.fieldFeedback = std::make_unique<FieldFeedback>(context.app);
-    context.worldWindows.feedback = context.fieldFeedback.get();
 }
 
 }  // namespace game

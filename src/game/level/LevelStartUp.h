@@ -10,7 +10,8 @@ struct StartUpContext;
 void FindInputController(StartUpContext& context);
 // Finds the scene's level scene and readies what the universe needs of it before it is built:
 // the field's views, the creatures' wandering (on the game's one random source, made here when
-// no step made it before) and the field's sounds. A scene without one is a broken scene file.
+// no step made it before). The field's sounds and pulses come from the services. A scene without
+// one is a broken scene file.
 void PrepareLevelScene(StartUpContext& context);
 
 }  // namespace game

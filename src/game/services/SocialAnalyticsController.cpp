@@ -1,0 +1,30 @@
+#include "game/services/SocialAnalyticsController.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Time.h"
+#include "platform/analytics/SocialAppEventsService.h"
+
+namespace game {
+
+void SocialAnalyticsController::Initialize() {
+    if (service.IsInitialized()) {
+        service.ActivateApp();
+        return;
+    }
+    spdlog::debug("Social app events: initializing");
+    service.Initialize([this] { InitCallback(); }, [this](bool shown) { OnHideUnity(shown); });
+}
+
+void SocialAnalyticsController::InitCallback() {
+    if (!service.IsInitialized()) {
+        spdlog::debug("Social app events: the service failed to initialize");
+        return;
+    }
+    spdlog::debug("Social app events: initialized");
+    service.ActivateApp();
+}
+
+void SocialAnalyticsController::OnHideUnity(bool shown) { time.SetTimeScale(shown ? 1.0f : 0.0f); }
+
+}  // namespace game
