@@ -10,9 +10,12 @@
 #include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
 #include "game/app/StartUpContext.h"
+#include "game/data/EraData.h"
+#include "game/data/PlanetData.h"
 #include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
 #include "game/states/GameStates.h"
+#include "game/states/PlanetState.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/SettingsStates.h"
@@ -26,6 +29,9 @@
 #include "game/store/StoreWindows.h"
 #include "game/store/VipController.h"
 #include "game/store/VipWindow.h"
+#include "game/world/EraController.h"
+#include "game/world/PlanetController.h"
+#include "game/world/UniverseController.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
 #include "support/FakeUdpClient.h"
 #include "support/HeadlessApp.h"
@@ -199,10 +205,29 @@ TEST_F(StoreWindowsTest, BuyingVipClosesItsWindowAndGivesTheDailyGiftOnce) {
 }
 
 TEST_F(StoreWindowsTest, ThePiggyBankPaysForTimeAwayAndTheBackKeyCannotCloseIt) {
+    game::PlanetController& planet = Main().Universe()->CurrentPlanet();
+    planet.State()
+        .GetUpgradeState(planet.Data().PiggyBankUpgradeData().Id())
+        .IncrementUpgradeLevel();
+    game::EraController& era = *planet.EraControllers().Value().front();
+    era.OpenBox(planet.AddUnit(era.Data().UnitDataIds().back()));
+    app->SetPaused(true);
+    app->StepFrames(1, 600.0f);  // ten minutes in the background
+    app->SetPaused(false);
+    app->StepFrames(2);
+    engine::Node* piggy = Window<game::PiggyBankWindow>();
+    ASSERT_NE(piggy, nullptr) << "offered on resume";
+    const std::string shown = Label(piggy, "Panel/Reward/Value");
+    EXPECT_EQ(shown.rfind("🪙 ", 0), 0u) << shown;
+    EXPECT_NE(shown, "🪙 0");
+    Press(piggy, "Panel/Claim");
+    app->StepFrames(2);
+    EXPECT_EQ(Window<game::PiggyBankWindow>(), nullptr);
+
     const game::BigInteger before = Main().GetCurrencyController()->SoftCurrency().Value();
     Windows().ShowPiggyBank({game::CurrencyKeys::Soft, 1500});
     app->StepFrames(2);
-    engine::Node* piggy = Window<game::PiggyBankWindow>();
+    piggy = Window<game::PiggyBankWindow>();
     ASSERT_NE(piggy, nullptr);
     EXPECT_EQ(Label(piggy, "Panel/Reward/Value"), "🪙 1.5K");
     EXPECT_FALSE(piggy->Find("Panel/ClaimX2")->ActiveSelf()) << "no video to double it yet";
