@@ -23,7 +23,8 @@ PurchaseGrants::PurchaseGrants(IPurchaseInitiater& purchases, const IMarketDataR
 }
 
 void PurchaseGrants::Grant(const platform::StoreProduct& product) {
-    if (product.Id() == Constants::Purchase::DisableAdsProductId) {
+    if (product.Id() == Constants::Purchase::DisableAdsProductId ||
+        product.Id() == Constants::Purchase::StarterKitProductId) {
         advertisements.TurnOff();
         spdlog::info("Advertisements turned off by the purchase of {}", product.Id());
         return;

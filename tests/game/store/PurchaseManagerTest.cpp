@@ -199,6 +199,11 @@ TEST_F(PurchaseManagerTest, AdvertisementsGoOffByNoAdsVipOrTheStarterKit) {
     EXPECT_TRUE(run->advertisements->DisableAds().Value()) << "no-ads bought";
     Start();
     EXPECT_TRUE(run->advertisements->DisableAds().Value()) << "no-ads owned at the next start";
+
+    store.DeleteKey("DesktopStore");
+    Start();
+    run->manager.InitiatePurchase(game::Constants::Purchase::StarterKitProductId);
+    EXPECT_TRUE(run->advertisements->DisableAds().Value()) << "the starter kit bought";
 }
 
 }  // namespace

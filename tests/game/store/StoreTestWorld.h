@@ -111,6 +111,7 @@ inline constexpr const char* TestCatalogue = R"({"products": [
     {"id": "pack_small", "kind": "consumable", "price": 99, "currency": "USD"},
     {"id": "pack_medium", "kind": "consumable", "price": 199, "currency": "USD"},
     {"id": "disable_ads", "kind": "one-time", "price": 299, "currency": "USD"},
+    {"id": "starterkit", "kind": "one-time", "price": 199, "currency": "USD"},
     {"id": "vip", "kind": "subscription", "price": 499, "currency": "USD", "periodDays": 7}]})";
 
 // One run of the game's purchase side on a store that outlives it: the desktop store, the
