@@ -22,6 +22,7 @@
 #include "game/store/AdvertisementsSwitch.h"
 #include "game/store/DailyVipRewardWindow.h"
 #include "game/store/MarketWindow.h"
+#include "game/store/MoreGoldWindow.h"
 #include "game/store/NotEnoughHardCurrencyWindow.h"
 #include "game/store/PiggyBankWindow.h"
 #include "game/store/PurchaseConfirmationWindow.h"
@@ -29,6 +30,7 @@
 #include "game/store/StoreWindows.h"
 #include "game/store/VipController.h"
 #include "game/store/VipWindow.h"
+#include "game/world/BoosterController.h"
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
@@ -42,7 +44,10 @@ namespace {
 // can be restarted on the same saved store.
 class StoreWindowsTest : public ::testing::Test {
 protected:
-    StoreWindowsTest() { Boot(); }
+    StoreWindowsTest() {
+        store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");  // a returning player
+        Boot();
+    }
 
     void Boot() {
         app.reset();
@@ -56,6 +61,7 @@ protected:
         app->LoadScene("Scenes/Main");
         for (int frame = 0; frame < 900 && Main().Loader() != nullptr; ++frame) app->StepFrames(1);
         ASSERT_EQ(Main().Loader(), nullptr) << "start-up ends";
+        app->StepFrames(2);
     }
 
     game::MainController& Main() { return *app->GetScene().FindComponent<game::MainController>(); }
@@ -239,6 +245,35 @@ TEST_F(StoreWindowsTest, ThePiggyBankPaysForTimeAwayAndTheBackKeyCannotCloseIt) 
     app->StepFrames(2);
     EXPECT_EQ(Window<game::PiggyBankWindow>(), nullptr);
     EXPECT_EQ(Main().GetCurrencyController()->SoftCurrency().Value(), before + 1500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreWindowsTest, MoreGoldOffersX2OrX4WhileX2Runs) {
+    Main().GetGuiController()->ShowMoreGoldWindow();
+    app->StepFrames(2);
+    engine::Node* window = Window<game::MoreGoldWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Label(window, "Panel/Rate/Value"), "x2");
+    EXPECT_EQ(Label(window, "Panel/Description"), "Get x2 income for a while!");
+    EXPECT_EQ(Label(window, "Panel/Time"), "⏱ 10m 0s");
+    EXPECT_FALSE(window->Find("Panel/Claim")->ActiveSelf()) << "no video to watch yet";
+    Screenshot("MoreGoldWindow.png");
+    app->GetInput().InjectBackKey();
+    app->StepFrames(2);
+    ASSERT_EQ(Window<game::MoreGoldWindow>(), nullptr);
+
+    Main()
+        .Universe()
+        ->GetBoosterController(game::BoosterTypes::IncreaseSoftCurrencyIncome_x2)
+        .AppendTime(game::TimeSpan::FromMinutes(5));
+    app->StepFrames(2);
+    Main().GetGuiController()->ShowMoreGoldWindow();
+    app->StepFrames(2);
+    EXPECT_EQ(Label(Window<game::MoreGoldWindow>(), "Panel/Rate/Value"), "x4");
+    EXPECT_EQ(Label(Window<game::MoreGoldWindow>(), "Panel/Time"), "⏱ 5m 0s");
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
 #include "game/services/IAudioManager.h"
-#include "game/store/IStoreWindows.h"
 #include "game/services/SettingsWindowController.h"
+#include "game/store/IStoreWindows.h"
 
 namespace game {
 
@@ -105,6 +105,10 @@ void GuiController::ShowVipWindow() {
 
 void GuiController::ShowDailyVipRewardWindow() {
     if (StoreReady(storeWindows)) storeWindows->ShowDailyVipRewardWindow();
+}
+
+void GuiController::ShowMoreGoldWindow() {
+    if (StoreReady(storeWindows)) storeWindows->ShowMoreGoldWindow();
 }
 
 }  // namespace game

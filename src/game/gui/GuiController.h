@@ -59,6 +59,7 @@ public:
     void ShowNotEnoughHardCurrencyWindow() override;
     void ShowVipWindow() override;
     void ShowDailyVipRewardWindow() override;
+    void ShowMoreGoldWindow() override;
     void ShowSettingsWindow() override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
     // A new income panel and its controller on every call; the caller keeps the controller.

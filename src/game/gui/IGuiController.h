@@ -28,6 +28,8 @@ public:
     virtual void ShowNotEnoughHardCurrencyWindow() = 0;
     virtual void ShowVipWindow() = 0;
     virtual void ShowDailyVipRewardWindow() = 0;
+    // The more-gold offer (the era panel's more-gold button): an income booster for a video.
+    virtual void ShowMoreGoldWindow() = 0;
     // The settings dialog (its controller is the facade's); nothing while it is open already.
     virtual void ShowSettingsWindow() = 0;
 };

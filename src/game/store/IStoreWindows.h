@@ -12,6 +12,7 @@ public:
     virtual void ShowNotEnoughHardCurrencyWindow() = 0;
     virtual void ShowVipWindow() = 0;
     virtual void ShowDailyVipRewardWindow() = 0;
+    virtual void ShowMoreGoldWindow() = 0;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/store/DailyVipRewardWindow.h"
 #include "game/store/MarketWindow.h"
+#include "game/store/MoreGoldWindow.h"
 #include "game/store/NotEnoughHardCurrencyWindow.h"
 #include "game/store/PiggyBankWindow.h"
 #include "game/store/PurchaseConfirmationWindow.h"
@@ -13,6 +14,7 @@ namespace game {
 void RegisterStoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<MarketWindow>("MarketWindow");
     registry.Register<VipWindow>("VipWindow");
+    registry.Register<MoreGoldWindow>("MoreGoldWindow");
     registry.Register<PiggyBankWindow>("PiggyBankWindow");
     registry.Register<NotEnoughHardCurrencyWindow>("NotEnoughHardCurrencyWindow");
     registry.Register<DailyVipRewardWindow>("DailyVipRewardWindow");

@@ -158,6 +158,7 @@ void OpenStoreWindows(StartUpContext& context) {
         .gameStatesSaver = *context.gameStatesProvider,
         .purchaseManager = *context.purchaseManager,
         .vipController = *context.vipController,
+        .moreGoldData = context.database->MoreGoldData(),
     });
     context.guiController->SetStoreWindows(context.storeWindows.get());
     context.worldWindows.piggyBank = context.storeWindows.get();

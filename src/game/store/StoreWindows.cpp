@@ -5,14 +5,18 @@
 #include <algorithm>
 
 #include "game/data/IMarketDataReadOnly.h"
+#include "game/data/MoreGoldData.h"
 #include "game/gui/GuiController.h"
 #include "game/store/DailyVipRewardWindowController.h"
 #include "game/store/MarketWindowController.h"
+#include "game/store/MoreGoldWindowController.h"
 #include "game/store/NotEnoughHardCurrencyWindowController.h"
 #include "game/store/PiggyBankWindowController.h"
 #include "game/store/PurchaseManager.h"
 #include "game/store/VipController.h"
 #include "game/store/VipWindowController.h"
+#include "game/world/BoosterController.h"
+#include "game/world/IBoosterControllersProvider.h"
 
 namespace game {
 
@@ -41,6 +45,8 @@ void StoreWindows::MakeShortfall() {
 
 void StoreWindows::ConnectBoosters(IBoosterControllersProvider& provider) {
     boosters = &provider;
+    moreGold = std::make_unique<MoreGoldWindowController>(provider, services.gameStatesSaver,
+                                                          videos, services.cancelStack);
     market = std::make_unique<MarketWindowController>(
         MarketWindowController::Services{
             .storeWindows = *this,
@@ -95,6 +101,24 @@ void StoreWindows::ShowVipWindow() {
 void StoreWindows::ShowDailyVipRewardWindow() {
     if (dailyVipReward->HasView()) return;
     services.guiController.Open<DailyVipRewardWindow>(*dailyVipReward);
+}
+
+void StoreWindows::ShowMoreGoldWindow() {
+    if (moreGold == nullptr) {
+        spdlog::warn("More gold opens once the world is running");
+        return;
+    }
+    if (moreGold->HasView()) return;
+    const bool x2Runs = boosters->GetBoosterController(BoosterTypes::IncreaseSoftCurrencyIncome_x2)
+                            .TimeLeftMoreThenZero();
+    if (boosters->GetBoosterController(BoosterTypes::IncreaseSoftCurrencyIncome_x4)
+            .TimeLeftMoreThenZero())
+        spdlog::error("X4 booster have time left! Button must be hided");
+    moreGold->LoadModel(x2Runs ? MoreGoldWindowModel{BoosterTypes::IncreaseSoftCurrencyIncome_x4,
+                                                     services.moreGoldData.X4Duration()}
+                               : MoreGoldWindowModel{BoosterTypes::IncreaseSoftCurrencyIncome_x2,
+                                                     services.moreGoldData.X2Duration()});
+    services.guiController.Open<MoreGoldWindow>(*moreGold);
 }
 
 void StoreWindows::ShowPiggyBank(const CurrencyValue& amount) {

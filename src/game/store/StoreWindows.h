@@ -13,11 +13,13 @@ class CallbackStack;
 class DailyVipRewardWindowController;
 class GuiController;
 class IBoosterControllersProvider;
+class MoreGoldData;
 class ICurrencyController;
 class IGameStatesSaver;
 class IMarketDataReadOnly;
 class IRewardedVideos;
 class MarketWindowController;
+class MoreGoldWindowController;
 class NotEnoughHardCurrencyWindowController;
 class PiggyBankWindowController;
 class PurchaseManager;
@@ -37,6 +39,7 @@ public:
         IGameStatesSaver& gameStatesSaver;
         PurchaseManager& purchaseManager;
         VipController& vipController;
+        const MoreGoldData& moreGoldData;
     };
 
     explicit StoreWindows(Services services);
@@ -53,6 +56,8 @@ public:
     void ShowNotEnoughHardCurrencyWindow() override;
     void ShowVipWindow() override;
     void ShowDailyVipRewardWindow() override;
+    // x4 while the x2 income booster runs, else x2, each for its authored duration.
+    void ShowMoreGoldWindow() override;
     void ShowPiggyBank(const CurrencyValue& amount) override;
 
     MarketWindowController* Market() const { return market.get(); }
@@ -67,6 +72,7 @@ private:
     std::unique_ptr<VipWindowController> vipWindow;
     std::unique_ptr<NotEnoughHardCurrencyWindowController> shortfall;
     std::unique_ptr<DailyVipRewardWindowController> dailyVipReward;
+    std::unique_ptr<MoreGoldWindowController> moreGold;
     std::vector<std::unique_ptr<PiggyBankWindowController>> piggyBanks;
     IBoosterControllersProvider* boosters = nullptr;
     engine::Subscription vipStarted;
