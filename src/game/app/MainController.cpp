@@ -18,6 +18,7 @@
 #include "game/layout/LayoutStartUp.h"
 #include "game/level/LevelStartUp.h"
 #include "game/localization/LocalizationStartUp.h"
+#include "game/screens/PlanetWindowsStartUp.h"
 #include "game/services/ServicesStartUp.h"
 #include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -109,6 +110,7 @@ engine::Routine MainController::StartUp() {
     ConnectWorldToLevelScene(*context);
     CatchUpWithWorldTime(*context);
     StartIncome(*context);
+    CreatePlanetWindows(*context);
     ScheduleRetentionNotification(*context);
     CreateSettingsWindows(*context, *this, *this);
     AskBeforeQuitting(*context);

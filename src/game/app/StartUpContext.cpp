@@ -15,6 +15,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/MoneyIncomeController.h"
+#include "game/screens/PlanetWindows.h"
 #include "game/services/AnalyticsConsentGate.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"
@@ -73,6 +74,8 @@ StartUpContext::StartUpContext(engine::App& app, engine::Scene& scene,
       routineHost(routineHost),
       applicationQuiter(applicationQuiter) {}
 
-StartUpContext::~StartUpContext() = default;
+StartUpContext::~StartUpContext() {
+    if (guiController != nullptr) guiController->SetPlanetWindows(nullptr);
+}
 
 }  // namespace game

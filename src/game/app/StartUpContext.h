@@ -61,6 +61,7 @@ class CurrencyFormater;
 class EraFullWindowOpener;
 class ExitDialogWindowController;
 class MoneyIncomeController;
+class PlanetWindows;
 class GuiController;
 class IAspectAdaptationSettingsProvider;
 class IScreenProvider;
@@ -204,6 +205,8 @@ struct StartUpContext {
     std::unique_ptr<AnalyticsManager> analyticsManager;
     // Its routine refers to the controllers above and stops when it is destroyed.
     std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
+    // The shop, catalog, map and upgrades; the facade holds on to them until they go.
+    std::unique_ptr<PlanetWindows> planetWindows;
     std::unique_ptr<ResetProgressDialogWindowController> resetProgressDialogWindowController;
     std::unique_ptr<PrivacyPolicyWindowController> privacyPolicyWindowController;
     engine::Subscription privacyPolicyAccepted;

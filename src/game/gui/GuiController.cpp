@@ -11,6 +11,7 @@
 #include "game/gui/LoaderWindowController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
+#include "game/screens/PlanetWindows.h"
 #include "game/services/IAudioManager.h"
 #include "game/services/SettingsWindowController.h"
 #include "game/store/IStoreWindows.h"
@@ -49,6 +50,49 @@ LoaderWindowController& GuiController::ShowLoaderWindow(const LoaderWindowModel&
 
 void GuiController::ShowEraFullPanel(EraFullPanelController& controller) {
     Open<EraFullPanelView>(controller);
+}
+
+void GuiController::ShowCreaturesShop() {
+    if (planetWindows == nullptr || planetWindows->CreaturesWindow().HasView()) return;
+    CreaturesWindowController& controller = planetWindows->CreaturesWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->CreaturesModel());
+    Open<CreaturesWindowView>(controller);
+}
+
+void GuiController::ShowCreaturesCatalog() {
+    if (planetWindows == nullptr || planetWindows->CreaturesCatalogWindow().HasView()) return;
+    CreaturesCatalogWindowController& controller = planetWindows->CreaturesCatalogWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->CatalogModel());
+    Open<CreaturesCatalogWindow>(controller);
+}
+
+void GuiController::ShowUniverseMap() {
+    if (planetWindows == nullptr) return;
+    UniverseWindowController& controller = planetWindows->UniverseWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->UniverseModel());
+    if (controller.HasView())
+        controller.Show();
+    else
+        Open<UniverseWindow>(controller);
+}
+
+void GuiController::ShowUpgrades() {
+    if (planetWindows == nullptr || planetWindows->UpgradesWindow().HasView()) return;
+    UpgradesWindowController& controller = planetWindows->UpgradesWindow();
+    controller.UnloadModel();
+    controller.LoadModel(planetWindows->UpgradesModel());
+    Open<UpgradesWindow>(controller);
+}
+
+void GuiController::ShowNotEnoughCurrencyWindow(const CurrencyValue& price) {
+    // Short of crystals: the shortfall window; short of coins: the market's coins.
+    if (price.Currency == CurrencyKeys::Hard)
+        ShowNotEnoughHardCurrencyWindow();
+    else if (price.Currency == CurrencyKeys::Soft)
+        ShowMarket(MarketWindowSection::SOFT_CURRENCY);
 }
 
 std::unique_ptr<MoneyIncomeController> GuiController::ShowMoneyIncomePanel() {

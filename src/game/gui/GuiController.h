@@ -21,6 +21,7 @@ class Window;
 class IStoreWindows;
 class LoaderWindowController;
 class MoneyIncomeController;
+class PlanetWindows;
 class SettingsWindowController;
 
 // The one place where the game opens windows. For each kind of window it knows the template,
@@ -54,6 +55,10 @@ public:
         return settingsWindowController.get();
     }
 
+    // The planet's windows, once the world exists; not owned.
+    void SetPlanetWindows(PlanetWindows* windows) { planetWindows = windows; }
+    PlanetWindows* GetPlanetWindows() const { return planetWindows; }
+
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
     void ShowMarket(MarketWindowSection section) override;
     void ShowNotEnoughHardCurrencyWindow() override;
@@ -61,6 +66,11 @@ public:
     void ShowDailyVipRewardWindow() override;
     void ShowMoreGoldWindow() override;
     void ShowSettingsWindow() override;
+    void ShowCreaturesShop() override;
+    void ShowCreaturesCatalog() override;
+    void ShowUniverseMap() override;
+    void ShowUpgrades() override;
+    void ShowNotEnoughCurrencyWindow(const CurrencyValue& price) override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
@@ -88,6 +98,7 @@ private:
     IAudioManager* audioManager;
     std::unique_ptr<LoaderWindowController> loaderWindowController;
     IStoreWindows* storeWindows = nullptr;
+    PlanetWindows* planetWindows = nullptr;
     std::unique_ptr<SettingsWindowController> settingsWindowController;
     struct DialogEntry {
         Gui::Window* window;

@@ -6,6 +6,7 @@ namespace game {
 
 class EraFullPanelController;
 class LoaderWindowController;
+struct CurrencyValue;
 struct LoaderWindowModel;
 
 // What the objects that open only a few windows hold of the game's window facade. Each window
@@ -32,6 +33,16 @@ public:
     virtual void ShowMoreGoldWindow() = 0;
     // The settings dialog (its controller is the facade's); nothing while it is open already.
     virtual void ShowSettingsWindow() = 0;
+
+    // The windows of the selected planet, each with a fresh model; one already open stays.
+    virtual void ShowCreaturesShop() = 0;
+    virtual void ShowCreaturesCatalog() = 0;
+    // Shows the map again when it was opened before and only hidden.
+    virtual void ShowUniverseMap() = 0;
+    virtual void ShowUpgrades() = 0;
+    // The player tried to pay `price` with too little of its currency: the hard-currency
+    // shortfall window or the market's soft-currency section, once the store has them.
+    virtual void ShowNotEnoughCurrencyWindow(const CurrencyValue& price) = 0;
 };
 
 }  // namespace game

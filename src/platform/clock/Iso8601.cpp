@@ -26,7 +26,7 @@ std::string FormatIso8601(const ZonedTime& time) {
     const hh_mm_ss<seconds> clock(local - day);
     const long offset = time.utcOffset.count();
     const long offsetAbs = offset < 0 ? -offset : offset;
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ld%c%02ld:%02ld",
                   static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
                   static_cast<unsigned>(date.day()), static_cast<long>(clock.hours().count()),

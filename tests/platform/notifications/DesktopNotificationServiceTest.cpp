@@ -31,7 +31,8 @@ protected:
                 std::lock_guard lock(mutex);
                 shownTitles.push_back(shown.title);
             });
-        service->RegisterChannel({.id = "channel_id"});
+        service->RegisterChannel(
+            {.id = "channel_id", .name = "Reminders", .description = "Game reminders"});
         return service;
     }
     platform::LocalNotification In(seconds delay, std::string title) {

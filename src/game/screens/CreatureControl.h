@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "game/economy/ICurrencyFormaterRequirable.h"
+#include "game/localization/LocalizationControlBase.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+struct CurrencyValue;
+
+// One row of the creatures shop: the creature's picture, name, income and bought count, and
+// its soft and hard price buttons. Rows are reused as the list scrolls; `RowIndex` says which
+// creature the row shows now.
+class CreatureControl final : public LocalizationControlBase, public ICurrencyFormaterRequirable {
+public:
+    engine::Event<CreatureControl&> SoftCurrencyButtonClicked;
+    engine::Event<CreatureControl&> HardCurrencyButtonClicked;
+
+    void SetCurrencyFormater(ICurrencyFormater* formater) override { currencyFormater = formater; }
+
+    void SetData(const std::string& sprite, const std::string& nameKey,
+                 const CurrencyValue& moneyIncome);
+    void SetSoftCurrencyPrice(const CurrencyValue& price);
+    void SetHardCurrencyPrice(const CurrencyValue& price);
+    void SetBuyedCount(int count);
+
+    std::size_t RowIndex() const { return rowIndex; }
+    void SetRowIndex(std::size_t index) { rowIndex = index; }
+
+    // "iconImage", "nameText", "incomeText", "buyedCountText", "softCurrencyPriceButton",
+    // "softCurrencyPriceText", "hardCurrencyPriceButton", "hardCurrencyPriceText".
+    void BindProperties(engine::PropertyBinder& binder) override;
+
+protected:
+    void Awake() override;
+
+private:
+    std::string Format(const CurrencyValue& value) const;
+
+    engine::Image* iconImage = nullptr;
+    engine::Text* nameText = nullptr;
+    engine::Text* incomeText = nullptr;
+    engine::Text* buyedCountText = nullptr;
+    engine::Button* softCurrencyPriceButton = nullptr;
+    engine::Text* softCurrencyPriceText = nullptr;
+    engine::Button* hardCurrencyPriceButton = nullptr;
+    engine::Text* hardCurrencyPriceText = nullptr;
+    ICurrencyFormater* currencyFormater = nullptr;
+    std::size_t rowIndex = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "game/screens/CreaturesWindowController.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/data/UnitsData.h"
+#include "game/economy/ICurrencyController.h"
+#include "game/economy/IUnitPriceProvider.h"
+#include "game/gui/IGuiController.h"
+#include "game/screens/CreatureControl.h"
+#include "game/states/IGameStatesSaver.h"
+#include "game/states/PlanetState.h"
+#include "game/world/EraController.h"
+#include "game/world/IEraFullWindow.h"
+#include "game/world/PlanetController.h"
+
+namespace game {
+
+CreaturesWindowController::CreaturesWindowController(IGuiController& guiController,
+                                                     IEraFullWindow* eraFullWindow,
+                                                     ICurrencyController& currencyController,
+                                                     const UnitsData& unitsData,
+                                                     IGameStatesSaver& gameStatesSaver,
+                                                     CallbackStack& cancelStack)
+    : DialogWindowControllerBase(cancelStack),
+      guiController(guiController),
+      eraFullWindow(eraFullWindow),
+      currencyController(currencyController),
+      unitsData(unitsData),
+      gameStatesSaver(gameStatesSaver) {}
+
+void CreaturesWindowController::InternalConnectView(CreaturesWindowView& view) {
+    DialogWindowControllerBase::InternalConnectView(view);
+    const PlanetController& planet = *Model().PlanetController;
+    const int last =
+        std::max(0, planet.MaxOpenedUnitIndex().Value() - Model().AvailableUnitIndexOffset);
+    rowUnitIds.clear();
+    for (int index = 0; index <= last; ++index) {
+        if (std::optional<std::string> id = planet.GetUnitId(index)) rowUnitIds.push_back(*id);
+    }
+    softClicked = view.SoftCurrencyButtonClicked.Subscribe(
+        [this](std::size_t row) { TryBuyUnit(row, false); });
+    hardClicked = view.HardCurrencyButtonClicked.Subscribe(
+        [this](std::size_t row) { TryBuyUnit(row, true); });
+    view.SetCreatures(rowUnitIds.size(),
+                      [this](std::size_t row, CreatureControl& control) { FillRow(row, control); });
+}
+
+void CreaturesWindowController::InternalDisconnectView(CreaturesWindowView& view) {
+    softClicked.Reset();
+    hardClicked.Reset();
+    rowUnitIds.clear();
+    DialogWindowControllerBase::InternalDisconnectView(view);
+}
+
+void CreaturesWindowController::FillRow(std::size_t row, CreatureControl& control) const {
+    const std::string& id = rowUnitIds.at(row);
+    const UnitData& data = unitsData.GetUnitData(id);
+    const PlanetController& planet = *Model().PlanetController;
+    control.SetData(data.Sprite(), data.Name(), planet.GetUnitMoneyIncome(id));
+    control.SetSoftCurrencyPrice(Model().UnitPriceProvider->GetUnitSoftPrice(id));
+    control.SetHardCurrencyPrice(Model().UnitPriceProvider->GetUnitHardPrice(id));
+    control.SetBuyedCount(planet.State().GetUnitTotalBuyedCount(id));
+}
+
+void CreaturesWindowController::TryBuyUnit(std::size_t row, bool hardCurrency) {
+    if (row >= rowUnitIds.size()) return;
+    const std::string id = rowUnitIds[row];
+    PlanetController& planet = *Model().PlanetController;
+    const CurrencyValue price = hardCurrency ? Model().UnitPriceProvider->GetUnitHardPrice(id)
+                                             : Model().UnitPriceProvider->GetUnitSoftPrice(id);
+    if (price.Currency != "Soft" && price.Currency != "Hard")
+        throw std::invalid_argument("A creature priced in " + price.Currency + ": " + id);
+    if (!currencyController.EnoughtCurrency(price)) {
+        guiController.ShowNotEnoughCurrencyWindow(price);
+        return;
+    }
+    EraController* era = planet.GetEraControllerContainsUnitData(id);
+    if (era == nullptr) return;
+    if (!era->CanSpawnUnit().Value()) {
+        const int maxUnits = era->MaxUnitsCount();
+        Close();
+        if (eraFullWindow != nullptr) eraFullWindow->ShowEraFull(maxUnits);
+        return;
+    }
+    planet.AddUnit(id);
+    currencyController.UpdateMoneyIncome();
+    currencyController.CurrencyDelta(CurrencyValue{price.Currency, -price.Value});
+    if (price.Currency == "Soft")
+        planet.State().IncrementSoftCurrencyUnitBuyedCount(id);
+    else
+        planet.State().IncrementHardCurrencyUnitBuyedCount(id);
+    gameStatesSaver.Save();
+    if (CreaturesWindowView* view = View()) view->RefreshCreatures();
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Subscription.h"
+#include "game/gui/DialogWindowControllerBase.h"
+#include "game/screens/CreaturesWindowModel.h"
+#include "game/screens/CreaturesWindowView.h"
+
+namespace game {
+
+class CreatureControl;
+class ICurrencyController;
+class IEraFullWindow;
+class IGameStatesSaver;
+class IGuiController;
+class UnitsData;
+struct CurrencyValue;
+
+// The creatures shop: lists the planet's creatures from the first up to a few behind the
+// newest opened one, with their soft and hard prices, and sells them. A bought creature lands
+// in a box on its era's field, the price is paid and counted (the next one costs more), and
+// the game is saved. Too little money changes nothing and asks the facade for the shortfall
+// window; a full field closes the shop and says so.
+class CreaturesWindowController final
+    : public DialogWindowControllerBase<CreaturesWindowModel, CreaturesWindowView> {
+public:
+    CreaturesWindowController(IGuiController& guiController, IEraFullWindow* eraFullWindow,
+                              ICurrencyController& currencyController, const UnitsData& unitsData,
+                              IGameStatesSaver& gameStatesSaver, CallbackStack& cancelStack);
+
+    // The creature ids of the rows, in row order (empty while closed).
+    const std::vector<std::string>& RowUnitIds() const { return rowUnitIds; }
+    // What a click on a row's soft or hard price does.
+    void TryBuyUnit(std::size_t row, bool hardCurrency);
+
+protected:
+    bool CanBeCanceled() const override { return true; }
+    void InternalConnectView(CreaturesWindowView& view) override;
+    void InternalDisconnectView(CreaturesWindowView& view) override;
+
+private:
+    void FillRow(std::size_t row, CreatureControl& control) const;
+
+    IGuiController& guiController;
+    IEraFullWindow* eraFullWindow;
+    ICurrencyController& currencyController;
+    const UnitsData& unitsData;
+    IGameStatesSaver& gameStatesSaver;
+    std::vector<std::string> rowUnitIds;
+    engine::Subscription softClicked;
+    engine::Subscription hardClicked;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/screens/PlanetWindowsStartUp.h"
+
+#include "game/app/StartUpContext.h"
+#include "game/economy/CurrencyController.h"
+#include "game/gui/GuiController.h"
+#include "game/level/InputController.h"
+#include "game/screens/EraFullWindowOpener.h"
+#include "game/screens/PlanetWindows.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/world/UniverseController.h"
+
+namespace game {
+
+void CreatePlanetWindows(StartUpContext& context) {
+    if (context.universeController == nullptr || context.inputController == nullptr) return;
+    context.planetWindows = std::make_unique<PlanetWindows>(
+        *context.guiController, *context.database, *context.universeController,
+        *context.currencyController, *context.gameStatesProvider,
+        context.inputController->CancelStack(), context.eraFullWindowOpener.get());
+    context.guiController->SetPlanetWindows(context.planetWindows.get());
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
+#include "game/gui/Window.h"
+#include "game/gui/WindowKind.h"
+
+namespace engine {
+class Button;
+class Node;
+class Template;
+}  // namespace engine
+
+namespace game {
+
+class PlanetControl;
+struct CurrencyValue;
+
+// The universe map: every planet of the game on one screen, the last one at the top, with a
+// button back to the field. Made once and then shown and hidden.
+class UniverseWindow final : public Window {
+public:
+    static constexpr WindowKind Kind{"UniverseWindow", false, false};
+
+    engine::Event<> CloseClicked;
+
+    // A planet control made through the window, first among the planets.
+    PlanetControl& AddPlanetControl(const std::string& icon, const std::string& nameKey,
+                                    float positionFactor, const CurrencyValue& price,
+                                    int tapModificatorRate);
+
+    // "parent" (where the planets go), "planetTemplate", "closeButton".
+    void BindProperties(engine::PropertyBinder& binder) override;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Node* parent = nullptr;
+    const engine::Template* planetTemplate = nullptr;
+    engine::Button* closeButton = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include "game/screens/UniverseWindowController.h"
+
+#include "game/data/PlanetData.h"
+#include "game/data/PlanetsData.h"
+#include "game/economy/ICurrencyController.h"
+#include "game/gui/IGuiController.h"
+#include "game/screens/PlanetControl.h"
+#include "game/world/UniverseController.h"
+
+namespace game {
+
+UniverseWindowController::UniverseWindowController(IGuiController& guiController,
+                                                   const PlanetsData& planetsData,
+                                                   UniverseController& universeController,
+                                                   ICurrencyController& currencyController,
+                                                   CallbackStack& cancelStack)
+    : guiController(guiController),
+      planetsData(planetsData),
+      universeController(universeController),
+      currencyController(currencyController),
+      cancelStack(cancelStack) {}
+
+void UniverseWindowController::InternalLoadModel(const UniverseWindowModel& model) {
+    WindowControllerValueBase::InternalLoadModel(model);
+    if (!planetIdsDictionary.empty()) RefreshPlanetControls(model.SelectedPlanetId);
+}
+
+void UniverseWindowController::InternalConnectView(UniverseWindow& view) {
+    WindowControllerValueBase::InternalConnectView(view);
+    closeClicked = view.CloseClicked.Subscribe([this] { Hide(); });
+    if (planetIdsDictionary.empty()) {
+        for (const PlanetData& data : planetsData.PlanetDatas()) {
+            PlanetControl& control =
+                view.AddPlanetControl(data.Icon(), data.Name(), data.PositionFactor(), data.Price(),
+                                      data.TapModificatorRate());
+            control.Clicked
+                .Subscribe([this](PlanetControl& clicked) {
+                    PlanetClicked(planetIdsDictionary.at(&clicked));
+                })
+                .Release();
+            planetIdsDictionary.emplace(&control, data.Id());
+        }
+    }
+    RefreshPlanetControls(Model().SelectedPlanetId);
+    backEntry = cancelStack.Push([this] { Hide(); });
+}
+
+void UniverseWindowController::InternalDisconnectView(UniverseWindow& view) {
+    closeClicked.Reset();
+    backEntry.Reset();
+    planetIdsDictionary.clear();
+    WindowControllerValueBase::InternalDisconnectView(view);
+}
+
+void UniverseWindowController::RefreshPlanetControls(const std::string& selectedPlanetId) {
+    for (auto& [control, id] : planetIdsDictionary) {
+        control->SetLocked(universeController.GetPlanetController(id) == nullptr);
+        control->SetSelected(id == selectedPlanetId);
+    }
+}
+
+PlanetControl* UniverseWindowController::FindPlanetControl(const std::string& planetId) const {
+    for (const auto& [control, id] : planetIdsDictionary)
+        if (id == planetId) return control;
+    return nullptr;
+}
+
+void UniverseWindowController::PlanetClicked(const std::string& planetId) {
+    if (universeController.GetPlanetController(planetId) != nullptr) {
+        universeController.SwitchPlanet(planetId);
+        RefreshPlanetControls(planetId);
+        Hide();
+        return;
+    }
+    const CurrencyValue& price = planetsData.GetData(planetId).Price();
+    if (!currencyController.EnoughtCurrency(price)) {
+        guiController.ShowNotEnoughCurrencyWindow(price);
+        return;
+    }
+    universeController.BuyPlanet(planetId);
+    if (PlanetControl* control = FindPlanetControl(planetId)) control->SetLocked(false);
+}
+
+void UniverseWindowController::Show() {
+    WindowControllerValueBase::Show();
+    backEntry = cancelStack.Push([this] { Hide(); });
+}
+
+void UniverseWindowController::Hide() {
+    WindowControllerValueBase::Hide();
+    backEntry.Reset();
+}
+
+}  // namespace game

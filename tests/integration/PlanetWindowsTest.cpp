@@ -1,0 +1,429 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/ScopedLogCapture.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/app/MainController.h"
+#include "game/data/Database.h"
+#include "game/data/EraData.h"
+#include "game/data/PlanetData.h"
+#include "game/economy/CurrencyController.h"
+#include "game/economy/FormulaUtils.h"
+#include "game/gui/GuiController.h"
+#include "game/level/InputController.h"
+#include "game/screens/CreatureControl.h"
+#include "game/screens/CreaturesCatalogWindow.h"
+#include "game/screens/CreaturesWindowView.h"
+#include "game/screens/EraFullPanelView.h"
+#include "game/screens/PlanetControl.h"
+#include "game/screens/PlanetWindows.h"
+#include "game/screens/PooledScrollList.h"
+#include "game/screens/UpgradeControl.h"
+#include "game/services/SettingsWindow.h"
+#include "game/states/PlanetState.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
+#include "game/states/UnitState.h"
+#include "game/store/MarketWindow.h"
+#include "game/store/NotEnoughHardCurrencyWindow.h"
+#include "game/world/EraController.h"
+#include "game/world/PlanetController.h"
+#include "game/world/UniverseController.h"
+#include "support/BootedGameTest.h"
+
+namespace {
+
+using game::BigInteger;
+using game::CurrencyValue;
+
+// The planet's windows in the booted game, opened through the facade as the era panel opens
+// them, and played as a player would: the shop sells, the map buys and switches planets,
+// the upgrades window sells levels.
+class PlanetWindowsTest : public testing_support::BootedGameTest {
+protected:
+    PlanetWindowsTest() {
+        EXPECT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0) << "start-up ends";
+    }
+
+    game::GuiController& Gui() { return *Main().GetGuiController(); }
+    game::CurrencyController& Currency() { return *Main().GetCurrencyController(); }
+    game::PlanetController& Planet() { return Main().Universe()->CurrentPlanet(); }
+    game::PlanetWindows& Windows() { return *Gui().GetPlanetWindows(); }
+
+    // Merges its way up until the creature with this global index has been met.
+    void OpenCreaturesUpTo(int globalIndex) {
+        game::PlanetController& planet = Planet();
+        while (planet.MaxOpenedUnitIndex().Value() < globalIndex) {
+            const int reached = planet.MaxOpenedUnitIndex().Value();
+            const std::string kind = *planet.GetUnitId(reached);
+            game::EraController& era = *planet.GetEraControllerContainsUnitData(kind);
+            for (int i = 0; i < 2; ++i) era.OpenBox(planet.AddUnit(kind));
+            const std::size_t count = era.Units().size();
+            era.OfferCombine(*era.Units()[count - 2], *era.Units()[count - 1]);
+            // On the drawn field the two first fly together.
+            ASSERT_GT(StepUntil([&] { return planet.MaxOpenedUnitIndex().Value() > reached; }), 0);
+        }
+    }
+    void SetBalance(const std::string& key, const BigInteger& amount) {
+        Currency().CurrencyDelta({key, amount - Currency().GetCurrencyState(key).Value()});
+    }
+    BigInteger Balance(const std::string& key) {
+        return key == "Soft" ? Currency().SoftCurrency().Value()
+                             : Currency().HardCurrency().Value();
+    }
+    template <typename T>
+    T* Open() {
+        T* view = app.GetScene().FindComponent<T>();
+        return view != nullptr && !view->IsDestroyed() ? view : nullptr;
+    }
+    static std::string Label(engine::Node& root, const char* path) {
+        return root.Find(path)->GetComponent<engine::Text>()->GetText();
+    }
+    void Screenshot(const std::string& name) {
+        app.StepFrames(2);
+        app.RenderFrame();
+        app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / (name + ".png"));
+    }
+    void UseLanguage(const char* language) {
+        Main().SettingsStatesProvider()->States().SetSelectedLanguage(language);
+        app.StepFrames(1);
+    }
+    void PressBack() {
+        app.GetInput().InjectBackKey();
+        app.StepFrames(2);
+    }
+    int UnitsOfKind(const std::string& kind) {
+        int count = 0;
+        for (const game::UnitController* unit :
+             Planet().GetEraControllerContainsUnitData(kind)->Units())
+            count += unit->Data().Id() == kind ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(PlanetWindowsTest, TheShopSellsForTheFormulasPriceRaisesItAndDropsABoxOnTheField) {
+    OpenCreaturesUpTo(6);
+    SetBalance("Soft", BigInteger::Parse("1000000000"));
+    SetBalance("Hard", BigInteger(500));
+    Gui().ShowCreaturesShop();
+    app.StepFrames(2);
+    game::CreaturesWindowView* shop = Open<game::CreaturesWindowView>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(Gui().HasDialogWindows());
+    const int offset = Main().GetDatabase()->UnitsData().AvailableForBuyingIndexOffset();
+    const auto& ids = Windows().CreaturesWindow().RowUnitIds();
+    ASSERT_EQ(ids.size(), static_cast<std::size_t>(std::max(0, 6 - offset) + 1));
+    EXPECT_EQ(ids.front(), *Planet().GetUnitId(0));
+    Screenshot("CreaturesWindow_en");
+
+    // The newest buyable creature, the row in sight on opening.
+    const std::size_t last = ids.size() - 1;
+    const std::string id = ids[last];
+    const int index = Planet().GetGlobalUnitIndex(id);
+    const game::PlanetData& planetData = Planet().Data();
+    for (const bool hard : {false, true}) {
+        SCOPED_TRACE(hard ? "hard" : "soft");
+        const int softBought = Planet().State().GetSoftCurrencyUnitBuyedCount(id);
+        const CurrencyValue price = hard ? game::FormulaUtils::GetUnitHardPrice(index)
+                                         : game::FormulaUtils::GetUnitSoftPrice(
+                                               index, softBought, planetData.UnitPriceModificator(),
+                                               planetData.UnitBuyPriceIncreaseModificator());
+        const BigInteger before = Balance(price.Currency);
+        const int bought = Planet().State().GetUnitTotalBuyedCount(id);
+        const int onField = UnitsOfKind(id);
+
+        game::CreatureControl* row = shop->VisibleControl(last);
+        ASSERT_NE(row, nullptr) << "the newest creature's row is in sight";
+        const char* button = hard ? "Prices/Hard" : "Prices/Soft";
+        row->GetNode().Find(button)->GetComponent<engine::Button>()->Press();
+
+        EXPECT_EQ(Balance(price.Currency), before - price.Value) << "the formula's price is paid";
+        EXPECT_EQ(Planet().State().GetUnitTotalBuyedCount(id), bought + 1);
+        EXPECT_EQ(UnitsOfKind(id), onField + 1);
+        const game::UnitController* box =
+            Planet().GetEraControllerContainsUnitData(id)->Units().back();
+        EXPECT_EQ(box->Data().Id(), id);
+        EXPECT_TRUE(box->State().InBox()) << "a bought creature lands in a box";
+        EXPECT_EQ(Label(row->GetNode(), "Texts/Bought"), "Bought: " + std::to_string(bought + 1));
+        if (!hard) {
+            EXPECT_GT(Planet().GetUnitSoftPrice(id).Value, price.Value)
+                << "a purchase raises the next soft price";
+            EXPECT_EQ(Label(row->GetNode(), "Prices/Soft/Label"),
+                      Planet().GetUnitSoftPrice(id).Value.ToString())
+                << "the row shows the new price";
+        }
+    }
+
+    UseLanguage("ru");
+    EXPECT_EQ(Label(shop->VisibleControl(last)->GetNode(), "Texts/Bought"), "Куплено: 2");
+    Screenshot("CreaturesWindow_ru");
+    PressBack();
+    EXPECT_EQ(Open<game::CreaturesWindowView>(), nullptr) << "the back key closes the shop";
+
+    app.ReloadScene();
+    app.StepFrames(1);
+    ASSERT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0);
+    EXPECT_EQ(Planet().State().GetSoftCurrencyUnitBuyedCount(id), 1) << "saved";
+    EXPECT_EQ(Planet().State().GetHardCurrencyUnitBuyedCount(id), 1);
+}
+
+TEST_F(PlanetWindowsTest, BuyingWithTooLittleMoneyChangesNothingAndAsksForTheShortfallWindow) {
+    OpenCreaturesUpTo(3);
+    for (const std::string key : {"Soft", "Hard"}) {
+        SCOPED_TRACE(key);
+        SetBalance("Soft", BigInteger(0));
+        SetBalance("Hard", BigInteger(0));
+        Gui().ShowCreaturesShop();
+        app.StepFrames(1);
+        const std::string id = Windows().CreaturesWindow().RowUnitIds().front();
+        const CurrencyValue price =
+            key == "Hard" ? Planet().GetUnitHardPrice(id) : Planet().GetUnitSoftPrice(id);
+        SetBalance(key, price.Value - BigInteger(1));
+        const std::optional<std::string> saved = store.GetString("GameStates");
+        const int onField = UnitsOfKind(id);
+
+        Windows().CreaturesWindow().TryBuyUnit(0, key == "Hard");
+        EXPECT_EQ(Balance(key), price.Value - BigInteger(1));
+        EXPECT_EQ(UnitsOfKind(id), onField);
+        EXPECT_EQ(Planet().State().GetUnitTotalBuyedCount(id), 0);
+        EXPECT_EQ(store.GetString("GameStates"), saved) << "nothing saved";
+        app.StepFrames(1);
+        if (key == "Hard") {
+            EXPECT_NE(Open<game::NotEnoughHardCurrencyWindow>(), nullptr)
+                << "short of crystals: the shortfall window";
+        } else {
+            EXPECT_NE(Open<game::MarketWindow>(), nullptr) << "short of coins: the market";
+        }
+        EXPECT_NE(Open<game::CreaturesWindowView>(), nullptr) << "the shop stays open";
+        app.GetInput().InjectBackKey();  // the store's window on top
+        app.StepFrames(2);
+        Windows().CreaturesWindow().Close();
+        app.StepFrames(1);
+    }
+}
+
+TEST_F(PlanetWindowsTest, BuyingForAFullFieldClosesTheShopAndSaysSoWithoutCharging) {
+    SetBalance("Soft", BigInteger(1000000));
+    game::EraController& first = *Planet().EraControllers().Value().front();
+    const std::string kind = first.Data().UnitDataIds().front();
+    while (first.CanSpawnUnit().Value()) Planet().AddUnit(kind);
+    Gui().ShowCreaturesShop();
+    app.StepFrames(1);
+    const BigInteger before = Balance("Soft");
+    Windows().CreaturesWindow().TryBuyUnit(0, false);
+    EXPECT_EQ(Balance("Soft"), before) << "nothing spent";
+    app.StepFrames(1);
+    EXPECT_EQ(Open<game::CreaturesWindowView>(), nullptr);
+    EXPECT_NE(Open<game::EraFullPanelView>(), nullptr);
+}
+
+TEST_F(PlanetWindowsTest,
+       TheCatalogShowsTheEraTreeOnceWithTheMetCreaturesAndScrollsThroughPooledRows) {
+    OpenCreaturesUpTo(12);
+    Gui().ShowCreaturesCatalog();
+    app.StepFrames(2);
+    game::CreaturesCatalogWindow* catalog = Open<game::CreaturesCatalogWindow>();
+    ASSERT_NE(catalog, nullptr);
+    // Every era of the planet once, though two branches lead into the same one.
+    int total = 0;
+    for (const std::string era :
+         {"Era_Ocean", "Era_Swamp", "Era_Giants", "Era_Sky", "Era_IceAge", "Era_Savanna"})
+        total +=
+            static_cast<int>(Main().GetDatabase()->ErasData().GetEraData(era).UnitDataIds().size());
+    EXPECT_EQ(catalog->TotalCount(), total);
+    EXPECT_EQ(catalog->OpenedCount(), 13);
+    EXPECT_EQ(Label(catalog->GetNode(), "Panel/Opened/Label"),
+              "Discovered 13/" + std::to_string(total));
+    const game::PooledScrollList& list = *catalog->List();
+    EXPECT_LT(list.VisibleCount(), list.RowCount() / 2) << "only the lines in sight exist";
+    Screenshot("CreaturesCatalogWindow_en");
+
+    // A fling: the content keeps moving after the finger lifts, and the lines follow.
+    engine::RectTransform& content =
+        *catalog->GetNode().Find("Panel/Scroll/Viewport/Content")->AttachedRectTransform();
+    engine::Node& viewport = *catalog->GetNode().Find("Panel/Scroll/Viewport");
+    const engine::Rect area = viewport.AttachedRectTransform()->WorldRect();
+    const engine::Camera* camera = app.GetScene().MainCamera();
+    const auto screen = [&](float fraction) {
+        const engine::Vector3 world{area.x + area.width / 2, area.y + area.height * fraction, 0};
+        const engine::Vector3 point = camera != nullptr ? camera->WorldToScreenPoint(world) : world;
+        return engine::Vector2{point.x, point.y};
+    };
+    app.GetInput().InjectPointerDown(screen(0.3f));
+    app.StepFrames(1);
+    for (int step = 1; step <= 6; ++step) {
+        app.GetInput().InjectPointerMove(screen(0.3f + 0.08f * step));
+        app.StepFrames(1);
+    }
+    app.GetInput().InjectPointerUp(screen(0.78f));
+    app.StepFrames(1);
+    const float released = content.AnchoredPosition().y;
+    EXPECT_GT(released, 0.f) << "the drag scrolled down";
+    app.StepFrames(10);
+    EXPECT_GT(content.AnchoredPosition().y, released) << "inertia carries it on";
+    EXPECT_EQ(list.VisibleRow(0), nullptr) << "the top line went back to the pool";
+
+    // Where the second era branches in two: a few of its last creatures, the fork and the
+    // two eras side by side.
+    catalog->GetNode().Find("Panel/Scroll")->GetComponent<engine::ScrollRect>()->StopMovement();
+    content.SetAnchoredPosition(1, 10 * 124 + 44 + 56 + 6 * 124);
+    app.StepFrames(30);
+    Screenshot("CreaturesCatalogWindow_branches");
+
+    content.SetAnchoredPosition(1, 1e6f);  // the end of the tree
+    app.StepFrames(30);
+    EXPECT_NE(list.VisibleRow(list.RowCount() - 1), nullptr);
+    EXPECT_LT(list.VisibleCount(), list.RowCount() / 2);
+
+    catalog->GetNode().Find("Panel/Scroll")->GetComponent<engine::ScrollRect>()->StopMovement();
+    content.SetAnchoredPosition(1, 0);
+    app.StepFrames(2);
+    UseLanguage("ru");
+    EXPECT_EQ(Label(catalog->GetNode(), "Panel/Opened/Label"),
+              "Открыто " + std::to_string(13) + "/" + std::to_string(total));
+    Screenshot("CreaturesCatalogWindow_ru");
+
+    // The gear leaves the catalog for the settings.
+    catalog->GetNode().Find("Panel/Settings")->GetComponent<engine::Button>()->Press();
+    app.StepFrames(1);
+    EXPECT_EQ(Open<game::CreaturesCatalogWindow>(), nullptr);
+    EXPECT_NE(Open<game::SettingsWindow>(), nullptr);
+}
+
+TEST_F(PlanetWindowsTest, APlanetBoughtOnTheMapAndChosenIsSavedAndShown) {
+    const game::PlanetsData& planets = Main().GetDatabase()->PlanetsData();
+    const game::PlanetData& second = planets.PlanetDatas()[1];
+    const game::PlanetData& third = planets.PlanetDatas()[2];
+    Gui().ShowUniverseMap();
+    app.StepFrames(2);
+    game::UniverseWindowController& map = Windows().UniverseWindow();
+    ASSERT_TRUE(map.HasView());
+    game::PlanetControl& terra = *map.FindPlanetControl("Planet_Terra");
+    game::PlanetControl& moonvale = *map.FindPlanetControl(second.Id());
+    EXPECT_FALSE(terra.IsLocked());
+    EXPECT_TRUE(terra.IsSelected());
+    EXPECT_TRUE(moonvale.IsLocked());
+    Screenshot("UniverseWindow_en");
+
+    // Too little: nothing changes.
+    SetBalance("Soft", third.Price().Value - BigInteger(1));
+    map.PlanetClicked(third.Id());
+    EXPECT_EQ(Main().Universe()->GetPlanetController(third.Id()), nullptr);
+    EXPECT_EQ(Balance("Soft"), third.Price().Value - BigInteger(1));
+
+    // Bought: unlocked, paid, the map stays and the field does not switch yet.
+    SetBalance("Soft", second.Price().Value + BigInteger(5));
+    moonvale.GetNode().Find("PlanetGroup/Button")->GetComponent<engine::Button>()->Press();
+    ASSERT_NE(Main().Universe()->GetPlanetController(second.Id()), nullptr);
+    EXPECT_EQ(Balance("Soft"), BigInteger(5));
+    app.StepFrames(1);
+    EXPECT_FALSE(moonvale.IsLocked());
+    EXPECT_TRUE(moonvale.GetNode().ActiveInHierarchy()) << "the map stays";
+    EXPECT_EQ(Main().Universe()->SelectedPlanetId(), "Planet_Terra");
+    UseLanguage("ru");
+    Screenshot("UniverseWindow_ru");
+    UseLanguage("en");
+
+    // Chosen: the field swaps to it and the map leaves.
+    map.PlanetClicked(second.Id());
+    app.StepFrames(1);
+    EXPECT_EQ(Main().Universe()->SelectedPlanetId(), second.Id());
+    EXPECT_EQ(Planet().Data().Id(), second.Id());
+    EXPECT_FALSE(moonvale.GetNode().ActiveInHierarchy()) << "the map left";
+
+    // Saved: after a restart the game comes back on it and the map marks it.
+    const std::string secondId = second.Id();  // the database goes with the scene
+    app.ReloadScene();
+    app.StepFrames(1);
+    ASSERT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0);
+    EXPECT_EQ(Main().Universe()->SelectedPlanetId(), secondId);
+    Gui().ShowUniverseMap();
+    app.StepFrames(1);
+    game::UniverseWindowController& reopened = Windows().UniverseWindow();
+    EXPECT_TRUE(reopened.FindPlanetControl(secondId)->IsSelected());
+    EXPECT_FALSE(reopened.FindPlanetControl(secondId)->IsLocked());
+    EXPECT_FALSE(reopened.FindPlanetControl("Planet_Terra")->IsSelected());
+
+    // The back key leaves the map; it opens again as it was left.
+    PressBack();
+    EXPECT_FALSE(reopened.FindPlanetControl(secondId)->GetNode().ActiveInHierarchy());
+    Gui().ShowUniverseMap();
+    app.StepFrames(1);
+    EXPECT_TRUE(reopened.FindPlanetControl(secondId)->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(PlanetWindowsTest, AnUpgradeBoughtToItsLastLevelStopsThere) {
+    OpenCreaturesUpTo(11);
+    SetBalance("Soft", BigInteger::Parse("1000000000000000"));
+    SetBalance("Hard", BigInteger(10000));
+    Gui().ShowUpgrades();
+    app.StepFrames(2);
+    game::UpgradesWindowController& upgrades = Windows().UpgradesWindow();
+    ASSERT_TRUE(upgrades.HasView());
+    const game::PlanetData& data = Planet().Data();
+    const std::vector<std::string> order{
+        data.EggTimerUpgradeData().Id(), data.PiggyBankUpgradeData().Id(),
+        data.CombineCreaturesRewardUpgradeData().Id(), data.EggCreatureLevelUpgradeData().Id()};
+    EXPECT_EQ(upgrades.ShownUpgradeIds(), order);
+    Screenshot("UpgradesWindow_en");
+
+    const game::EggCreatureLevelUpgradeData& eggLevel = data.EggCreatureLevelUpgradeData();
+    const int levels = static_cast<int>(eggLevel.UpgradeLevelsCount());
+    game::UpgradeState& state = Planet().State().GetUpgradeState(eggLevel.Id());
+    game::UpgradeControl& row = *upgrades.FindUpgradeControl(eggLevel.Id());
+    engine::Node& rowNode = row.GetNode();
+    for (int level = 0; level < levels; ++level) {
+        const BigInteger before = Balance(eggLevel.GetUpgradeLevel(level).Price().Currency);
+        ASSERT_TRUE(row.PriceButtonShown());
+        // A click buys at once; no frame passes, so no income blurs the balance.
+        rowNode.Find("Buy")->GetComponent<engine::Button>()->Press();
+        EXPECT_EQ(state.UpgradeLevel().Value(), level);
+        EXPECT_EQ(Balance(eggLevel.GetUpgradeLevel(level).Price().Currency),
+                  before - eggLevel.GetUpgradeLevel(level).Price().Value);
+    }
+    EXPECT_FALSE(row.PriceButtonShown()) << "nothing left to buy";
+    EXPECT_TRUE(rowNode.Find("Max")->ActiveSelf());
+    EXPECT_FALSE(rowNode.Find("Texts/Values/Bought/Arrow")->ActiveSelf());
+    const std::string last =
+        std::to_string(static_cast<const game::EggCreatureLevelUpgradeDataLevel&>(
+                           eggLevel.GetUpgradeLevel(levels - 1))
+                           .TargetLevel());
+    EXPECT_EQ(Label(rowNode, "Texts/Values/Bought/From"), last);
+
+    const BigInteger soft = Balance("Soft");
+    const BigInteger hard = Balance("Hard");
+    upgrades.TryBuyUpgrade(eggLevel.Id());
+    EXPECT_EQ(state.UpgradeLevel().Value(), levels - 1) << "it stops at the last level";
+    EXPECT_EQ(Balance("Soft"), soft);
+    EXPECT_EQ(Balance("Hard"), hard);
+
+    // A saved level past the end of the list (levels taken out of the data) reads as the
+    // last one: shown maxed, never read beyond the list.
+    game::UpgradeState& timer = Planet().State().GetUpgradeState(data.EggTimerUpgradeData().Id());
+    while (timer.UpgradeLevel().Value() < 40) timer.IncrementUpgradeLevel();
+    upgrades.Close();
+    app.StepFrames(1);
+    Gui().ShowUpgrades();
+    app.StepFrames(2);
+    game::UpgradeControl& timerRow = *upgrades.FindUpgradeControl(data.EggTimerUpgradeData().Id());
+    EXPECT_FALSE(timerRow.PriceButtonShown());
+    const BigInteger softNow = Balance("Soft");
+    upgrades.TryBuyUpgrade(data.EggTimerUpgradeData().Id());
+    EXPECT_EQ(timer.UpgradeLevel().Value(), 40);
+    EXPECT_EQ(Balance("Soft"), softNow);
+
+    UseLanguage("ru");
+    Screenshot("UpgradesWindow_ru");
+}
+
+}  // namespace
