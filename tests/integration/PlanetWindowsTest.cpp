@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/ScopedLogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"

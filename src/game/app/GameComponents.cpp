@@ -8,8 +8,8 @@
 #include "game/layout/LayoutComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/screens/ScreensComponents.h"
-#include "game/store/StoreComponents.h"
 #include "game/services/ServicesComponents.h"
+#include "game/store/StoreComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {

@@ -58,9 +58,9 @@
 #include "platform/links/UrlOpener.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/UdpClient.h"
+#include "platform/notifications/LocalNotificationService.h"
 #include "platform/purchases/DesktopPurchaseService.h"
 #include "platform/purchases/HmacReceiptSigner.h"
-#include "platform/notifications/LocalNotificationService.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace game {
