@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
                 return {};
             },
             "WxH"));
-    cli.add_option("--lang", language,
-                   "Language of the texts for this run (en, ru), instead of the chosen one");
+    cli.add_option(
+        "--lang", language,
+        "Language of the texts for this run (en, de, ja, pt-BR, ...), instead of the chosen one");
     cli.add_option("--resources", resources,
                    "The authored data to play with (default: resources/ beside the executable)");
     cli.add_flag("--dev", development,

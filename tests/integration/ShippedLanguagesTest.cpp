@@ -1,7 +1,9 @@
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -60,6 +62,34 @@ std::set<std::string> Placeholders(const std::string& text) {
     return found;
 }
 
+std::u32string Codepoints(const std::string& utf8) {
+    std::u32string result;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t codepoint = length == 1 ? byte : byte & (0xFF >> (length + 1));
+        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+            codepoint = (codepoint << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        result.push_back(codepoint);
+        i += length;
+    }
+    return result;
+}
+
+// The file a family of Fonts/Fonts.json opens: the first of its paths that exists.
+std::filesystem::path FontFile(const std::string& family) {
+    std::ifstream file(Resources / "Fonts" / "Fonts.json");
+    const nlohmann::json fonts = nlohmann::json::parse(file).at("fonts");
+    for (const std::string& path : fonts.at(family).get<std::vector<std::string>>()) {
+        const std::filesystem::path candidate = std::filesystem::path(path).is_absolute()
+                                                    ? std::filesystem::path(path)
+                                                    : Resources / path;
+        if (std::filesystem::is_regular_file(candidate)) return candidate;
+    }
+    return {};
+}
+
 TEST(ShippedLanguagesTest, EveryLanguageHasExactlyTheKeysAndPlaceholdersOfTheDefault) {
     const auto languages = ReadLanguages();
     ASSERT_TRUE(languages.contains("en"));
@@ -79,6 +109,40 @@ TEST(ShippedLanguagesTest, EveryLanguageHasExactlyTheKeysAndPlaceholdersOfTheDef
         }
         for (const auto& [key, text] : texts) {
             EXPECT_TRUE(reference.contains(key)) << code << " has the extra key " << key;
+        }
+    }
+}
+
+// A letter that neither a label's font nor its fallback holds is drawn as a box.
+TEST(ShippedLanguagesTest, EveryLetterIsInEachLabelFontOrItsFallback) {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    const std::unique_ptr<const char, void (*)(const char*)> ttf("",
+                                                                 [](const char*) { TTF_Quit(); });
+    using FontHandle = std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>;
+    const auto open = [](const char* family) {
+        const std::filesystem::path file = FontFile(family);
+        return FontHandle(file.empty() ? nullptr : TTF_OpenFont(file.string().c_str(), 16),
+                          TTF_CloseFont);
+    };
+    const auto languages = ReadLanguages();
+    const std::pair<const char*, const char*> labelFonts[] = {
+        {"Regular", "Fallback"}, {"Bold", "FallbackBold"}, {"Condensed", "FallbackBold"}};
+    for (const auto& [family, fallbackFamily] : labelFonts) {
+        const FontHandle font = open(family);
+        const FontHandle fallback = open(fallbackFamily);
+        ASSERT_NE(font, nullptr) << family << ": " << TTF_GetError();
+        ASSERT_NE(fallback, nullptr) << fallbackFamily << ": " << TTF_GetError();
+        for (const auto& [code, json] : languages) {
+            for (const game::KeyValuePair& word : json.words) {
+                for (const char32_t c : Codepoints(word.text)) {
+                    if (TTF_GlyphIsProvided32(font.get(), c) == 0 &&
+                        TTF_GlyphIsProvided32(fallback.get(), c) == 0) {
+                        ADD_FAILURE() << code << ": " << word.key << " has U+" << std::hex
+                                      << static_cast<std::uint32_t>(c) << ", in neither " << family
+                                      << " nor " << fallbackFamily;
+                    }
+                }
+            }
         }
     }
 }

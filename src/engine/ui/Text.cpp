@@ -93,6 +93,9 @@ struct Text::Measured {
     float widest = 0;    // pixels
     int lineSkip = 0;    // pixels, spacing applied
     int fontHeight = 0;  // pixels
+    // Pixels the fallback's runs are raised so that both fonts share one baseline: the CJK
+    // fallback has a taller ascent than the text font, and runs are placed by their top.
+    int fallbackRise = 0;
     float emojiScale = 1;
     float Height() const {
         return lines.empty() ? 0.0f
@@ -190,6 +193,10 @@ const Text::Measured& Text::Measure(int pixelSize, float wrapWidthPixels) const 
             static_cast<int>(std::lround(result->textFont->LineHeight() * lineSpacing));
     }
     result->fallbackFont = measurer.Fallback();
+    if (result->textFont && result->fallbackFont) {
+        result->fallbackRise =
+            TTF_FontAscent(result->fallbackFont->Get()) - TTF_FontAscent(result->textFont->Get());
+    }
     // Two entries: the one-line measure layout asks for, and the wrapped one drawing uses.
     measured[1] = std::move(measured[0]);
     measured[0] = std::move(result);
@@ -328,12 +335,14 @@ void Text::Draw(UiPainter& painter, const Affine2& toScreen, float alpha) const 
                               place, Color(1, 1, 1, opacity));
                 continue;
             }
-            Font* runFont = run.face == TextLayout::Face::Fallback ? m.fallbackFont : m.textFont;
+            const bool fallback = run.face == TextLayout::Face::Fallback;
+            Font* runFont = fallback ? m.fallbackFont : m.textFont;
             if (!runFont) continue;
             const Texture* texture = cache.Get(*runFont, run.text, style);
             if (!texture) continue;
+            const float runTop = lineTop + static_cast<float>(fallback ? m.fallbackRise : 0) * unit;
             const engine::Rect place{runLeft - outline * unit,
-                                     lineTop + outline * unit - texture->Height() * unit,
+                                     runTop + outline * unit - texture->Height() * unit,
                                      texture->Width() * unit, texture->Height() * unit};
             const Sprite::PixelRect source{0, 0, texture->Width(), texture->Height()};
             if (shade.a > 0) {

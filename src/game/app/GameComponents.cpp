@@ -7,6 +7,7 @@
 #include "game/gui/GuiComponents.h"
 #include "game/layout/LayoutComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/roulette/RouletteComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/services/ServicesComponents.h"
 #include "game/store/StoreComponents.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterLayoutComponents(registry);
     RegisterScreensComponents(registry);
     RegisterStoreComponents(registry);
+    RegisterRouletteComponents(registry);
     RegisterServicesComponents(registry);
 }
 

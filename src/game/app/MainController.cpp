@@ -18,6 +18,7 @@
 #include "game/layout/LayoutStartUp.h"
 #include "game/level/LevelStartUp.h"
 #include "game/localization/LocalizationStartUp.h"
+#include "game/roulette/RouletteStartUp.h"
 #include "game/screens/PlanetWindowsStartUp.h"
 #include "game/services/ServicesStartUp.h"
 #include "game/states/ClosablePreferenceStore.h"
@@ -113,6 +114,7 @@ engine::Routine MainController::StartUp() {
     CreatePlanetWindows(*context);
     ScheduleRetentionNotification(*context);
     CreateSettingsWindows(*context, *this, *this);
+    CreateRouletteWindow(*context);
     AskBeforeQuitting(*context);
     FinishStoreStartUp(*context);
     co_await engine::WaitSeconds{1.0f};

@@ -13,6 +13,8 @@
 #include "game/layout/IScreenProvider.h"
 #include "game/level/UnitAIFactory.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/roulette/RouletteSounds.h"
+#include "game/roulette/RouletteWindowController.h"
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/MoneyIncomeController.h"
 #include "game/screens/PlanetWindows.h"

@@ -84,6 +84,8 @@ class PrefsSettingsStatesProvider;
 class PrefsUserFlowStatesProvider;
 class PrefsVipStatesProvider;
 class Random;
+class RouletteSounds;
+class RouletteWindowController;
 class UnitAIFactory;
 class UniverseController;
 class UserFlowController;
@@ -210,6 +212,9 @@ struct StartUpContext {
     std::unique_ptr<ResetProgressDialogWindowController> resetProgressDialogWindowController;
     std::unique_ptr<PrivacyPolicyWindowController> privacyPolicyWindowController;
     engine::Subscription privacyPolicyAccepted;
+    // The slot machine, opened through the window facade.
+    std::unique_ptr<RouletteSounds> rouletteSounds;
+    std::unique_ptr<RouletteWindowController> rouletteWindowController;
     std::unique_ptr<ExitDialogWindowController> exitDialogWindowController;
 };
 

@@ -9,6 +9,7 @@
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/Gui/Window.h"
 #include "game/gui/LoaderWindowController.h"
+#include "game/roulette/RouletteWindowController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
 #include "game/screens/PlanetWindows.h"
@@ -93,6 +94,23 @@ void GuiController::ShowNotEnoughCurrencyWindow(const CurrencyValue& price) {
         ShowNotEnoughHardCurrencyWindow();
     else if (price.Currency == CurrencyKeys::Soft)
         ShowMarket(MarketWindowSection::SOFT_CURRENCY);
+}
+
+void GuiController::SetRouletteWindowController(RouletteWindowController* controller) {
+    rouletteWindowController = controller;
+}
+
+RouletteWindowController* GuiController::ShowRoulette() {
+    RouletteWindowController* controller = rouletteWindowController;
+    if (controller == nullptr) {
+        spdlog::warn("The roulette is not ready yet");
+        return nullptr;
+    }
+    // A second press of the roulette button before the window is gone opens no second one.
+    if (controller->HasView()) return controller;
+    controller->LoadSelectedPlanet();
+    Open<RouletteWindow>(*controller);
+    return controller;
 }
 
 std::unique_ptr<MoneyIncomeController> GuiController::ShowMoneyIncomePanel() {

@@ -23,6 +23,7 @@ class LoaderWindowController;
 class MoneyIncomeController;
 class PlanetWindows;
 class SettingsWindowController;
+class RouletteWindowController;
 
 // The one place where the game opens windows. For each kind of window it knows the template,
 // whether it goes on top and whether it is a dialog; it has the window stack make the window,
@@ -45,6 +46,11 @@ public:
     void SetLoaderWindowController(std::unique_ptr<LoaderWindowController> controller);
     LoaderWindowController* GetLoaderWindowController() const {
         return loaderWindowController.get();
+    }
+    // Kept by the start-up, which makes it once the world exists.
+    void SetRouletteWindowController(RouletteWindowController* controller);
+    RouletteWindowController* GetRouletteWindowController() const {
+        return rouletteWindowController;
     }
 
     // The store's windows, set by the store's start-up; they are opened through it from then on
@@ -72,6 +78,7 @@ public:
     void ShowUpgrades() override;
     void ShowNotEnoughCurrencyWindow(const CurrencyValue& price) override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
+    RouletteWindowController* ShowRoulette() override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
     template <typename TModel>
@@ -100,6 +107,7 @@ private:
     IStoreWindows* storeWindows = nullptr;
     PlanetWindows* planetWindows = nullptr;
     std::unique_ptr<SettingsWindowController> settingsWindowController;
+    RouletteWindowController* rouletteWindowController = nullptr;
     struct DialogEntry {
         Gui::Window* window;
         engine::Subscription closed;

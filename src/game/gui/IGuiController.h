@@ -7,6 +7,7 @@ namespace game {
 class EraFullPanelController;
 class LoaderWindowController;
 struct CurrencyValue;
+class RouletteWindowController;
 struct LoaderWindowModel;
 
 // What the objects that open only a few windows hold of the game's window facade. Each window
@@ -43,6 +44,9 @@ public:
     // The player tried to pay `price` with too little of its currency: the hard-currency
     // shortfall window or the market's soft-currency section, once the store has them.
     virtual void ShowNotEnoughCurrencyWindow(const CurrencyValue& price) = 0;
+    // The slot machine for the selected planet; the era panel's roulette button opens it. An
+    // open one is kept as it is. None when the roulette is not part of the game yet.
+    virtual RouletteWindowController* ShowRoulette() = 0;
 };
 
 }  // namespace game

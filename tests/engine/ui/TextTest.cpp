@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
+#include "engine/app/App.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/TextTextureCache.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -77,6 +83,48 @@ TEST(TextTest, JapaneseLettersComeFromTheFallbackFontInTheSameLine) {
     japanese.GetRectTransform().SetAnchoredPosition({0, 100});
     ui.Frame();
     ui.GetApp().SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "Japanese.png");
+}
+
+// A Latin letter and an ideograph in one label stand on one baseline, although the fallback
+// font that draws the ideograph has a taller ascent than the label's own font.
+TEST(TextTest, FallbackLettersShareTheBaselineOfTheLabelFont) {
+    UiTestScene ui;
+    Text& label = Label(ui, "H       \u56fd", {10, 10});
+    label.SetFontSize(48);
+    auto& fitter = label.GetNode().AddComponent<ContentSizeFitter>();
+    fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    ui.Frame();
+    const SurfacePtr pixels = ui.GetApp().Graphics().ReadPixels();
+    ASSERT_NE(pixels, nullptr);
+    const auto rgb = [&pixels](int x, int y) {
+        const auto* p =
+            static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch + x * 4;
+        return std::array<std::uint8_t, 3>{p[0], p[1], p[2]};
+    };
+    const auto background = rgb(0, 0);
+    // The lowest inked row of each column, -1 for an empty column.
+    std::vector<int> lowest(static_cast<std::size_t>(pixels->w), -1);
+    for (int y = 0; y < pixels->h; ++y) {
+        for (int x = 0; x < pixels->w; ++x) {
+            if (rgb(x, y) != background) lowest[static_cast<std::size_t>(x)] = y;
+        }
+    }
+    // The H's columns come first, the ideograph's last, with blank columns between.
+    std::vector<std::pair<int, int>> glyphs;  // first column, lowest row
+    for (int x = 0; x < pixels->w; ++x) {
+        const int row = lowest[static_cast<std::size_t>(x)];
+        if (row < 0) continue;
+        if (glyphs.empty() || lowest[static_cast<std::size_t>(x - 1)] < 0)
+            glyphs.push_back({x, row});
+        glyphs.back().second = std::max(glyphs.back().second, row);
+    }
+    ASSERT_GE(glyphs.size(), 2u) << "both letters are drawn";
+    const int latinBottom = glyphs.front().second;
+    const int ideographBottom = glyphs.back().second;
+    // An ideograph reaches a little below the baseline (about a twelfth of the size); placed
+    // by its font's top alone it would sit a fifth of the size lower.
+    EXPECT_NEAR(ideographBottom - latinBottom, 2, 4);
 }
 
 TEST(TextTest, RendersOnlyTheRunsThatChanged) {

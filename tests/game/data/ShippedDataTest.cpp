@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
+#include <utility>
 
 #include "game/data/CreaturePossibleReward.h"
 #include "game/data/CurrencyPossibleReward.h"
@@ -395,8 +396,13 @@ TEST_F(ShippedDataTest, EveryTextKeyTheDataUsesIsInEveryLanguage) {
 
     EXPECT_TRUE(repeatedKeys.empty()) << *repeatedKeys.begin() << " is written twice";
     EXPECT_EQ(database->LocalizationData().DefaultLanguage(), "en");
-    EXPECT_EQ(database->LocalizationData().GetLanguage("en"), "en");
-    EXPECT_EQ(database->LocalizationData().GetLanguage("ru"), "ru");
+    // Devices report the bare language; regional texts are reached through their pairs.
+    const std::pair<const char*, const char*> deviceLanguages[] = {
+        {"en", "en"}, {"ru", "ru"},    {"be", "ru"},    {"de", "de"},
+        {"ja", "ja"}, {"pt", "pt-BR"}, {"zh", "zh-CN"}, {"sw", "en"}};
+    for (const auto& [device, shipped] : deviceLanguages) {
+        EXPECT_EQ(database->LocalizationData().GetLanguage(device), shipped) << device;
+    }
     const std::regex placeholder("\\{[0-9]+\\}");
     const auto placeholders = [&placeholder](const std::string& text) {
         std::multiset<std::string> found;

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/storage/BackgroundStoreWriter.h"
@@ -31,6 +32,10 @@ public:
         const std::lock_guard lock(mutex);
         allowed += writes;
         changed.notify_all();
+    }
+    void FailNext(int writes) {
+        const std::lock_guard lock(mutex);
+        failures += writes;
     }
     void WaitUntilStarted(int count) {
         std::unique_lock lock(mutex);
@@ -88,8 +93,18 @@ TEST(BackgroundStoreWriterTest, AFlushThatCannotWriteThrowsAndKeepsTheChanges) {
     BackgroundStoreWriter writer(disk.Writer(), std::chrono::hours(1));
     disk.Allow(1);
     writer.HandOver({{"GameStates", "kept"}});
+    // The background attempt fails and is reported; the writer then holds the text for its
+    // (hour-long) retry, so the flush below makes the next attempt itself, whatever the timing.
+    std::vector<std::string> reported;
+    for (int wait = 0; wait < 10000 && reported.empty(); ++wait) {
+        reported = writer.TakeFailures();
+        if (reported.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(reported.size(), 1u);
+    disk.FailNext(1);
+    disk.Allow(1);
     EXPECT_THROW(writer.Flush(), PreferenceStoreError);
-    EXPECT_TRUE(writer.TakeFailures().empty()) << "reported once, by the flush";
+    EXPECT_TRUE(writer.TakeFailures().empty()) << "the flush's failure is reported by the flush";
     disk.Allow(1);
     writer.Flush();  // tries again at once, without waiting for the retry delay
     ASSERT_EQ(disk.written.size(), 1u);

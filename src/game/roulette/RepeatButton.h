@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+// Turns a button into one that repeats while held: Pressed is raised every frame while the
+// pointer that went down on the button stays down and over it (the button shows its pressed
+// look meanwhile), PressBegan once when such a hold begins.
+class RepeatButton final : public engine::Component {
+public:
+    engine::Event<> PressBegan;
+    engine::Event<> Pressed;
+
+    // "button": the button it watches.
+    void BindProperties(engine::PropertyBinder& binder) override;
+
+protected:
+    void Update() override;
+    void OnDisable() override { held = false; }
+
+private:
+    engine::Button* button = nullptr;
+    bool held = false;
+};
+
+}  // namespace game
