@@ -28,6 +28,7 @@ protected:
         launch.preferenceStore = &store;
         launch.udpClient = &offline;
         launch.urlOpener = &browser;
+        launch.randomSeed = 20261224;  // one replayable game: spawn points, wandering, draws
         game::RegisterGameComponents(app.Components(), launch);
         app.LoadScene("Scenes/Main");
     }

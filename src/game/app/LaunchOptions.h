@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ namespace game {
 struct LaunchOptions {
     std::filesystem::path dataDirectory;  // where saves live, already created
     std::optional<std::string> language;  // --lang; the system language otherwise
+    // The game's one random source starts from this seed when set (tests replay a game), from
+    // the device otherwise.
+    std::optional<std::uint64_t> randomSeed;
     // Tests boot the whole game on these instead of the store file in the data directory, the
     // device's network and its browser; none is owned.
     platform::PreferenceStore* preferenceStore = nullptr;

@@ -93,6 +93,7 @@ engine::Routine MainController::StartUp() {
     StartPurchaseService(*context);
     while (context->waitingPurchaseService) co_await engine::NextFrame{};
     CreatePurchaseGrants(*context);
+    WatchSaveFailures(*context);
     CreateRateUs(*context);
     PrepareLevelScene(*context);
     SetLoaderProgress(*context, 0.6f);
@@ -126,6 +127,7 @@ engine::Routine MainController::StartUp() {
     CloseLoaderWindow(*context);
     co_await engine::NextFrame{};
     AskPrivacyPolicy(*context);
+    ShowUnreadableProgressNotice(*context);
     spdlog::info("Start-up finished");
 }
 

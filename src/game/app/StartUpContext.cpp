@@ -1,5 +1,6 @@
 #include "game/app/StartUpContext.h"
 
+#include "game/app/LaunchOptions.h"
 #include "game/core/UserFlowController.h"
 #include "game/data/Database.h"
 #include "game/economy/CurrencyController.h"
@@ -48,6 +49,7 @@
 #include "game/store/PurchaseManager.h"
 #include "game/store/StoreWindows.h"
 #include "game/store/VipController.h"
+#include "game/states/StoreNotices.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/world/UniverseController.h"
@@ -75,6 +77,14 @@ StartUpContext::StartUpContext(engine::App& app, engine::Scene& scene,
       launchOptions(launchOptions),
       routineHost(routineHost),
       applicationQuiter(applicationQuiter) {}
+
+Random& StartUpContext::SharedRandom() {
+    if (random == nullptr) {
+        random = launchOptions.randomSeed ? std::make_unique<Random>(*launchOptions.randomSeed)
+                                          : std::make_unique<Random>();
+    }
+    return *random;
+}
 
 StartUpContext::~StartUpContext() {
     if (guiController != nullptr) guiController->SetPlanetWindows(nullptr);

@@ -55,6 +55,7 @@ class PrivacyPolicyWindowController;
 class RateUsTrigger;
 class RateUsWindowController;
 class ResetProgressDialogWindowController;
+class StoreNotices;
 class VibrationController;
 class CurrencyController;
 class CurrencyFormater;
@@ -108,6 +109,9 @@ struct StartUpContext {
     ~StartUpContext();
     StartUpContext(const StartUpContext&) = delete;
     StartUpContext& operator=(const StartUpContext&) = delete;
+
+    // The game's one random source, made by the first step that needs it.
+    Random& SharedRandom();
 
     // Given by the main component before the first step.
     engine::App& app;
@@ -180,6 +184,7 @@ struct StartUpContext {
     std::unique_ptr<PurchaseGrants> purchaseGrants;
     // The market, VIP, piggy-bank, shortfall and daily VIP reward windows.
     std::unique_ptr<StoreWindows> storeWindows;
+    std::unique_ptr<StoreNotices> storeNotices;
     std::unique_ptr<LikeAppDialogWindowController> likeAppDialogWindowController;
     std::unique_ptr<RateUsWindowController> rateUsWindowController;
     std::unique_ptr<IRateUsController> rateUsController;

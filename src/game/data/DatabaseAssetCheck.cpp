@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/audio/SoundLibrary.h"
 #include "engine/resources/Resources.h"
 #include "game/data/Database.h"
 #include "game/data/DatabaseLoadError.h"
@@ -84,6 +85,29 @@ std::vector<Use> TextKeysUsed(const Database& database) {
     return uses;
 }
 
+// A field of the sound set and the clip it names.
+struct SoundUse {
+    std::string field;
+    std::string clip;
+};
+
+std::vector<SoundUse> SoundsUsed(const IAudioData& audio) {
+    return {
+        {"Music", audio.Music()},
+        {"EggCrack", audio.EggCrack()},
+        {"CreaturesMerge", audio.CreaturesMerge()},
+        {"WindowShow", audio.WindowShow()},
+        {"Buying", audio.Buying()},
+        {"ChestSlotsLoop", audio.ChestSlotsLoop()},
+        {"RouletteSlotsLoop", audio.RouletteSlotsLoop()},
+        {"RouletteSlotStop", audio.RouletteSlotStop()},
+        {"RouletteCoinsReward", audio.RouletteCoinsReward()},
+        {"ButtonClick", audio.ButtonClick()},
+        {"Reward", audio.Reward()},
+        {"NewEra", audio.NewEra()},
+    };
+}
+
 void Require(const std::vector<Use>& uses, const std::function<bool(const std::string&)>& exists,
              const std::string& what, const std::string& dataFile) {
     for (const Use& use : uses) {
@@ -101,6 +125,13 @@ void DatabaseAssetCheck::Check(const Database& database, engine::Resources& reso
     Require(
         SpritesUsed(database), [&](const std::string& name) { return resources.HasSprite(name); },
         "the sprite", dataFile);
+    for (const SoundUse& sound : SoundsUsed(database.AudioData())) {
+        if (!resources.Sounds().Contains(sound.clip)) {
+            throw DatabaseLoadError(dataFile, "/AudioData/" + sound.field, "",
+                                    "the sound clip " + RecordReader::Quote(sound.clip) +
+                                        " does not exist (no resources/Sounds/*.json defines it)");
+        }
+    }
     for (const std::string& language : database.LocalizationData().Languages()) {
         const std::string path = "Localization/Android/" + language;
         if (!resources.Exists(path)) {

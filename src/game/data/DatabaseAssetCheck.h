@@ -11,7 +11,8 @@ namespace game {
 class Database;
 
 // Refuses, at load, data that names what the game's resources do not have: a sprite that is
-// not defined, or a text key missing from any shipped language.
+// not defined, a sound clip no resources/Sounds/*.json defines, or a text key missing from any
+// shipped language.
 // Without this a content mistake would show up only when the record is first drawn or played.
 class DatabaseAssetCheck final {
 public:

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/LoaderWindow.h"
+#include "game/gui/NoticeDialogWindow.h"
 #include "game/gui/SimpleDialogWindow.h"
 #include "game/localization/LocalizedLayoutText.h"
 #include "game/localization/LocalizedText.h"
@@ -14,6 +15,7 @@ void RegisterGuiComponents(engine::ComponentRegistry& registry) {
     registry.Register<Gui::GuiController>("GuiController");
     registry.Register<LoaderWindow>("LoaderWindow");
     registry.Register<SimpleDialogWindow>("SimpleDialogWindow");
+    registry.Register<NoticeDialogWindow>("NoticeDialogWindow");
     registry.Register<LocalizedText>("LocalizedText");
     registry.Register<LocalizedLayoutText>("LocalizedLayoutText");
     registry.Register<LocalizedTexts>("LocalizedTexts");

@@ -9,6 +9,7 @@
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/Gui/Window.h"
 #include "game/gui/LoaderWindowController.h"
+#include "game/gui/NoticeDialogWindowController.h"
 #include "game/roulette/RouletteWindowController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
@@ -51,6 +52,11 @@ LoaderWindowController& GuiController::ShowLoaderWindow(const LoaderWindowModel&
 
 void GuiController::ShowEraFullPanel(EraFullPanelController& controller) {
     Open<EraFullPanelView>(controller);
+}
+
+void GuiController::ShowNoticeDialog(NoticeDialogWindowController& controller) {
+    if (controller.HasView()) return;
+    Open<NoticeDialogWindow>(controller);
 }
 
 void GuiController::ShowCreaturesShop() {

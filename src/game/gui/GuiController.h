@@ -21,6 +21,7 @@ class Window;
 class IStoreWindows;
 class LoaderWindowController;
 class MoneyIncomeController;
+class NoticeDialogWindowController;
 class PlanetWindows;
 class SettingsWindowController;
 class RouletteWindowController;
@@ -81,6 +82,9 @@ public:
     RouletteWindowController* ShowRoulette() override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
+    // The notice of the caller's controller, its model loaded already; nothing while that
+    // notice is open, so a notice raised again and again never stacks.
+    void ShowNoticeDialog(NoticeDialogWindowController& controller);
     template <typename TModel>
     void ShowSimpleDialogWindow(SimpleDialogWindowControllerBase<TModel>& controller) {
         Open<SimpleDialogWindow>(controller);

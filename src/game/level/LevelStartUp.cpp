@@ -23,8 +23,7 @@ void PrepareLevelScene(StartUpContext& context) {
     LevelSceneController* levelScene = context.scene.FindComponent<LevelSceneController>();
     if (levelScene == nullptr) throw std::logic_error("The scene has no LevelSceneController");
     context.levelScene = levelScene;
-    if (context.random == nullptr) context.random = std::make_unique<Random>();
-    context.unitAIs = std::make_unique<UnitAIFactory>(*context.random);
+    context.unitAIs = std::make_unique<UnitAIFactory>(context.SharedRandom());
     context.unitAIFactory = context.unitAIs.get();
 }
 

@@ -4,6 +4,7 @@
 #include "game/app/LaunchOptions.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/Database.h"
+#include "game/level/InputController.h"
 #include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
@@ -12,6 +13,7 @@
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/PrefsUserFlowStatesProvider.h"
 #include "game/states/PrefsVipStatesProvider.h"
+#include "game/states/StoreNotices.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "platform/locale/SdlSystemLanguageProvider.h"
 #include "platform/storage/SqlitePreferenceStore.h"
@@ -74,6 +76,16 @@ void LoadUserFlowStates(StartUpContext& context) {
 void CreateMissionsStates(StartUpContext& context) {
     context.missionsStatesProvider =
         std::make_unique<PrefsMissionsStatesProvider>(*context.preferenceStore);
+}
+
+void WatchSaveFailures(StartUpContext& context) {
+    context.storeNotices = std::make_unique<StoreNotices>(
+        *context.preferenceStore, *context.guiController, context.inputController->CancelStack());
+}
+
+void ShowUnreadableProgressNotice(StartUpContext& context) {
+    // The log has named the file it was moved to; the player needs only to know what happened.
+    if (context.damagedStoreMovedTo.has_value()) context.storeNotices->ShowProgressUnreadable();
 }
 
 void RecordFirstEnterTime(StartUpContext& context) {

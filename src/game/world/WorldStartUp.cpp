@@ -20,11 +20,11 @@
 namespace game {
 
 void CreateUniverse(StartUpContext& context) {
-    if (context.random == nullptr) context.random = std::make_unique<Random>();
+    Random& random = context.SharedRandom();
     SpawnCoordinateProvider* spawnArea = context.scene.FindComponent<SpawnCoordinateProvider>();
     if (spawnArea == nullptr)
         throw std::logic_error("The scene has no SpawnCoordinateProvider for eggs and boxes");
-    spawnArea->Init(*context.random);
+    spawnArea->Init(random);
     context.universeController = std::make_unique<UniverseController>(UniverseControllerContext{
         .database = *context.database,
         .gameStatesProvider = *context.gameStatesProvider,
@@ -32,7 +32,7 @@ void CreateUniverse(StartUpContext& context) {
         .currencyController = *context.currencyController,
         .vipController = *context.vipController,
         .spawnCoordinateProvider = *spawnArea,
-        .random = *context.random,
+        .random = random,
         .windows = context.worldWindows,
         .unitAIFactory = context.unitAIFactory,
     });

@@ -1,0 +1,23 @@
+#include "game/states/StoreNotices.h"
+
+#include "game/gui/GuiController.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace game {
+
+StoreNotices::StoreNotices(platform::PreferenceStore& store, GuiController& guiController,
+                           CallbackStack& cancelStack)
+    : guiController(guiController),
+      saveFailedNotice(cancelStack),
+      progressUnreadableNotice(cancelStack) {
+    saveFailedNotice.LoadModel({"💾", "NoticeDialogWindow_saveFailed"});
+    progressUnreadableNotice.LoadModel({"🥚", "NoticeDialogWindow_progressUnreadable"});
+    saveFailed = store.SaveFailed.Subscribe(
+        [this](const std::string&) { this->guiController.ShowNoticeDialog(saveFailedNotice); });
+}
+
+void StoreNotices::ShowProgressUnreadable() {
+    guiController.ShowNoticeDialog(progressUnreadableNotice);
+}
+
+}  // namespace game
