@@ -10,6 +10,7 @@
 #include "game/roulette/RouletteComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/services/ServicesComponents.h"
+#include "game/store/StoreComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterGuiComponents(registry);
     RegisterLayoutComponents(registry);
     RegisterScreensComponents(registry);
+    RegisterStoreComponents(registry);
     RegisterRouletteComponents(registry);
     RegisterServicesComponents(registry);
 }

@@ -18,6 +18,7 @@ class GuiController;
 class Window;
 }  // namespace Gui
 
+class IStoreWindows;
 class LoaderWindowController;
 class MoneyIncomeController;
 class NoticeDialogWindowController;
@@ -53,6 +54,9 @@ public:
         return rouletteWindowController;
     }
 
+    // The store's windows, set by the store's start-up; they are opened through it from then on
+    // (before that, a request is logged and skipped).
+    void SetStoreWindows(IStoreWindows* windows) { storeWindows = windows; }
     void SetSettingsWindowController(std::unique_ptr<SettingsWindowController> controller);
     SettingsWindowController* GetSettingsWindowController() const {
         return settingsWindowController.get();
@@ -63,6 +67,11 @@ public:
     PlanetWindows* GetPlanetWindows() const { return planetWindows; }
 
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
+    void ShowMarket(MarketWindowSection section) override;
+    void ShowNotEnoughHardCurrencyWindow() override;
+    void ShowVipWindow() override;
+    void ShowDailyVipRewardWindow() override;
+    void ShowMoreGoldWindow() override;
     void ShowSettingsWindow() override;
     void ShowCreaturesShop() override;
     void ShowCreaturesCatalog() override;
@@ -71,7 +80,6 @@ public:
     void ShowNotEnoughCurrencyWindow(const CurrencyValue& price) override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
     RouletteWindowController* ShowRoulette() override;
-    void ShowNotEnoughHardCurrencyWindow() override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
     // The notice of the caller's controller, its model loaded already; nothing while that
@@ -100,6 +108,7 @@ private:
     WindowCreator windowCreator;
     IAudioManager* audioManager;
     std::unique_ptr<LoaderWindowController> loaderWindowController;
+    IStoreWindows* storeWindows = nullptr;
     PlanetWindows* planetWindows = nullptr;
     std::unique_ptr<SettingsWindowController> settingsWindowController;
     RouletteWindowController* rouletteWindowController = nullptr;
