@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/ScopedLogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -34,6 +33,8 @@
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/UnitState.h"
+#include "game/store/MarketWindow.h"
+#include "game/store/NotEnoughHardCurrencyWindow.h"
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
@@ -190,17 +191,21 @@ TEST_F(PlanetWindowsTest, BuyingWithTooLittleMoneyChangesNothingAndAsksForTheSho
         const std::optional<std::string> saved = store.GetString("GameStates");
         const int onField = UnitsOfKind(id);
 
-        engine::ScopedLogCapture log;
         Windows().CreaturesWindow().TryBuyUnit(0, key == "Hard");
         EXPECT_EQ(Balance(key), price.Value - BigInteger(1));
         EXPECT_EQ(UnitsOfKind(id), onField);
         EXPECT_EQ(Planet().State().GetUnitTotalBuyedCount(id), 0);
         EXPECT_EQ(store.GetString("GameStates"), saved) << "nothing saved";
-        const std::vector<std::string> lines = log.Lines();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find("Not enough " + key + " for") != std::string::npos;
-        })) << "the shortfall hook was asked";
+        app.StepFrames(1);
+        if (key == "Hard") {
+            EXPECT_NE(Open<game::NotEnoughHardCurrencyWindow>(), nullptr)
+                << "short of crystals: the shortfall window";
+        } else {
+            EXPECT_NE(Open<game::MarketWindow>(), nullptr) << "short of coins: the market";
+        }
         EXPECT_NE(Open<game::CreaturesWindowView>(), nullptr) << "the shop stays open";
+        app.GetInput().InjectBackKey();  // the store's window on top
+        app.StepFrames(2);
         Windows().CreaturesWindow().Close();
         app.StepFrames(1);
     }

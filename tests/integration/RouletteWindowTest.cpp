@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/ScopedLogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -21,6 +20,9 @@
 #include "game/roulette/RouletteWindow.h"
 #include "game/roulette/RouletteWindowController.h"
 #include "game/states/PrefsGameStatesProvider.h"
+#include "game/store/NotEnoughHardCurrencyWindow.h"
+#include "game/store/NotEnoughHardCurrencyWindowController.h"
+#include "game/store/StoreWindows.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
@@ -206,20 +208,20 @@ TEST_F(RouletteWindowTest, HeldWithoutSpinsOrCrystalsItAsksForCrystalsOncePerPre
     SetBalance("Spin", 0);
     SetBalance("Hard", 0);
     game::RouletteWindowController& controller = Open();
-    engine::ScopedLogCapture log(spdlog::level::info);
-    auto asked = [&log] {
-        int count = 0;
-        for (const std::string& line : log.Lines())
-            count += line.find("Not enough crystals") != std::string::npos;
-        return count;
-    };
+    int asked = 0;
+    engine::Subscription shortfallClosed =
+        Main().Context()->storeWindows->Shortfall().Closed.Subscribe([&asked] { ++asked; });
     const engine::Vector2 at = SpinButtonPixels();
     for (int press = 1; press <= 2; ++press) {
         app.GetInput().InjectPointerDown(at);
         app.StepFrames(30);  // held for half a second
         app.GetInput().InjectPointerUp(at);
         app.StepFrames(1);
-        EXPECT_EQ(asked(), press) << "once for press " << press;
+        EXPECT_NE(app.GetScene().FindComponent<game::NotEnoughHardCurrencyWindow>(), nullptr)
+            << "the shortfall window for press " << press;
+        app.GetInput().InjectBackKey();  // closes it, back to the roulette
+        app.StepFrames(2);
+        EXPECT_EQ(asked, press) << "once for press " << press;
     }
     EXPECT_FALSE(controller.IsSpinning());
     EXPECT_EQ(Balance("Spin"), BigInteger(0));

@@ -11,6 +11,7 @@
 #include "game/roulette/RouletteComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/services/ServicesComponents.h"
+#include "game/store/StoreComponents.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterLayoutComponents(registry);
     RegisterScreensComponents(registry);
     RegisterMissionsComponents(registry);
+    RegisterStoreComponents(registry);
     RegisterRouletteComponents(registry);
     RegisterServicesComponents(registry);
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/purchases/DesktopStoreOutcome.h"
+
 namespace platform {
 class PreferenceStore;
 class UdpClient;
@@ -24,6 +26,8 @@ struct LaunchOptions {
     // device's network and its browser; none is owned.
     platform::PreferenceStore* preferenceStore = nullptr;
     platform::UdpClient* udpClient = nullptr;
+    // What the desktop store does with purchases; the build setting otherwise.
+    std::optional<platform::DesktopStoreOutcome> storeOutcome;
     platform::UrlOpener* urlOpener = nullptr;
 };
 

@@ -29,6 +29,7 @@
 #include "game/states/PrefsMissionsStatesProvider.h"
 #include "game/states/PrefsProgressReadWriter.h"
 #include "game/states/StatesStartUp.h"
+#include "game/store/StoreStartUp.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/time/TimeStartUp.h"
@@ -85,18 +86,23 @@ engine::Routine MainController::StartUp() {
     LoadGameStates(*context);
     StartIngameClock(*context);
     LoadVipStates(*context);
+    CreateVipController(*context);
     LoadPrivacyPolicyStates(*context);
     LoadUserFlowStates(*context);
     CreateNotifications(*context);
     CreateCurrencyController(*context);
     CreateVibration(*context);
     FindInputController(*context);
+    StartPurchaseService(*context);
+    while (context->waitingPurchaseService) co_await engine::NextFrame{};
+    CreatePurchaseGrants(*context);
     WatchSaveFailures(*context);
     CreateRateUs(*context);
     PrepareLevelScene(*context);
     SetLoaderProgress(*context, 0.6f);
 
     OpenWorldWindows(*context);
+    OpenStoreWindows(*context);
     CreateMainScreens(*context);
     CreateUniverse(*context);
     CreateMissionsStates(*context);
@@ -118,6 +124,7 @@ engine::Routine MainController::StartUp() {
     CreateRouletteWindow(*context);
     AskBeforeQuitting(*context);
     OpenMissionWindows(*context);
+    FinishStoreStartUp(*context);
     co_await engine::WaitSeconds{1.0f};
 
     GetApp().CollectGarbage();

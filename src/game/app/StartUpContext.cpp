@@ -51,7 +51,12 @@
 #include "game/states/PrefsUserFlowStatesProvider.h"
 #include "game/states/PrefsVipStatesProvider.h"
 #include "game/states/StoreNotices.h"
-#include "game/store/VipSubscriptionState.h"
+#include "game/store/AdvertisementsSwitch.h"
+#include "game/store/PurchaseConfirmationWindowController.h"
+#include "game/store/PurchaseGrants.h"
+#include "game/store/PurchaseManager.h"
+#include "game/store/StoreWindows.h"
+#include "game/store/VipController.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/world/PossibleRewardToRewardConverter.h"
@@ -66,6 +71,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/UdpClient.h"
 #include "platform/notifications/LocalNotificationService.h"
+#include "platform/purchases/DesktopPurchaseService.h"
+#include "platform/purchases/HmacReceiptSigner.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace game {

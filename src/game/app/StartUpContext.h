@@ -17,6 +17,8 @@ class Scene;
 }  // namespace engine
 
 namespace platform {
+class DesktopPurchaseService;
+class HmacReceiptSigner;
 class AppAnalyticsService;
 class AttributionService;
 class DeviceClock;
@@ -95,7 +97,12 @@ class RouletteWindowController;
 class UnitAIFactory;
 class UniverseController;
 class UserFlowController;
-class VipSubscriptionState;
+class AdvertisementsSwitch;
+class PurchaseConfirmationWindowController;
+class PurchaseGrants;
+class PurchaseManager;
+class StoreWindows;
+class VipController;
 struct LaunchOptions;
 struct ScreenWindowSlots;
 
@@ -160,6 +167,7 @@ struct StartUpContext {
     std::unique_ptr<LastIngameTimeProvider> timeProvider;
     std::unique_ptr<LastIngameTimeUpdater> timeUpdater;
     std::unique_ptr<PrefsVipStatesProvider> vipStatesProvider;
+    std::unique_ptr<VipController> vipController;
     std::unique_ptr<PrefsPrivacyPolicyStatesProvider> privacyPolicyStatesProvider;
     std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
     std::unique_ptr<platform::DeviceClock> deviceClock;
@@ -172,6 +180,18 @@ struct StartUpContext {
     std::unique_ptr<VibrationController> vibrationController;
     std::unique_ptr<FieldFeedback> fieldFeedback;
     InputController* inputController = nullptr;  // a component of the scene
+    // The purchase side: the desktop store (asking the player on its confirmation sheet), the
+    // purchase manager, what grants the store's products and the advertisements rule.
+    std::unique_ptr<PurchaseConfirmationWindowController> purchaseConfirmation;
+    std::unique_ptr<platform::HmacReceiptSigner> receiptSigner;
+    std::unique_ptr<platform::DesktopPurchaseService> purchaseService;
+    std::unique_ptr<PurchaseManager> purchaseManager;
+    bool waitingPurchaseService = false;
+    engine::Subscription storeLanguageChanged;  // prices follow the language
+    std::unique_ptr<AdvertisementsSwitch> advertisementsSwitch;
+    std::unique_ptr<PurchaseGrants> purchaseGrants;
+    // The market, VIP, piggy-bank, shortfall and daily VIP reward windows.
+    std::unique_ptr<StoreWindows> storeWindows;
     std::unique_ptr<StoreNotices> storeNotices;
     std::unique_ptr<LikeAppDialogWindowController> likeAppDialogWindowController;
     std::unique_ptr<RateUsWindowController> rateUsWindowController;
@@ -192,7 +212,6 @@ struct StartUpContext {
     ILevelScene* levelScene = nullptr;
     std::unique_ptr<Random> random;          // the game's one random source
     std::unique_ptr<UnitAIFactory> unitAIs;  // the level's wandering, for every creature
-    std::unique_ptr<VipSubscriptionState> vipState;
     std::unique_ptr<UniverseController> universeController;
     std::unique_ptr<TopPanelController> topPanelController;  // on the universe's boosters
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;

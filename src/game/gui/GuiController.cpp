@@ -20,6 +20,7 @@
 #include "game/screens/PlanetWindows.h"
 #include "game/services/IAudioManager.h"
 #include "game/services/SettingsWindowController.h"
+#include "game/store/IStoreWindows.h"
 
 namespace game {
 
@@ -146,9 +147,11 @@ void GuiController::ShowUpgrades() {
 }
 
 void GuiController::ShowNotEnoughCurrencyWindow(const CurrencyValue& price) {
-    // The store's shortfall windows open here; until then the purchase is only refused.
-    spdlog::info("Not enough {} for {}: no shortfall window in this build", price.Currency,
-                 price.Value.ToString());
+    // Short of crystals: the shortfall window; short of coins: the market's coins.
+    if (price.Currency == CurrencyKeys::Hard)
+        ShowNotEnoughHardCurrencyWindow();
+    else if (price.Currency == CurrencyKeys::Soft)
+        ShowMarket(MarketWindowSection::SOFT_CURRENCY);
 }
 
 void GuiController::SetRouletteWindowController(RouletteWindowController* controller) {
@@ -166,10 +169,6 @@ RouletteWindowController* GuiController::ShowRoulette() {
     controller->LoadSelectedPlanet();
     Open<RouletteWindow>(*controller);
     return controller;
-}
-
-void GuiController::ShowNotEnoughHardCurrencyWindow() {
-    spdlog::info("Not enough crystals; the crystal offer opens once the store is in the game");
 }
 
 std::unique_ptr<MoneyIncomeController> GuiController::ShowMoneyIncomePanel() {
@@ -203,6 +202,33 @@ void GuiController::DialogWindowInitInternal(Gui::Window& window) {
 void GuiController::DialogWindowClosedHandler(Gui::Window& window) {
     std::erase_if(dialogWindows,
                   [&window](const DialogEntry& entry) { return entry.window == &window; });
+}
+
+namespace {
+bool StoreReady(const IStoreWindows* windows) {
+    if (windows == nullptr) spdlog::warn("The store's windows are not ready yet");
+    return windows != nullptr;
+}
+}  // namespace
+
+void GuiController::ShowMarket(MarketWindowSection section) {
+    if (StoreReady(storeWindows)) storeWindows->ShowMarket(section);
+}
+
+void GuiController::ShowNotEnoughHardCurrencyWindow() {
+    if (StoreReady(storeWindows)) storeWindows->ShowNotEnoughHardCurrencyWindow();
+}
+
+void GuiController::ShowVipWindow() {
+    if (StoreReady(storeWindows)) storeWindows->ShowVipWindow();
+}
+
+void GuiController::ShowDailyVipRewardWindow() {
+    if (StoreReady(storeWindows)) storeWindows->ShowDailyVipRewardWindow();
+}
+
+void GuiController::ShowMoreGoldWindow() {
+    if (StoreReady(storeWindows)) storeWindows->ShowMoreGoldWindow();
 }
 
 }  // namespace game

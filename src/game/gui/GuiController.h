@@ -18,6 +18,7 @@ class GuiController;
 class Window;
 }  // namespace Gui
 
+class IStoreWindows;
 class LoaderWindowController;
 class MissionsManager;
 class MoneyIncomeController;
@@ -61,6 +62,9 @@ public:
         std::unique_ptr<MissionRewardWindowController> controller);
     // Who decides which mission window ShowMissions opens; none until the missions are made.
     void SetMissionsManager(MissionsManager* manager) { missionsManager = manager; }
+    // The store's windows, set by the store's start-up; they are opened through it from then on
+    // (before that, a request is logged and skipped).
+    void SetStoreWindows(IStoreWindows* windows) { storeWindows = windows; }
     void SetSettingsWindowController(std::unique_ptr<SettingsWindowController> controller);
     SettingsWindowController* GetSettingsWindowController() const {
         return settingsWindowController.get();
@@ -71,6 +75,11 @@ public:
     PlanetWindows* GetPlanetWindows() const { return planetWindows; }
 
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
+    void ShowMarket(MarketWindowSection section) override;
+    void ShowNotEnoughHardCurrencyWindow() override;
+    void ShowVipWindow() override;
+    void ShowDailyVipRewardWindow() override;
+    void ShowMoreGoldWindow() override;
     void ShowSettingsWindow() override;
     void ShowCreaturesShop() override;
     void ShowCreaturesCatalog() override;
@@ -84,7 +93,6 @@ public:
     MissionRewardWindowController& ShowMissionRewardWindow(
         const std::vector<std::unique_ptr<RewardBase>>& rewards) override;
     RouletteWindowController* ShowRoulette() override;
-    void ShowNotEnoughHardCurrencyWindow() override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
     // The notice of the caller's controller, its model loaded already; nothing while that
@@ -117,6 +125,7 @@ private:
     std::unique_ptr<SelectMissionWindowController> selectMissionWindowController;
     std::unique_ptr<MissionRewardWindowController> missionRewardWindowController;
     MissionsManager* missionsManager = nullptr;
+    IStoreWindows* storeWindows = nullptr;
     PlanetWindows* planetWindows = nullptr;
     std::unique_ptr<SettingsWindowController> settingsWindowController;
     RouletteWindowController* rouletteWindowController = nullptr;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/store/MarketWindowSection.h"
+
 namespace game {
 
 class EraFullPanelController;
@@ -37,6 +39,16 @@ public:
         SelectMissionWindowModel model) = 0;
     virtual MissionRewardWindowController& ShowMissionRewardWindow(
         const std::vector<std::unique_ptr<RewardBase>>& rewards) = 0;
+    // The store's windows (docs/AddingAWindow.md, "The store's windows"). The market scrolled to
+    // a section (the top panel's counters, a price the player cannot pay in soft currency).
+    virtual void ShowMarket(MarketWindowSection section) = 0;
+    // The hard-currency shortfall window: whenever the player cannot pay a hard-currency price
+    // (creatures shop, roulette, market).
+    virtual void ShowNotEnoughHardCurrencyWindow() = 0;
+    virtual void ShowVipWindow() = 0;
+    virtual void ShowDailyVipRewardWindow() = 0;
+    // The more-gold offer (the era panel's more-gold button): an income booster for a video.
+    virtual void ShowMoreGoldWindow() = 0;
     // The settings dialog (its controller is the facade's); nothing while it is open already.
     virtual void ShowSettingsWindow() = 0;
 
@@ -52,9 +64,6 @@ public:
     // The slot machine for the selected planet; the era panel's roulette button opens it. An
     // open one is kept as it is. None when the roulette is not part of the game yet.
     virtual RouletteWindowController* ShowRoulette() = 0;
-    // The window that offers crystals when a price in crystals cannot be paid. It belongs to
-    // the store; until the store is part of the game the request is logged and nothing opens.
-    virtual void ShowNotEnoughHardCurrencyWindow() = 0;
 };
 
 }  // namespace game

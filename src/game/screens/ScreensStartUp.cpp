@@ -18,7 +18,7 @@
 #include "game/screens/TopPanelController.h"
 #include "game/services/AudioManager.h"
 #include "game/states/PrefsGameStatesProvider.h"
-#include "game/store/VipSubscriptionState.h"
+#include "game/store/VipController.h"
 #include "game/world/ILevelScene.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
@@ -97,7 +97,7 @@ void ShowMainScreens(StartUpContext& context) {
     context.announcementWindows->SetTopPanelController(context.topPanelController.get());
 
     EraPanelController& eraPanel = *context.eraPanelController;
-    eraPanel.AttachUniverse(universe, *context.vipState, context.worldWindows.ads);
+    eraPanel.AttachUniverse(universe, *context.vipController, context.worldWindows.ads);
     context.guiController->Open<EraPanelView>(eraPanel);
 
     PlanetController& planet = universe.CurrentPlanet();

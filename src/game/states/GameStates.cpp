@@ -82,4 +82,9 @@ void GameStates::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
 
 void GameStates::Read(const JsonNode& node) { ReadMembers(node, *this); }
 
+bool GameStates::WasPurchaseGranted(const std::string& transactionId) const {
+    return std::find(_grantedPurchases.begin(), _grantedPurchases.end(), transactionId) !=
+           _grantedPurchases.end();
+}
+
 }  // namespace game

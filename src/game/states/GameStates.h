@@ -9,6 +9,7 @@
 #include "game/states/DateTimeSerializable.h"
 #include "game/states/IBoosterStatesProvider.h"
 #include "game/states/IFlyingChestStates.h"
+#include "game/states/IGrantedPurchases.h"
 #include "game/states/IOfferStatesProvider.h"
 #include "game/states/IRateUsStateProvider.h"
 #include "game/states/ISelectedPlanetProvider.h"
@@ -34,7 +35,8 @@ class GameStates final : public IBoosterStatesProvider,
                          public IFlyingChestStates,
                          public ISelectedPlanetProvider,
                          public IOfferStatesProvider,
-                         public IRateUsStateProvider {
+                         public IRateUsStateProvider,
+                         public IGrantedPurchases {
 public:
     GameStates() = default;
     GameStates(const GameStates&) = delete;
@@ -59,6 +61,11 @@ public:
     DateTime LastOpenChestTime() const override { return _lastOpenChestTimeSerializable.Value(); }
     void SetLastOpenChestTime(DateTime time) override {
         _lastOpenChestTimeSerializable.SetValue(time);
+    }
+
+    bool WasPurchaseGranted(const std::string& transactionId) const override;
+    void RecordGrantedPurchase(const std::string& transactionId) override {
+        _grantedPurchases.push_back(transactionId);
     }
 
     // A planet state for the planet with an era state for its start era, whose last egg time
@@ -90,6 +97,7 @@ public:
         visit("_currencyStates", _currencyStates);
         visit("_offerStates", _offerStates);
         visit("_rated", _rated);
+        visit("_grantedPurchases", _grantedPurchases);
     }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
@@ -103,6 +111,7 @@ private:
     CurrencyStates _currencyStates;
     std::vector<std::unique_ptr<OfferState>> _offerStates;
     bool _rated = false;
+    std::vector<std::string> _grantedPurchases;  // transaction ids
 };
 
 }  // namespace game

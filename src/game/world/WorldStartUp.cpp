@@ -12,7 +12,7 @@
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsUserFlowStatesProvider.h"
 #include "game/states/UserFlowStates.h"
-#include "game/store/VipSubscriptionState.h"
+#include "game/store/VipController.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/world/SpawnCoordinateProvider.h"
 #include "game/world/UniverseController.h"
@@ -25,13 +25,12 @@ void CreateUniverse(StartUpContext& context) {
     if (spawnArea == nullptr)
         throw std::logic_error("The scene has no SpawnCoordinateProvider for eggs and boxes");
     spawnArea->Init(random);
-    context.vipState = std::make_unique<VipSubscriptionState>(context.database->VipData());
     context.universeController = std::make_unique<UniverseController>(UniverseControllerContext{
         .database = *context.database,
         .gameStatesProvider = *context.gameStatesProvider,
         .timeProvider = *context.timeProvider,
         .currencyController = *context.currencyController,
-        .vipController = *context.vipState,
+        .vipController = *context.vipController,
         .spawnCoordinateProvider = *spawnArea,
         .random = random,
         .windows = context.worldWindows,

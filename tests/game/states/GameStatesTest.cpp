@@ -19,7 +19,8 @@ TEST(GameStatesTest, ANewRootIsWrittenCompactInStoredOrder) {
         R"({"_boosterStatesDictionary":{"_keys":[],"_values":[]},"_planetStates":[],)"
         R"("_selectedPlanetDataId":"","_lastIngameTimeSerializable":{"_valueStr":""},)"
         R"("_lastOpenChestTimeSerializable":{"_valueStr":""},)"
-        R"("_currencyStates":{"_currencyDictionary":{"_keys":[],"_values":[]}},"_offerStates":[],"_rated":false})");
+        R"("_currencyStates":{"_currencyDictionary":{"_keys":[],"_values":[]}},"_offerStates":[],"_rated":false,)"
+        R"("_grantedPurchases":[]})");
 }
 
 // A tree with one of every kind of state, and its exact saved text.
@@ -52,6 +53,7 @@ protected:
                                          DateTime(637134336030000000), "Earth"));
         states.OfferStates().back()->SetBuyed(true);
         states.SetRated(true);
+        states.RecordGrantedPurchase("DS.1.1");
     }
 
     static constexpr const char* Expected =
@@ -71,7 +73,8 @@ protected:
         R"({"_valueStr":"1000000000000000000000000000000"},"_lastRecoverTime":{"_valueStr":""},"_wasEmpty":true}]}},)"
         R"("_offerStates":[{"_id":{"_bytes":[51,34,17,0,85,68,119,102,136,153,170,187,204,221,238,255]},)"
         R"("_dataId":{"_bytes":[12,13,14,15,10,11,8,9,7,6,5,4,3,2,1,0]},)"
-        R"("_startTime":{"_valueStr":"637134336030000000"},"_planetId":"Earth","Buyed":true}],"_rated":true})";
+        R"("_startTime":{"_valueStr":"637134336030000000"},"_planetId":"Earth","Buyed":true}],"_rated":true,)"
+        R"("_grantedPurchases":["DS.1.1"]})";
 
     GameStates states;
 };
@@ -122,7 +125,7 @@ TEST_F(FullTreeTest, EveryDamageMakesTheWholeRootUnreadable) {
         {"negative ticks", "637134336010000000", "-1"},
         {"an int too large", R"("_combineCreaturesRewardUpgradeCount":7)",
          R"("_combineCreaturesRewardUpgradeCount":4294967296)"},
-        {"cut short", R"(,"_rated":true})", R"(,"_rated":tr)"},
+        {"cut short", R"(,"_grantedPurchases":["DS.1.1"]})", R"(,"_grantedPurchases":["DS.1)"},
     };
     for (const Case& c : cases) {
         std::string text = Expected;

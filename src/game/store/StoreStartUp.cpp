@@ -1,0 +1,173 @@
+#include "game/store/StoreStartUp.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/app/App.h"
+#include "engine/resources/Resources.h"
+#include "game/app/LaunchOptions.h"
+#include "game/app/StartUpContext.h"
+#include "game/data/Database.h"
+#include "game/data/StarterKitOfferData.h"
+#include "game/economy/CurrencyController.h"
+#include "game/gui/GuiController.h"
+#include "game/level/InputController.h"
+#include "game/states/GameStates.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
+#include "game/states/PrefsVipStatesProvider.h"
+#include "game/states/SettingsStates.h"
+#include "game/store/AdvertisementsSwitch.h"
+#include "game/store/PurchaseConfirmationWindowController.h"
+#include "game/store/PurchaseConstants.h"
+#include "game/store/PurchaseGrants.h"
+#include "game/store/PurchaseManager.h"
+#include "game/store/StoreWindows.h"
+#include "game/store/VipController.h"
+#include "game/time/LastIngameTimeProvider.h"
+#include "game/world/UniverseController.h"
+#include "platform/purchases/DesktopPurchaseService.h"
+#include "platform/purchases/HmacReceiptSigner.h"
+#include "platform/settings/BuildSettings.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* OutcomeSetting = "DesktopStoreOutcome";
+constexpr const char* ReceiptKeySetting = "DesktopStoreReceiptKey";
+
+std::string PriceOf(const PurchaseManager& purchases, const std::string& productId) {
+    const platform::StoreProduct* product = purchases.GetProduct(productId);
+    return product != nullptr ? product->localizedPriceString
+                              : std::string(Constants::Purchase::NonPriceText);
+}
+
+bool StarterKitBought(GameStates& states, const OffersData& offers) {
+    for (const std::unique_ptr<OfferDataBase>& offer : offers.OfferDatas()) {
+        if (dynamic_cast<const StarterKitOfferData*>(offer.get()) == nullptr) continue;
+        for (const std::unique_ptr<OfferState>& state : states.OfferStates())
+            if (state->DataId() == offer->Id() && state->Buyed()) return true;
+    }
+    return false;
+}
+
+void LogSubscription(const platform::SubscriptionInfo& info) {
+    spdlog::debug(
+        "VIP subscription {}: purchased {}, next billing {}, subscribed {}, expired {}, "
+        "cancelled {}, free trial {}, auto-renewing {}, remaining {} ms, period {} days",
+        info.productId, info.purchaseTime, info.expiryTime, info.subscribed, info.expired,
+        info.cancelled, info.freeTrial, info.autoRenewing, info.remainingMilliseconds,
+        info.periodDays);
+}
+
+// The store's price texts into the data the windows show.
+void FillPrices(StartUpContext& context) {
+    Database& database = *context.database;
+    PurchaseManager& purchases = *context.purchaseManager;
+    database.MarketData().SetDisableAdsPrice(
+        PriceOf(purchases, Constants::Purchase::DisableAdsProductId));
+    for (HardCurrencyMarketEntryData& pack : database.MarketData().HardCurrencyMarketEntryDatas())
+        pack.SetPrice(PriceOf(purchases, pack.ProductId()));
+    database.VipData().SetPrice(PriceOf(purchases, Constants::Purchase::VipProductId));
+    for (const std::unique_ptr<OfferDataBase>& offer : database.OffersData().OfferDatas())
+        database.OffersData()
+            .GetOfferData(offer->Id())
+            .SetPrice(PriceOf(purchases, offer->ProductId()));
+}
+
+void PurchaseInitializedHandler(StartUpContext& context) {
+    PurchaseManager& purchases = *context.purchaseManager;
+    FillPrices(context);
+    if (const auto info = purchases.SubscriptionInfo()) LogSubscription(*info);
+    context.vipController->Initialize(purchases);
+    context.waitingPurchaseService = false;
+}
+
+}  // namespace
+
+void CreateVipController(StartUpContext& context) {
+    context.vipController = std::make_unique<VipController>(
+        context.database->VipData(), *context.vipStatesProvider, *context.timeProvider);
+}
+
+void StartPurchaseService(StartUpContext& context) {
+    const platform::BuildSettings settings =
+        platform::BuildSettings::Load(context.app.GetResources().Root() / "Settings.json");
+    platform::DesktopPurchaseService::Options options;
+    // Prices are written as the player's language writes money, and follow a change of it.
+    const auto& language = context.settingsStatesProvider->States().SelectedLaunguage();
+    options.languageCode = language.Value();
+    if (context.launchOptions.storeOutcome) {
+        options.outcome = *context.launchOptions.storeOutcome;
+    } else if (const auto text = settings.Find(OutcomeSetting)) {
+        if (const auto outcome = platform::ParseDesktopStoreOutcome(*text)) {
+            options.outcome = *outcome;
+        } else {
+            spdlog::warn(
+                "Settings.json: {} '{}' is none of ask, approve, cancel, fail, "
+                "unavailable; the store asks",
+                OutcomeSetting, *text);
+        }
+    }
+    context.purchaseConfirmation = std::make_unique<PurchaseConfirmationWindowController>(
+        *context.guiController, context.inputController->CancelStack());
+    context.receiptSigner =
+        std::make_unique<platform::HmacReceiptSigner>(settings.Get(ReceiptKeySetting));
+    context.purchaseService = std::make_unique<platform::DesktopPurchaseService>(
+        platform::ProductCatalog::Load(context.app.GetResources().Root() / "Store" /
+                                       "Products.json"),
+        *context.preferenceStore, *context.receiptSigner, context.purchaseConfirmation.get(),
+        options);
+    context.purchaseManager = std::make_unique<PurchaseManager>(
+        *context.purchaseService, *context.receiptSigner, context.gameStatesProvider->States(),
+        *context.gameStatesProvider, *context.preferenceStore);
+    context.waitingPurchaseService = true;
+    StartUpContext* startUp = &context;
+    context.purchaseManager->Initialized
+        .Subscribe([startUp] { PurchaseInitializedHandler(*startUp); })
+        .Release();
+    context.purchaseManager->InitializeFailed
+        .Subscribe([startUp] { startUp->waitingPurchaseService = false; })
+        .Release();
+    context.purchaseManager->Initialize();
+    context.storeLanguageChanged =
+        language.SubscribeOnValueChanged([startUp](const std::string& code) {
+            startUp->purchaseService->SetLanguage(code);
+            if (startUp->purchaseManager->IsInitialized()) FillPrices(*startUp);
+        });
+}
+
+void CreatePurchaseGrants(StartUpContext& context) {
+    GameStates& states = context.gameStatesProvider->States();
+    const Database& database = *context.database;
+    context.advertisementsSwitch = std::make_unique<AdvertisementsSwitch>(
+        *context.purchaseManager, *context.vipController,
+        [&states, &database] { return StarterKitBought(states, database.OffersData()); });
+    context.purchaseGrants = std::make_unique<PurchaseGrants>(
+        *context.purchaseManager, database.MarketData(), *context.currencyController,
+        *context.vipController, *context.advertisementsSwitch);
+}
+
+void OpenStoreWindows(StartUpContext& context) {
+    context.storeWindows = std::make_unique<StoreWindows>(StoreWindows::Services{
+        .guiController = *context.guiController,
+        .cancelStack = context.inputController->CancelStack(),
+        .marketData = context.database->MarketData(),
+        .currencyController = *context.currencyController,
+        .gameStatesSaver = *context.gameStatesProvider,
+        .purchaseManager = *context.purchaseManager,
+        .vipController = *context.vipController,
+        .moreGoldData = context.database->MoreGoldData(),
+    });
+    context.guiController->SetStoreWindows(context.storeWindows.get());
+    context.worldWindows.piggyBank = context.storeWindows.get();
+}
+
+void FinishStoreStartUp(StartUpContext& context) {
+    context.storeWindows->ConnectBoosters(*context.universeController);
+    context.purchaseManager->DeliverPendingPurchases();
+    context.storeWindows->OfferDailyVipReward();
+}
+
+}  // namespace game
