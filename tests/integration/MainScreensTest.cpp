@@ -226,10 +226,10 @@ TEST_F(MainScreensTest, EraButtonsAppearWithTheSecondEraAndSwitchTheField) {
 TEST_F(MainScreensTest, ButtonsOpenTheirWindowsThroughTheSlotsTheirPartsFill) {
     game::ScreenWindowSlots& slots = *Main().Context()->screenWindowSlots;
     std::vector<std::string> opened;
-    slots.ShowMarketWindow = [&](game::MarketSection section) {
-        opened.push_back(section == game::MarketSection::SOFT_CURRENCY   ? "market soft"
-                         : section == game::MarketSection::HARD_CURRENCY ? "market hard"
-                                                                         : "market");
+    slots.ShowMarketWindow = [&](game::MarketWindowSection section) {
+        opened.push_back(section == game::MarketWindowSection::SOFT_CURRENCY   ? "market soft"
+                         : section == game::MarketWindowSection::HARD_CURRENCY ? "market hard"
+                                                                               : "market");
     };
     slots.ShowMoreGoldWindow = [&](game::BoosterTypes type, game::TimeSpan duration) {
         const bool x4 = type == game::BoosterTypes::IncreaseSoftCurrencyIncome_x4;

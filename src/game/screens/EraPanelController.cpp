@@ -72,7 +72,8 @@ void EraPanelController::InternalConnectView(EraPanelView& view) {
         if (EraPanelView* shown = View()) shown->UpgradesButton().SetActiveNotification(false);
     });
     // The market opens at its first section.
-    on(view.BoostersButtonClicked, [this] { windowSlots.ShowMarketWindow(MarketSection::VIP); });
+    on(view.BoostersButtonClicked,
+       [this] { windowSlots.ShowMarketWindow(MarketWindowSection::VIP); });
     on(view.CatalogButtonClicked, [this] { windowSlots.ShowCreaturesCatalogWindow(); });
     on(view.MapButtonClicked, [this] { windowSlots.ShowMap(); });
     on(view.RouletteButtonClicked,

@@ -15,7 +15,7 @@ void LogNotYetInGame(const char* window) {
 ScreenWindowSlots::ScreenWindowSlots()
     : ShowCreaturesWindow([](PlanetController&) { LogNotYetInGame("creatures shop"); }),
       ShowUpgradesWindow([](PlanetController&) { LogNotYetInGame("upgrades"); }),
-      ShowMarketWindow([](MarketSection) { LogNotYetInGame("market"); }),
+      ShowMarketWindow([](MarketWindowSection) { LogNotYetInGame("market"); }),
       ShowCreaturesCatalogWindow([] { LogNotYetInGame("creatures catalog"); }),
       ShowMap([] { LogNotYetInGame("universe map"); }),
       ShowRouletteWindow([](PlanetController&) { LogNotYetInGame("roulette"); }),

@@ -4,7 +4,7 @@
 
 #include "game/data/BoosterTypes.h"
 #include "game/foundation/TimeSpan.h"
-#include "game/screens/MarketSection.h"
+#include "game/store/MarketWindowSection.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ struct ScreenWindowSlots {
 
     std::function<void(PlanetController&)> ShowCreaturesWindow;
     std::function<void(PlanetController&)> ShowUpgradesWindow;
-    std::function<void(MarketSection)> ShowMarketWindow;
+    std::function<void(MarketWindowSection)> ShowMarketWindow;
     std::function<void()> ShowCreaturesCatalogWindow;
     std::function<void()> ShowMap;
     std::function<void(PlanetController&)> ShowRouletteWindow;

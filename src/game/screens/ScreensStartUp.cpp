@@ -38,15 +38,18 @@ engine::Rect ScreenRect(const engine::RectTransform& rect, const engine::Camera*
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-// The panels' buttons open the windows the facade knows; the market, more gold and VIP
-// slots stay logged no-ops until their windows come. The slots are called at click time, when
-// every window's controller exists.
+// The panels' buttons open the windows the facade knows. The slots are called at click time,
+// when every window's controller exists.
 void OpenWindowsThroughTheFacade(StartUpContext& context) {
     GuiController& facade = *context.guiController;
     ScreenWindowSlots& slots = *context.screenWindowSlots;
     slots.ShowCreaturesWindow = [&facade](PlanetController&) { facade.ShowCreaturesShop(); };
     slots.ShowUpgradesWindow = [&facade](PlanetController&) { facade.ShowUpgrades(); };
     slots.ShowCreaturesCatalogWindow = [&facade] { facade.ShowCreaturesCatalog(); };
+    slots.ShowMarketWindow = [&facade](MarketWindowSection section) { facade.ShowMarket(section); };
+    // The more-gold window picks its booster and duration from the boosters running now.
+    slots.ShowMoreGoldWindow = [&facade](BoosterTypes, TimeSpan) { facade.ShowMoreGoldWindow(); };
+    slots.ShowVipWindow = [&facade] { facade.ShowVipWindow(); };
     // Back from the map, both panels show the planet the player chose there.
     auto mapHidden = std::make_shared<engine::Subscription>();
     slots.ShowMap = [&context, &facade, mapHidden] {

@@ -40,9 +40,9 @@ void TopPanelController::PlayReward(engine::Vector3 start, const CurrencyValue& 
 void TopPanelController::InternalConnectView(TopPanelView& view) {
     WindowControllerValueBase::InternalConnectView(view);
     viewSubscriptions.push_back(view.SoftCurrencyClicked.Subscribe(
-        [this] { windowSlots.ShowMarketWindow(MarketSection::SOFT_CURRENCY); }));
+        [this] { windowSlots.ShowMarketWindow(MarketWindowSection::SOFT_CURRENCY); }));
     viewSubscriptions.push_back(view.HardCurrencyClicked.Subscribe(
-        [this] { windowSlots.ShowMarketWindow(MarketSection::HARD_CURRENCY); }));
+        [this] { windowSlots.ShowMarketWindow(MarketWindowSection::HARD_CURRENCY); }));
     viewSubscriptions.push_back(view.MergeUnitsVfxEnded.Subscribe([this] {
         if (CombineCreaturesRewardController* reward = Model().CombineCreaturesRewardController)
             reward->VfxPlayEnded();
