@@ -1,12 +1,10 @@
 #include "platform/purchases/HmacReceiptSigner.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/purchases/PurchaseReceipt.h"
+#include "platform/purchases/Sha256.h"
 
 namespace platform {
 
@@ -15,16 +13,13 @@ HmacReceiptSigner::HmacReceiptSigner(std::string key) : key(std::move(key)) {
 }
 
 std::string HmacReceiptSigner::Sign(const std::string& payload) const {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-         reinterpret_cast<const unsigned char*>(payload.data()), payload.size(), digest, &length);
+    const Sha256::Digest digest = Sha256::Hmac(key, payload);
     static constexpr char Hex[] = "0123456789abcdef";
     std::string text;
-    text.reserve(length * 2);
-    for (unsigned int index = 0; index < length; ++index) {
-        text += Hex[digest[index] >> 4];
-        text += Hex[digest[index] & 0x0F];
+    text.reserve(digest.size() * 2);
+    for (const std::uint8_t byte : digest) {
+        text += Hex[byte >> 4];
+        text += Hex[byte & 0x0F];
     }
     return text;
 }
@@ -33,8 +28,12 @@ bool HmacReceiptSigner::Verify(const std::string& receipt) const {
     const std::optional<PurchaseReceipt> parsed = PurchaseReceipt::Parse(receipt);
     if (!parsed) return false;
     const std::string expected = Sign(parsed->payload);
-    return parsed->signature.size() == expected.size() &&
-           CRYPTO_memcmp(parsed->signature.data(), expected.data(), expected.size()) == 0;
+    if (parsed->signature.size() != expected.size()) return false;
+    // Every character is compared, so the time taken tells nothing of where they differ.
+    unsigned difference = 0;
+    for (std::size_t index = 0; index < expected.size(); ++index)
+        difference |= static_cast<unsigned>(parsed->signature[index] ^ expected[index]);
+    return difference == 0;
 }
 
 }  // namespace platform

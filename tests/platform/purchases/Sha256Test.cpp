@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/purchases/HmacReceiptSigner.h"
+#include "platform/purchases/Sha256.h"
+
+namespace platform {
+namespace {
+
+std::string Hex(const Sha256::Digest& digest) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t byte : digest) {
+        text += Digits[byte >> 4];
+        text += Digits[byte & 0x0F];
+    }
+    return text;
+}
+
+// Published test vectors: block boundaries (55, 56 and 64 bytes of padding room) and keys
+// shorter and longer than a block are where a hand-written hash goes wrong.
+TEST(Sha256Test, MatchesThePublishedDigests) {
+    struct Case {
+        std::string data;
+        const char* digest;
+    };
+    const Case cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1000000, 'a'),
+         "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Hex(Sha256::Hash(c.data)), c.digest) << c.data.size() << " bytes";
+}
+
+TEST(Sha256Test, HmacMatchesThePublishedDigests) {
+    struct Case {
+        std::string key;
+        std::string message;
+        const char* digest;
+    };
+    const Case cases[] = {
+        {std::string(20, '\x0b'), "Hi There",
+         "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {"Jefe", "what do ya want for nothing?",
+         "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Hex(Sha256::Hmac(c.key, c.message)), c.digest) << c.message;
+}
+
+}  // namespace
+}  // namespace platform
