@@ -22,6 +22,7 @@
 #include "game/missions/MissionRewardWindow.h"
 #include "game/missions/SelectMissionControl.h"
 #include "game/missions/SelectMissionWindow.h"
+#include "game/screens/UniverseWindow.h"
 #include "game/states/EraState.h"
 #include "game/states/GameStates.h"
 #include "game/states/PlanetState.h"
@@ -245,6 +246,21 @@ TEST_F(MissionsTest, TheBackKeyClosesTheMissionWindowsAndAnEmptyOneInvitesToPick
     EXPECT_EQ(Open<game::SelectMissionWindow>(), nullptr);
     EXPECT_FALSE(Main().GetGuiController()->HasDialogWindows());
     EXPECT_FALSE(app->QuitRequested()) << "the back key closed the list only";
+}
+
+TEST_F(MissionsTest, TheMapsMissionsButtonOpensTheListOverTheMap) {
+    Boot(start);
+    Main().GetGuiController()->ShowUniverseMap();
+    app->StepFrames(2);
+    game::UniverseWindow* map = Open<game::UniverseWindow>();
+    ASSERT_NE(map, nullptr);
+    Press(ButtonAt(*map, "Safe/Header/Missions"));
+    ASSERT_NE(Open<game::SelectMissionWindow>(), nullptr) << "no mission runs: the list opens";
+    Screenshot("UniverseWindowMissions");
+    app->GetInput().InjectBackKey();
+    app->StepFrames(2);
+    EXPECT_EQ(Open<game::SelectMissionWindow>(), nullptr);
+    EXPECT_NE(Open<game::UniverseWindow>(), nullptr) << "the back key closed the list, not the map";
 }
 
 }  // namespace

@@ -12,11 +12,13 @@ void UniverseWindow::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("parent", parent);
     binder.TemplateRef("planetTemplate", planetTemplate, true);
     binder.Reference("closeButton", closeButton);
+    binder.Reference("missionsButton", missionsButton);
 }
 
 void UniverseWindow::Awake() {
     Window::Awake();
     closeButton->Clicked.Subscribe([this] { CloseClicked.Raise(); }).Release();
+    missionsButton->Clicked.Subscribe([this] { MissionsButtonClicked.Raise(); }).Release();
 }
 
 PlanetControl& UniverseWindow::AddPlanetControl(const std::string& icon, const std::string& nameKey,

@@ -19,19 +19,20 @@ class PlanetControl;
 struct CurrencyValue;
 
 // The universe map: every planet of the game on one screen, the last one at the top, with a
-// button back to the field. Made once and then shown and hidden.
+// button back to the field and one to the missions. Made once and then shown and hidden.
 class UniverseWindow final : public Window {
 public:
     static constexpr WindowKind Kind{"UniverseWindow", false, false};
 
     engine::Event<> CloseClicked;
+    engine::Event<> MissionsButtonClicked;
 
     // A planet control made through the window, first among the planets.
     PlanetControl& AddPlanetControl(const std::string& icon, const std::string& nameKey,
                                     float positionFactor, const CurrencyValue& price,
                                     int tapModificatorRate);
 
-    // "parent" (where the planets go), "planetTemplate", "closeButton".
+    // "parent" (where the planets go), "planetTemplate", "closeButton", "missionsButton".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -41,6 +42,7 @@ private:
     engine::Node* parent = nullptr;
     const engine::Template* planetTemplate = nullptr;
     engine::Button* closeButton = nullptr;
+    engine::Button* missionsButton = nullptr;
 };
 
 }  // namespace game

@@ -28,6 +28,9 @@ void UniverseWindowController::InternalLoadModel(const UniverseWindowModel& mode
 void UniverseWindowController::InternalConnectView(UniverseWindow& view) {
     WindowControllerValueBase::InternalConnectView(view);
     closeClicked = view.CloseClicked.Subscribe([this] { Hide(); });
+    // The missions open over the map: the running mission's info, or the list to choose from.
+    missionsClicked =
+        view.MissionsButtonClicked.Subscribe([this] { guiController.ShowMissions(); });
     if (planetIdsDictionary.empty()) {
         for (const PlanetData& data : planetsData.PlanetDatas()) {
             PlanetControl& control =
@@ -47,6 +50,7 @@ void UniverseWindowController::InternalConnectView(UniverseWindow& view) {
 
 void UniverseWindowController::InternalDisconnectView(UniverseWindow& view) {
     closeClicked.Reset();
+    missionsClicked.Reset();
     backEntry.Reset();
     planetIdsDictionary.clear();
     WindowControllerValueBase::InternalDisconnectView(view);

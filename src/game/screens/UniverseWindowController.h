@@ -51,6 +51,7 @@ private:
     CallbackStackEntry backEntry;
     std::map<PlanetControl*, std::string> planetIdsDictionary;
     engine::Subscription closeClicked;
+    engine::Subscription missionsClicked;
 };
 
 }  // namespace game
