@@ -13,7 +13,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderPass.h"
-#include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
 #include "game/data/Database.h"
 #include "game/data/EraData.h"
@@ -24,64 +23,17 @@
 #include "game/states/PlanetState.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
-#include "platform/net/UdpClient.h"
-#include "platform/storage/InMemoryPreferenceStore.h"
+#include "support/BootedGame.h"
 
 namespace {
 
-// A device without network: every time request fails at its first poll.
-class OfflineRequest final : public platform::UdpRequest {
-public:
-    bool Poll() override { return true; }
-    bool Succeeded() const override { return false; }
-    const platform::UdpReply& Reply() const override { return none; }
-    const std::string& Error() const override { return error; }
-
-private:
-    platform::UdpReply none;
-    std::string error = "offline";
-};
-
-class OfflineUdpClient final : public platform::UdpClient {
-public:
-    std::unique_ptr<platform::UdpRequest> Send(const std::string&, std::uint16_t,
-                                               std::span<const std::uint8_t>,
-                                               std::chrono::milliseconds) override {
-        return std::make_unique<OfflineRequest>();
-    }
-};
-
-// The whole game booted headless on a fresh in-memory store, loading finished.
-struct BootedGame {
-    platform::InMemoryPreferenceStore store;
-    OfflineUdpClient offline;
-    engine::App app{Options()};
-
-    BootedGame() {
-        game::LaunchOptions launch;
-        launch.dataDirectory = std::filesystem::temp_directory_path();
-        launch.preferenceStore = &store;
-        launch.udpClient = &offline;
-        game::RegisterGameComponents(app.Components(), launch);
-        app.LoadScene("Scenes/Main");
-        for (int frame = 0; frame < 1200 && Main().Loader() != nullptr; ++frame) app.StepFrames(1);
-    }
-    game::MainController& Main() { return *app.GetScene().FindComponent<game::MainController>(); }
-    game::GuiController& Gui() { return *Main().GetGuiController(); }
-
-    static engine::AppOptions Options() {
-        engine::AppOptions options;
-        options.headless = true;
-        options.audio = false;
-        options.resources = HATCHVERSE_RESOURCES_DIR;
-        return options;
-    }
-};
+using bench_support::BootedGame;
+using bench_support::Player;
 
 // Terra has the most eras; every creature of its tree is marked as met, so every cell shows
 // a picture and a name.
 void BM_CatalogScrollFrame(benchmark::State& state) {
-    BootedGame game;
+    BootedGame game(Player::Returning);
     game::PlanetState& planet = game.Main().Universe()->CurrentPlanet().State();
     for (const game::EraData& era : game.Main().GetDatabase()->ErasData().EraDatas())
         for (const std::string& unit : era.UnitDataIds()) planet.AddUnitSpawned(unit);
@@ -108,7 +60,7 @@ BENCHMARK(BM_CatalogScrollFrame)->Unit(benchmark::kMillisecond);
 // The same window drawn without scrolling: what drawing it costs by itself (headless, the
 // software rasterizer fills every layer of the full-screen dialog).
 void BM_CatalogStillFrame(benchmark::State& state) {
-    BootedGame game;
+    BootedGame game(Player::Returning);
     game.Gui().ShowCreaturesCatalog();
     game.app.StepFrames(1);
     game.app.RenderFrame();
@@ -121,7 +73,7 @@ BENCHMARK(BM_CatalogStillFrame)->Unit(benchmark::kMillisecond);
 
 // Scrolling without drawing: the list's recycling and the frame's layout.
 void BM_CatalogScrollStepAndLayout(benchmark::State& state) {
-    BootedGame game;
+    BootedGame game(Player::Returning);
     game.Gui().ShowCreaturesCatalog();
     game.app.StepFrames(1);
     game.app.RenderFrame();
@@ -142,7 +94,7 @@ BENCHMARK(BM_CatalogScrollStepAndLayout)->Unit(benchmark::kMillisecond);
 // The shop of a planet whose twelve first creatures are met, from the click to a laid-out
 // window.
 void BM_OpenCreaturesShop(benchmark::State& state) {
-    BootedGame game;
+    BootedGame game(Player::Returning);
     game::PlanetController& planet = game.Main().Universe()->CurrentPlanet();
     while (planet.MaxOpenedUnitIndex().Value() < 12) {
         const std::string kind = *planet.GetUnitId(planet.MaxOpenedUnitIndex().Value());

@@ -7,70 +7,20 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
-#include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
 #include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
 #include "game/roulette/RouletteWindowController.h"
-#include "platform/net/UdpClient.h"
-#include "platform/storage/InMemoryPreferenceStore.h"
+#include "support/BootedGame.h"
 
 namespace {
 
-// No network: the time request fails at once, so the start-up does not wait on the clock.
-class OfflineRequest final : public platform::UdpRequest {
-public:
-    bool Poll() override { return true; }
-    bool Succeeded() const override { return false; }
-    const platform::UdpReply& Reply() const override { return none; }
-    const std::string& Error() const override { return error; }
-
-private:
-    platform::UdpReply none;
-    std::string error = "offline";
-};
-class OfflineUdpClient final : public platform::UdpClient {
-public:
-    std::unique_ptr<platform::UdpRequest> Send(const std::string&, std::uint16_t,
-                                               std::span<const std::uint8_t>,
-                                               std::chrono::milliseconds) override {
-        return std::make_unique<OfflineRequest>();
-    }
-};
-
-// The booted game of a returning player, past its start-up, on an in-memory store and offline.
-struct BootedGame {
-    engine::App app{Options()};
-    platform::InMemoryPreferenceStore store;
-    OfflineUdpClient offline;
-    game::MainController* main = nullptr;
-
-    BootedGame() {
-        game::LaunchOptions launch;
-        launch.dataDirectory = std::filesystem::temp_directory_path();
-        // A returning player: the privacy policy was accepted before.
-        store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
-        launch.preferenceStore = &store;
-        launch.udpClient = &offline;
-        game::RegisterGameComponents(app.Components(), launch);
-        app.LoadScene("Scenes/Main");
-        main = app.GetScene().FindComponent<game::MainController>();
-        for (int frame = 0; frame < 900 && main->Loader() != nullptr; ++frame) app.StepFrames(1);
-    }
-    bool Started() const { return main->Loader() == nullptr; }
-
-    static engine::AppOptions Options() {
-        engine::AppOptions options;
-        options.headless = true;
-        options.audio = false;
-        options.resources = HATCHVERSE_RESOURCES_DIR;
-        return options;
-    }
-};
+using bench_support::BootedGame;
+using bench_support::Player;
 
 // The same frame with the roulette closed, for comparison.
 void BM_GameFrameWithoutRoulette(benchmark::State& state) {
-    BootedGame game;
+    BootedGame game(Player::Returning, 900);
     if (!game.Started()) {
         state.SkipWithError("the game did not finish starting");
         return;
@@ -83,9 +33,9 @@ void BM_GameFrameWithoutRoulette(benchmark::State& state) {
 BENCHMARK(BM_GameFrameWithoutRoulette)->Unit(benchmark::kMillisecond);
 
 void BM_RouletteFrameWithReelsSpinning(benchmark::State& state) {
-    BootedGame game;
+    BootedGame game(Player::Returning, 900);
     engine::App& app = game.app;
-    game::MainController* main = game.main;
+    game::MainController* main = &game.Main();
     if (!game.Started()) {
         state.SkipWithError("the game did not finish starting");
         return;
