@@ -59,6 +59,7 @@ const Texture* Texture::Stretched(int x, int y, int w, int h, int toWidth, int t
         return nullptr;
     }
     askedOnce.erase(asked);
+    // Read as ARGB whatever the byte order: the filter treats every channel alike.
     SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()),
                                                          width, height, 32, width * 4,
                                                          SDL_PIXELFORMAT_ARGB8888));

@@ -9,9 +9,10 @@ struct SDL_Texture;
 namespace engine {
 
 // A texture owned by the graphics device's renderer; frees it on destruction. An opaque one
-// (every pixel fully opaque) is copied without blending when drawn at full alpha. Headless, it
-// also keeps its pixels (32-bit ARGB, straight alpha) and the visible and opaque spans of each row,
-// so the painter can blend it into the off-screen target itself, faster than the generic blitter.
+// (every pixel fully opaque) is copied without blending when drawn at full alpha. Drawn in
+// software (headless, or in the browser), it also keeps its pixels (32-bit, straight alpha, in the
+// target's byte order) and the visible and opaque spans of each row, so the painter can blend it
+// into the target itself, faster than the generic blitter.
 class Texture final {
 public:
     struct Span {
