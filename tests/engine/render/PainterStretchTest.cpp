@@ -242,8 +242,8 @@ TEST_F(PainterStretchTest, StretchedQuadsLookAsTheRenderersFilteredOnesUpToItsRo
         const auto renderers = Rendered(c.picture);
         const std::vector<std::uint32_t> filtered =
             DrawOverBackdrop(*renderers, c.to, c.color, c.clip);
-        // A varied picture goes to the renderer the first time its size is asked and is kept
-        // filtered from the second on: both frames must agree with the renderer's.
+        // A varied picture is filtered anew the first time its size is asked and kept filtered
+        // from the second on: both frames must agree with the renderer's.
         for (int frame = 0; frame < 2; ++frame) {
             SCOPED_TRACE(frame);
             ExpectWithin(DrawOverBackdrop(*ours, c.to, c.color, c.clip), filtered, 1, 3);

@@ -88,9 +88,6 @@ TEST_F(UiPainterHidingTest, AnOpaqueFaceOverItsShadowOutlineAndLipLooksAsThemDra
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Corners shrunk for a small panel are smoothly filtered by the renderer the first time
-        // and kept filtered after: a first frame makes the two alike.
-        Draw(c.under, c.face, false);
         EXPECT_EQ(Draw(c.under, c.face, true), Draw(c.under, c.face, false));
     }
     // The hint does leave pixels out: without the face the middle of the card's shadow is
