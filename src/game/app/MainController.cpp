@@ -20,6 +20,7 @@
 #include "game/localization/LocalizationStartUp.h"
 #include "game/missions/MissionsManager.h"
 #include "game/missions/MissionsStartUp.h"
+#include "game/offers/OffersStartUp.h"
 #include "game/roulette/RouletteStartUp.h"
 #include "game/screens/PlanetWindowsStartUp.h"
 #include "game/screens/ScreensStartUp.h"
@@ -95,6 +96,7 @@ engine::Routine MainController::StartUp() {
     FindInputController(*context);
     StartPurchaseService(*context);
     while (context->waitingPurchaseService) co_await engine::NextFrame{};
+    CreateOffers(*context);
     CreatePurchaseGrants(*context);
     WatchSaveFailures(*context);
     CreateRateUs(*context);
@@ -105,6 +107,7 @@ engine::Routine MainController::StartUp() {
     OpenStoreWindows(*context);
     CreateMainScreens(*context);
     CreateUniverse(*context);
+    OpenOfferWindows(*context);
     CreateMissionsStates(*context);
     CreateMissions(*context);
     RecordFirstEnterTime(*context);
