@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "game/core/ITimeProvider.h"
 #include "game/data/IOffersDataReadOnly.h"
 #include "game/data/MultiplyBonusOfferData.h"
@@ -96,13 +98,16 @@ IOffer& OffersController::StartOffer(const Guid& dataId, const std::string& plan
 }
 
 void OffersController::BuyOffer(const Guid& offerId) {
-    for (IOffer* offer : offers) {
-        if (offer->Id() != offerId) continue;
-        static_cast<OfferController*>(offer)->State().SetBuyed(true);
-        offers.Remove(offer);
+    const std::vector<IOffer*>& running = offers.Value();
+    const auto found = std::find_if(running.begin(), running.end(),
+                                    [&](const IOffer* offer) { return offer->Id() == offerId; });
+    if (found == running.end()) {
+        spdlog::error("Can't find offer with id={}", offerId.ToString());
         return;
     }
-    spdlog::error("Can't find offer with id={}", offerId.ToString());
+    IOffer* offer = *found;
+    static_cast<OfferController*>(offer)->State().SetBuyed(true);
+    offers.Remove(offer);
 }
 
 bool OffersController::OfferWasBuyed(const Guid& dataId) const {
