@@ -32,8 +32,6 @@ public:
     void HideOfferIcons() override;
     bool HasMultiplyOffer(const std::string& planetId) const override;
 
-    std::size_t IconCount() const { return icons.size(); }
-
 private:
     void AddIcon(IOffer& offer);
     void RemoveIcon(const IOffer& offer);

@@ -31,8 +31,6 @@ public:
           purchaseInitiater(purchaseInitiater),
           offersController(offersController) {}
 
-    // Whether a purchase was started and its handler still waits for the product.
-    bool WaitsForPurchase() const { return purchaseCompleted.IsActive(); }
     // The offer the dialog is loaded with, or none.
     const IOffer* CurrentOffer() const { return this->Model().Offer; }
 

@@ -28,7 +28,8 @@ void CreateOffers(StartUpContext& context) {
         *context.purchaseManager, *context.purchaseManager, context.SharedRandom());
     OffersController& offers = *context.offersController;
     if (offers.OfferWasBuyed(offers.GetSpinMasterOfferData().Id()))
-        SpinMasterOfferWindowController::RaiseSpinCap(database.CurrencyDatas(), offers);
+        SpinMasterOfferWindowController::RaiseSpinCap(
+            database.CurrencyDatas(), offers.GetSpinMasterOfferData().AddMaxSpinCount());
     offers.Initialize();
     context.updatables.push_back(&offers);
 

@@ -27,8 +27,6 @@ public:
     void ConnectOfferIcon(Window& window, engine::Node& parent) override;
     void DisconnectOfferIcon() override;
 
-    bool HasOfferIcon() const { return iconController != nullptr; }
-
 private:
     bool IsSpinMaster(const IOffer* offer) const;
     void CreateIcon(IOffer& offer);

@@ -20,17 +20,17 @@ SpinMasterOfferWindowController::SpinMasterOfferWindowController(
       gameStatesSaver(gameStatesSaver) {}
 
 void SpinMasterOfferWindowController::RaiseSpinCap(CurrencyDatas& currencyDatas,
-                                                   const IOffersController& offers) {
+                                                   int addMaxSpinCount) {
     CurrencyData& spin = currencyDatas.GetCurrencyData(CurrencyKeys::Spin);
-    spin.SetMaxCount(spin.MaxCount() + offers.GetSpinMasterOfferData().AddMaxSpinCount());
+    spin.SetMaxCount(spin.MaxCount() + addMaxSpinCount);
 }
 
 void SpinMasterOfferWindowController::ApplyOfferReward(const IOffer& offer) {
     const auto& data = dynamic_cast<const SpinMasterOfferData&>(offer.Data());
-    CurrencyData& spin = currencyDatas.GetCurrencyData(CurrencyKeys::Spin);
-    spin.SetMaxCount(spin.MaxCount() + data.AddMaxSpinCount());
+    RaiseSpinCap(currencyDatas, data.AddMaxSpinCount());
     const BigInteger missing =
-        BigInteger(spin.MaxCount()) - currencyController.SpinCurrency().Value();
+        BigInteger(currencyDatas.GetCurrencyData(CurrencyKeys::Spin).MaxCount()) -
+        currencyController.SpinCurrency().Value();
     if (missing > BigInteger(0)) currencyController.CurrencyDelta({CurrencyKeys::Spin, missing});
     gameStatesSaver.Save();
 }

@@ -23,9 +23,9 @@ public:
                                     ICurrencyController& currencyController,
                                     IGameStatesSaver& gameStatesSaver, CallbackStack& cancelStack);
 
-    // Raises the "Spin" cap by the offer's AddMaxSpinCount (the start-up of a bought offer
-    // calls it once, the purchase once).
-    static void RaiseSpinCap(CurrencyDatas& currencyDatas, const IOffersController& offers);
+    // Raises the "Spin" cap by `addMaxSpinCount` (the start-up of a bought offer once, the
+    // purchase once).
+    static void RaiseSpinCap(CurrencyDatas& currencyDatas, int addMaxSpinCount);
 
 protected:
     void ApplyOfferReward(const IOffer& offer) override;
