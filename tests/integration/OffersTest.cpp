@@ -18,6 +18,7 @@
 #include "game/data/StarterKitOfferData.h"
 #include "game/data/UnitData.h"
 #include "game/economy/CurrencyController.h"
+#include "game/foundation/Random.h"
 #include "game/gui/GuiController.h"
 #include "game/localization/ILocalizator.h"
 #include "game/localization/LocalizationManager.h"
@@ -31,6 +32,7 @@
 #include "game/offers/StarterKitOfferWindowModel.h"
 #include "game/offers/UnitLevelOffers.h"
 #include "game/roulette/RouletteWindow.h"
+#include "game/roulette/RouletteWindowController.h"
 #include "game/screens/EraPanelView.h"
 #include "game/states/GameStates.h"
 #include "game/states/OfferState.h"
@@ -249,6 +251,37 @@ TEST_F(OffersTest,
         << "the authored cap is raised again at start";
     EXPECT_EQ(Currencies().SpinCurrency().Value(), BigInteger(15)) << "the spins were saved";
     EXPECT_EQ(RunningOffersOf(Offers().GetSpinMasterOfferData().Id()), 0);
+}
+
+TEST_F(OffersTest, TheLastSpinOpensTheSpinMasterOnceInTheGamesLife) {
+    const game::Guid spinMasterId = Offers().GetSpinMasterOfferData().Id();
+    game::RouletteWindowController* roulette = Main().GetGuiController()->ShowRoulette();
+    ASSERT_NE(roulette, nullptr);
+    app->StepFrames(2);
+    // The last spin, on a draw that wins no spins back.
+    for (std::uint64_t seed = 1; RunningOffersOf(spinMasterId) == 0 && seed < 12; ++seed) {
+        Context().random->Seed(seed);
+        Currencies().CurrencyDelta({"Spin", BigInteger(1) - Currencies().SpinCurrency().Value()});
+        roulette->PressedButtonHandler();
+        ASSERT_TRUE(roulette->IsSpinning());
+        for (int i = 0; i < 60 * 8 && !roulette->CanStartSpinning(); ++i) app->StepFrames(1);
+        app->StepFrames(1);
+    }
+    ASSERT_EQ(RunningOffersOf(spinMasterId), 1);
+    app->StepFrames(2);
+    ASSERT_NE(Window<game::SpinMasterOfferWindow>(), nullptr) << "opens over the roulette";
+    EXPECT_EQ(Window<game::RouletteWindow>()->Find("Machine/OfferSlot")->ChildCount(), 1u)
+        << "and its icon sits in the roulette";
+    PressBack();
+    ASSERT_NE(Window<game::RouletteWindow>(), nullptr);
+
+    // The spins run out again: the offer was shown once already.
+    Currencies().CurrencyDelta({"Spin", BigInteger(1) - Currencies().SpinCurrency().Value()});
+    roulette->PressedButtonHandler();
+    for (int i = 0; i < 60 * 8 && !roulette->CanStartSpinning(); ++i) app->StepFrames(1);
+    app->StepFrames(3);
+    EXPECT_EQ(Window<game::SpinMasterOfferWindow>(), nullptr);
+    EXPECT_EQ(Main().GameStatesProvider()->States().OfferStates().size(), 1u);
 }
 
 TEST_F(OffersTest, TheSpinMasterIconSitsInTheRouletteWhileTheOfferRuns) {
