@@ -15,6 +15,9 @@
 #include "game/data/Database.h"
 #include "game/gui/GuiController.h"
 #include "game/level/InputController.h"
+#include "game/roulette/RouletteWindowController.h"
+#include "game/screens/PlanetWindows.h"
+#include "game/services/SettingsWindowController.h"
 #include "game/store/StoreWindows.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/world/UniverseController.h"
@@ -81,6 +84,20 @@ void ConnectAdsToUniverse(StartUpContext& context) {
 
 void RestartInterstitionInterval(StartUpContext& context) {
     context.interstitionController->ResetInterstitionInterval();
+}
+
+void OfferInterstitionsAfterDialogs(StartUpContext& context) {
+    InterstitionController* interstitions = context.interstitionController.get();
+    context.storeWindows->SetInterstitionController(interstitions);
+    if (SettingsWindowController* settings = context.guiController->GetSettingsWindowController())
+        settings->SetInterstitionController(interstitions);
+    if (PlanetWindows* planetWindows = context.planetWindows.get()) {
+        planetWindows->CreaturesWindow().SetInterstitionController(interstitions);
+        planetWindows->CreaturesCatalogWindow().SetInterstitionController(interstitions);
+        planetWindows->UpgradesWindow().SetInterstitionController(interstitions);
+    }
+    if (RouletteWindowController* roulette = context.rouletteWindowController.get())
+        interstitions->TryShowAfter(roulette->Closed);
 }
 
 void PauseAds(StartUpContext& context, bool paused) {

@@ -18,6 +18,9 @@ void ConnectAdsToUniverse(StartUpContext& context);
 // The interval between interstitials starts once the clock has caught up with the world time.
 // Needs CatchUpWithWorldTime.
 void RestartInterstitionInterval(StartUpContext& context);
+// Interstitials after the player closes the market, VIP, settings, upgrades, creatures shop or
+// catalog (close button or back key) and after the roulette closes. Needs those windows.
+void OfferInterstitionsAfterDialogs(StartUpContext& context);
 // Forwards a pause (true) or resume (false) to the mediation; a resume restarts the interval.
 void PauseAds(StartUpContext& context, bool paused);
 

@@ -65,4 +65,8 @@ void InterstitionController::FollowAdvertisementsSwitch(AdvertisementsSwitch& fo
         [this](const bool& value) { disableAds = value; });
 }
 
+void InterstitionController::TryShowAfter(engine::Event<>& closed) {
+    windowsClosed.push_back(closed.Subscribe([this] { TryShowInterstition(); }));
+}
+
 }  // namespace game

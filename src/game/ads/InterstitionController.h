@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "game/ads/IInterstitionController.h"
 #include "game/foundation/DateTime.h"
@@ -45,6 +47,8 @@ public:
     void SetInterstitionRewardWindow(IInterstitionRewardWindow* window) { rewardWindow = window; }
     // DisableAds follows the store's rule from now on (its value at start and every change).
     void FollowAdvertisementsSwitch(AdvertisementsSwitch& advertisementsSwitch);
+    // Tries to show one every time `closed` is raised (the roulette window closing).
+    void TryShowAfter(engine::Event<>& closed);
 
 private:
     void InterstitionRewarded();
@@ -57,6 +61,7 @@ private:
     IInterstitionRewardWindow* rewardWindow = nullptr;
     AdvertisementsSwitch* advertisementsSwitch = nullptr;
     engine::Subscription disableAdsChanged;
+    std::vector<engine::Subscription> windowsClosed;
     DateTime lastInterstitionShowTime;
     bool disableAds = false;
 };

@@ -131,6 +131,7 @@ engine::Routine MainController::StartUp() {
     AskBeforeQuitting(*context);
     OpenMissionWindows(*context);
     FinishStoreStartUp(*context);
+    OfferInterstitionsAfterDialogs(*context);
     co_await engine::WaitSeconds{1.0f};
 
     GetApp().CollectGarbage();
