@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/InterstitionController.h"
 #include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
 #include "game/app/StartUpContext.h"
@@ -208,6 +209,7 @@ TEST_F(OffersTest,
     EXPECT_EQ(Currencies().HardCurrency().Value(), hard + BigInteger(150));
     EXPECT_EQ(Window<game::StarterKitOfferWindow>(), nullptr) << "closes once bought";
     EXPECT_TRUE(Context().advertisementsSwitch->DisableAds().Value()) << "no more interstitials";
+    EXPECT_TRUE(Context().interstitionController->DisableAds()) << "the interstitials follow it";
     EXPECT_EQ(RunningOffersOf(kit.Id()), 0);
     app->StepFrames(2);
     EXPECT_EQ(left->ChildCount(), 0u) << "its icon goes";
@@ -216,6 +218,7 @@ TEST_F(OffersTest,
     Boot();
     EXPECT_EQ(Currencies().HardCurrency().Value(), hard + BigInteger(150)) << "saved";
     EXPECT_TRUE(Context().advertisementsSwitch->DisableAds().Value()) << "also after a restart";
+    EXPECT_TRUE(Context().interstitionController->DisableAds());
     EXPECT_TRUE(Offers().OfferWasBuyed(kitId));
     EXPECT_EQ(RunningOffersOf(kitId), 0) << "a bought offer stays gone";
 }
