@@ -42,6 +42,7 @@
 #include "game/states/SettingsStates.h"
 #include "game/store/AdvertisementsSwitch.h"
 #include "game/store/PurchaseConfirmationWindow.h"
+#include "game/store/PurchaseManager.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
@@ -306,6 +307,29 @@ TEST_F(OffersTest, TheSpinMasterIconSitsInTheRouletteWhileTheOfferRuns) {
     Clock().SetTime(Clock().Time() + game::TimeSpan::FromHours(3));
     app->StepFrames(3);
     EXPECT_EQ(slot->ChildCount(), 0u) << "the icon goes with the offer";
+}
+
+TEST_F(OffersTest, APurchaseHandedOverWithNoOfferWindowWaitingStillGrantsItsOffer) {
+    // As the store does at start for a purchase the game closed before finishing.
+    game::PurchaseManager& purchases = *Context().purchaseManager;
+    const game::Guid kitId = Offers().GetStarterKitOfferData().Id();
+    Offers().StartOffer(kitId, "");
+    const BigInteger hard = Currencies().HardCurrency().Value();
+    purchases.PurchaseCompleted.Raise(*purchases.GetProduct("starterkit"));
+    EXPECT_EQ(Currencies().HardCurrency().Value(), hard + BigInteger(150));
+    EXPECT_TRUE(Context().advertisementsSwitch->DisableAds().Value());
+    EXPECT_EQ(RunningOffersOf(kitId), 0) << "the running offer is the one bought";
+    EXPECT_TRUE(Offers().TryGetOfferState(kitId)->Buyed());
+
+    // The spin master was never started: it is bought all the same, its cap raised once.
+    const int cap = Currencies().GetCurrencyData("Spin").MaxCount();
+    purchases.PurchaseCompleted.Raise(*purchases.GetProduct("spinmaster"));
+    EXPECT_EQ(Currencies().GetCurrencyData("Spin").MaxCount(), cap + 5);
+    EXPECT_EQ(Currencies().SpinCurrency().Value(), BigInteger(cap + 5));
+    const game::OfferState* spin =
+        Offers().TryGetOfferState(Offers().GetSpinMasterOfferData().Id());
+    ASSERT_NE(spin, nullptr);
+    EXPECT_TRUE(spin->Buyed());
 }
 
 TEST_F(OffersTest, AWindowLeftOpenClosesTheFrameAfterItsTimerShowsZeroAndTheOfferIsGone) {

@@ -27,6 +27,11 @@ public:
     virtual IOffer& StartOffer(const Guid& dataId, const std::string& planetId) = 0;
     // Marks the running offer bought and removes it; logs when none runs with that id.
     virtual void BuyOffer(const Guid& offerId) = 0;
+    // A purchase of the offer's product came through with no window waiting for it (the store
+    // handed over a purchase left unfinished when the game closed): the offer it pays for, now
+    // bought. The running one if any (it leaves the list), else the one started last, else a
+    // new one.
+    virtual IOffer& ClaimOfferForPurchase(const Guid& dataId) = 0;
     virtual bool OfferWasBuyed(const Guid& dataId) const = 0;
     virtual bool OfferWasShowed(const Guid& dataId) const = 0;
     virtual bool OfferWasShowed(const Guid& dataId, const std::string& planetId) const = 0;

@@ -20,6 +20,10 @@ MultiplyBonusOfferWindowController::MultiplyBonusOfferWindowController(
       unitsData(unitsData),
       universe(universe) {}
 
+const IOfferData& MultiplyBonusOfferWindowController::Data() const {
+    return offersController.GetMultiplyBonusOfferData();
+}
+
 void MultiplyBonusOfferWindowController::ApplyOfferReward(const IOffer& offer) {
     const auto& data = dynamic_cast<const MultiplyBonusOfferData&>(offer.Data());
     PlanetController* planet = universe.GetPlanetController(offer.PlanetId());

@@ -21,6 +21,8 @@ public:
                                        const UnitsData& unitsData, UniverseController& universe,
                                        CallbackStack& cancelStack);
 
+    const IOfferData& Data() const override;
+
 protected:
     void ApplyOfferReward(const IOffer& offer) override;
     void FillView(MultiplyBonusOfferWindow& view) override;

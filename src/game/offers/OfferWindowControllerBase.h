@@ -28,11 +28,17 @@ public:
                               IOffersController& offersController, CallbackStack& cancelStack)
         : DialogWindowControllerBase<TModel, TView>(cancelStack),
           timeProvider(timeProvider),
-          purchaseInitiater(purchaseInitiater),
-          offersController(offersController) {}
+          offersController(offersController),
+          purchaseInitiater(purchaseInitiater) {}
 
     // The offer the dialog is loaded with, or none.
     const IOffer* CurrentOffer() const { return this->Model().Offer; }
+    // A press started a purchase and its handler still waits for the offer's product.
+    bool WaitsForPurchase() const { return purchaseCompleted.IsActive(); }
+    // Grants a purchase no dialog waited for (see OfferWindows).
+    void ApplyUnclaimedPurchase(const IOffer& offer) { ApplyOfferReward(offer); }
+    // The authored offer this dialog sells.
+    virtual const IOfferData& Data() const = 0;
 
 protected:
     bool CanBeCanceled() const override { return true; }
@@ -58,6 +64,7 @@ protected:
     }
 
     const ITimeProvider& timeProvider;
+    IOffersController& offersController;
 
 private:
     engine::Routine TimerRoutine(TView& view, const IOffer& offer) {
@@ -93,7 +100,6 @@ private:
     }
 
     IPurchaseInitiater& purchaseInitiater;
-    IOffersController& offersController;
     const IOffer* pendingOffer = nullptr;  // the offer whose purchase was started last
     engine::RoutineHandle timerRoutine;
     engine::Subscription buyClicked;

@@ -1,5 +1,10 @@
 #include "game/offers/OfferWindows.h"
 
+#include <spdlog/spdlog.h>
+
+#include "game/data/MultiplyBonusOfferData.h"
+#include "game/data/SpinMasterOfferData.h"
+#include "game/data/StarterKitOfferData.h"
 #include "game/gui/GuiController.h"
 #include "game/offers/MultiplyBonusOfferWindowController.h"
 #include "game/offers/SpinMasterOfferWindowController.h"
@@ -25,6 +30,7 @@ void Show(GuiController& guiController, TController& controller, const TModel& m
 
 OfferWindows::OfferWindows(Services services)
     : guiController(services.guiController),
+      offersController(services.offersController),
       spinMaster(std::make_unique<SpinMasterOfferWindowController>(
           services.timeProvider, services.purchaseInitiater, services.offersController,
           services.currencyDatas, services.currencyController, services.gameStatesSaver,
@@ -35,9 +41,32 @@ OfferWindows::OfferWindows(Services services)
           services.cancelStack)),
       multiplyBonus(std::make_unique<MultiplyBonusOfferWindowController>(
           services.timeProvider, services.purchaseInitiater, services.offersController,
-          services.unitsData, services.universe, services.cancelStack)) {}
+          services.unitsData, services.universe, services.cancelStack)) {
+    purchaseCompleted = services.purchaseInitiater.PurchaseCompleted.Subscribe(
+        [this](const platform::StoreProduct& product) { GrantUnclaimedPurchase(product); });
+}
 
 OfferWindows::~OfferWindows() = default;
+
+void OfferWindows::GrantUnclaimedPurchase(const platform::StoreProduct& product) {
+    if (TryGrantUnclaimed(*spinMaster, product)) return;
+    if (TryGrantUnclaimed(*starterKit, product)) return;
+    TryGrantUnclaimed(*multiplyBonus, product);
+}
+
+template <typename TController>
+bool OfferWindows::TryGrantUnclaimed(TController& controller,
+                                     const platform::StoreProduct& product) {
+    const IOfferData& data = controller.Data();
+    if (product.Id() != data.ProductId()) return false;
+    if (controller.WaitsForPurchase()) return true;  // its open dialog grants it
+    spdlog::info(
+        "The purchase of {} came with no offer window waiting for it; its offer is "
+        "granted",
+        product.Id());
+    controller.ApplyUnclaimedPurchase(offersController.ClaimOfferForPurchase(data.Id()));
+    return true;
+}
 
 void OfferWindows::ShowSpinMasterOfferWindow(const SpinMasterOfferWindowModel& model) {
     Show<SpinMasterOfferWindow>(guiController, *spinMaster, model);

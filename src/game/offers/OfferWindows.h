@@ -2,7 +2,12 @@
 
 #include <memory>
 
+#include "engine/core/Subscription.h"
 #include "game/offers/IOfferWindows.h"
+
+namespace platform {
+struct StoreProduct;
+}
 
 namespace game {
 
@@ -23,6 +28,9 @@ class UnitsData;
 
 // Owns the controllers of the three offer dialogs for the whole run and opens them. A dialog
 // already open for the same offer stays as it is; one open for another offer is replaced.
+// A purchase of an offer's product that no dialog waits for (the store hands over one left
+// unfinished when the game closed) is granted here, by its kind's controller, so nothing
+// paid for is lost.
 class OfferWindows final : public IOfferWindows {
 public:
     struct Services {
@@ -51,7 +59,13 @@ public:
     MultiplyBonusOfferWindowController& MultiplyBonus() const { return *multiplyBonus; }
 
 private:
+    void GrantUnclaimedPurchase(const platform::StoreProduct& product);
+    template <typename TController>
+    bool TryGrantUnclaimed(TController& controller, const platform::StoreProduct& product);
+
     GuiController& guiController;
+    IOffersController& offersController;
+    engine::Subscription purchaseCompleted;
     std::unique_ptr<SpinMasterOfferWindowController> spinMaster;
     std::unique_ptr<StarterKitOfferWindowController> starterKit;
     std::unique_ptr<MultiplyBonusOfferWindowController> multiplyBonus;

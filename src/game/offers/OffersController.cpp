@@ -110,6 +110,25 @@ void OffersController::BuyOffer(const Guid& offerId) {
     offers.Remove(offer);
 }
 
+IOffer& OffersController::ClaimOfferForPurchase(const Guid& dataId) {
+    for (IOffer* offer : offers.Value()) {
+        if (offer->Data().Id() != dataId) continue;
+        BuyOffer(offer->Id());
+        return *offer;
+    }
+    std::vector<std::unique_ptr<OfferState>>& states = offerStatesProvider.OfferStates();
+    OfferState* state = nullptr;
+    for (auto last = states.rbegin(); last != states.rend() && state == nullptr; ++last)
+        if ((*last)->DataId() == dataId) state = last->get();
+    if (state == nullptr) {
+        states.push_back(std::make_unique<OfferState>(Guid::NewGuid(random), dataId,
+                                                      timeProvider.Time(), std::string()));
+        state = states.back().get();
+    }
+    state->SetBuyed(true);
+    return Track(*state);
+}
+
 bool OffersController::OfferWasBuyed(const Guid& dataId) const {
     if (const std::optional<bool> hasReceipt = OneTimeReceipt(offersData.GetOfferData(dataId)))
         return *hasReceipt;
@@ -137,11 +156,15 @@ std::optional<bool> OffersController::OneTimeReceipt(const OfferDataBase& data) 
 }
 
 OfferController& OffersController::Run(OfferState& state) {
-    offerControllers.push_back(
-        std::make_unique<OfferController>(state, offersData.GetOfferData(state.DataId())));
-    OfferController& offer = *offerControllers.back();
+    OfferController& offer = Track(state);
     offers.Add(&offer);
     return offer;
+}
+
+OfferController& OffersController::Track(OfferState& state) {
+    offerControllers.push_back(
+        std::make_unique<OfferController>(state, offersData.GetOfferData(state.DataId())));
+    return *offerControllers.back();
 }
 
 }  // namespace game

@@ -48,6 +48,7 @@ public:
 
     IOffer& StartOffer(const Guid& dataId, const std::string& planetId) override;
     void BuyOffer(const Guid& offerId) override;
+    IOffer& ClaimOfferForPurchase(const Guid& dataId) override;
     bool OfferWasBuyed(const Guid& dataId) const override;
     bool OfferWasShowed(const Guid& dataId) const override;
     bool OfferWasShowed(const Guid& dataId, const std::string& planetId) const override;
@@ -58,6 +59,7 @@ private:
     std::optional<bool> OneTimeReceipt(const OfferDataBase& data) const;
     void Reconcile();
     OfferController& Run(OfferState& state);
+    OfferController& Track(OfferState& state);
 
     const IOffersDataReadOnly& offersData;
     IOfferStatesProvider& offerStatesProvider;

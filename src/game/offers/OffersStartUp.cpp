@@ -27,9 +27,6 @@ void CreateOffers(StartUpContext& context) {
         database.OffersData(), context.gameStatesProvider->States(), *context.timeProvider,
         *context.purchaseManager, *context.purchaseManager, context.SharedRandom());
     OffersController& offers = *context.offersController;
-    if (offers.OfferWasBuyed(offers.GetSpinMasterOfferData().Id()))
-        SpinMasterOfferWindowController::RaiseSpinCap(
-            database.CurrencyDatas(), offers.GetSpinMasterOfferData().AddMaxSpinCount());
     offers.Initialize();
     context.updatables.push_back(&offers);
 
@@ -56,6 +53,10 @@ void OpenOfferWindows(StartUpContext& context) {
         .universe = *context.universeController,
     });
     context.guiController->SetOfferWindows(context.offerWindows.get());
+    // A spin master bought before: the authored cap is raised again for this run.
+    OffersController& offers = *context.offersController;
+    if (offers.OfferWasBuyed(offers.GetSpinMasterOfferData().Id()))
+        context.offerWindows->SpinMaster().RaiseSpinCapOnce(offers.GetSpinMasterOfferData());
     context.eraPanelOfferIcons =
         std::make_unique<EraPanelOfferIcons>(*context.offersController, *context.guiController,
                                              database.UnitsData(), *context.timeProvider);

@@ -19,15 +19,20 @@ SpinMasterOfferWindowController::SpinMasterOfferWindowController(
       currencyController(currencyController),
       gameStatesSaver(gameStatesSaver) {}
 
-void SpinMasterOfferWindowController::RaiseSpinCap(CurrencyDatas& currencyDatas,
-                                                   int addMaxSpinCount) {
+void SpinMasterOfferWindowController::RaiseSpinCapOnce(const SpinMasterOfferData& data) {
+    if (capRaised) return;
+    capRaised = true;
     CurrencyData& spin = currencyDatas.GetCurrencyData(CurrencyKeys::Spin);
-    spin.SetMaxCount(spin.MaxCount() + addMaxSpinCount);
+    spin.SetMaxCount(spin.MaxCount() + data.AddMaxSpinCount());
+}
+
+const IOfferData& SpinMasterOfferWindowController::Data() const {
+    return offersController.GetSpinMasterOfferData();
 }
 
 void SpinMasterOfferWindowController::ApplyOfferReward(const IOffer& offer) {
     const auto& data = dynamic_cast<const SpinMasterOfferData&>(offer.Data());
-    RaiseSpinCap(currencyDatas, data.AddMaxSpinCount());
+    RaiseSpinCapOnce(data);
     const BigInteger missing =
         BigInteger(currencyDatas.GetCurrencyData(CurrencyKeys::Spin).MaxCount()) -
         currencyController.SpinCurrency().Value();

@@ -7,6 +7,7 @@
 namespace game {
 
 class CurrencyDatas;
+class SpinMasterOfferData;
 class ICurrencyController;
 class IGameStatesSaver;
 
@@ -23,9 +24,12 @@ public:
                                     ICurrencyController& currencyController,
                                     IGameStatesSaver& gameStatesSaver, CallbackStack& cancelStack);
 
-    // Raises the "Spin" cap by `addMaxSpinCount` (the start-up of a bought offer once, the
-    // purchase once).
-    static void RaiseSpinCap(CurrencyDatas& currencyDatas, int addMaxSpinCount);
+    // Raises the "Spin" cap by the offer's AddMaxSpinCount, once in a run: at start when the
+    // offer was bought before, or when it is bought (the cap lives in the data, built anew at
+    // every start).
+    void RaiseSpinCapOnce(const SpinMasterOfferData& data);
+
+    const IOfferData& Data() const override;
 
 protected:
     void ApplyOfferReward(const IOffer& offer) override;
@@ -35,6 +39,7 @@ private:
     CurrencyDatas& currencyDatas;
     ICurrencyController& currencyController;
     IGameStatesSaver& gameStatesSaver;
+    bool capRaised = false;
 };
 
 }  // namespace game

@@ -17,6 +17,10 @@ StarterKitOfferWindowController::StarterKitOfferWindowController(
       advertisementsSwitch(advertisementsSwitch),
       gameStatesSaver(gameStatesSaver) {}
 
+const IOfferData& StarterKitOfferWindowController::Data() const {
+    return offersController.GetStarterKitOfferData();
+}
+
 void StarterKitOfferWindowController::ApplyOfferReward(const IOffer& offer) {
     const auto& data = dynamic_cast<const StarterKitOfferData&>(offer.Data());
     currencyController.CurrencyDelta(data.Reward());

@@ -22,6 +22,8 @@ public:
                                     AdvertisementsSwitch& advertisementsSwitch,
                                     IGameStatesSaver& gameStatesSaver, CallbackStack& cancelStack);
 
+    const IOfferData& Data() const override;
+
 protected:
     void ApplyOfferReward(const IOffer& offer) override;
     void FillView(StarterKitOfferWindow& view) override;
