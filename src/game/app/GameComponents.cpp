@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/ads/AdsComponents.h"
 #include "game/app/MainController.h"
 #include "game/gui/GuiComponents.h"
 #include "game/layout/LayoutComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/missions/MissionsComponents.h"
+#include "game/offers/OffersComponents.h"
 #include "game/roulette/RouletteComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/services/ServicesComponents.h"
@@ -26,6 +28,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterScreensComponents(registry);
     RegisterMissionsComponents(registry);
     RegisterStoreComponents(registry);
+    RegisterOffersComponents(registry);
+    RegisterAdsComponents(registry);
     RegisterRouletteComponents(registry);
     RegisterServicesComponents(registry);
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/scene/Scene.h"
+#include "game/ads/AdsStartUp.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/DataStartUp.h"
 #include "game/economy/CurrencyControllerUpdater.h"
@@ -20,6 +21,7 @@
 #include "game/localization/LocalizationStartUp.h"
 #include "game/missions/MissionsManager.h"
 #include "game/missions/MissionsStartUp.h"
+#include "game/offers/OffersStartUp.h"
 #include "game/roulette/RouletteStartUp.h"
 #include "game/screens/PlanetWindowsStartUp.h"
 #include "game/screens/ScreensStartUp.h"
@@ -93,9 +95,12 @@ engine::Routine MainController::StartUp() {
     CreateCurrencyController(*context);
     CreateVibration(*context);
     FindInputController(*context);
+    CreateAds(*context);
     StartPurchaseService(*context);
     while (context->waitingPurchaseService) co_await engine::NextFrame{};
+    CreateOffers(*context);
     CreatePurchaseGrants(*context);
+    FollowAdvertisementsSwitch(*context);
     WatchSaveFailures(*context);
     CreateRateUs(*context);
     PrepareLevelScene(*context);
@@ -103,10 +108,13 @@ engine::Routine MainController::StartUp() {
 
     OpenWorldWindows(*context);
     OpenStoreWindows(*context);
+    OfferStoreVideos(*context);
     CreateMainScreens(*context);
     CreateUniverse(*context);
+    OpenOfferWindows(*context);
     CreateMissionsStates(*context);
     CreateMissions(*context);
+    ConnectAdsToUniverse(*context);
     RecordFirstEnterTime(*context);
     CreateUserFlow(*context);
     WatchRatingMoments(*context);
@@ -117,6 +125,7 @@ engine::Routine MainController::StartUp() {
     ConnectWorldToLevelScene(*context);
     ShowMainScreens(*context);
     CatchUpWithWorldTime(*context);
+    RestartInterstitionInterval(*context);
     StartIncome(*context);
     CreatePlanetWindows(*context);
     ScheduleRetentionNotification(*context);
@@ -125,6 +134,7 @@ engine::Routine MainController::StartUp() {
     AskBeforeQuitting(*context);
     OpenMissionWindows(*context);
     FinishStoreStartUp(*context);
+    OfferInterstitionsAfterDialogs(*context);
     co_await engine::WaitSeconds{1.0f};
 
     GetApp().CollectGarbage();
@@ -160,6 +170,7 @@ void MainController::OnApplicationPause(bool paused) {
     const double now = GetApp().GetTime().RealTimeSinceStartup();
     CurrencyControllerUpdater* income = GetCurrencyControllerUpdater();
     if (context != nullptr) PauseServices(*context, paused);
+    if (context != nullptr) PauseAds(*context, paused);
     // A mission ending in the background is announced by a reminder.
     if (context != nullptr && context->missionsManager != nullptr)
         context->missionsManager->Pause(paused);

@@ -18,6 +18,7 @@ class Scene;
 
 namespace platform {
 class DesktopPurchaseService;
+class IAdMediationService;
 class HmacReceiptSigner;
 class AppAnalyticsService;
 class AttributionService;
@@ -38,6 +39,8 @@ namespace Gui {
 class GuiController;
 }
 
+class AdVideoWindowController;
+class AdsController;
 class AnalyticsConsentGate;
 class AnalyticsManager;
 class AudioManager;
@@ -71,7 +74,9 @@ class IScreenProvider;
 class LocalizationManager;
 class CurrencyControllerUpdater;
 class Database;
+class IAdsController;
 class IApplicationQuiter;
+class InterstitionController;
 class InputController;
 class IRoutineHost;
 class ILevelScene;
@@ -98,11 +103,18 @@ class UnitAIFactory;
 class UniverseController;
 class UserFlowController;
 class AdvertisementsSwitch;
+class EraPanelOfferIcons;
+class OfferWindows;
+class OffersController;
+class SpinMasterOfferHook;
+class UnitLevelOffers;
 class PurchaseConfirmationWindowController;
 class PurchaseGrants;
 class PurchaseManager;
+class StoreRewardedVideos;
 class StoreWindows;
 class VipController;
+class WaitingAdsWindowController;
 struct LaunchOptions;
 struct ScreenWindowSlots;
 
@@ -180,6 +192,16 @@ struct StartUpContext {
     std::unique_ptr<VibrationController> vibrationController;
     std::unique_ptr<FieldFeedback> fieldFeedback;
     InputController* inputController = nullptr;  // a component of the scene
+    // Advertisements: the waiting window, the desktop mediation and its stand-in video screen,
+    // the gate to rewarded videos (`adsController`, what the windows hold), the store windows'
+    // way to it and the interstitials.
+    std::unique_ptr<WaitingAdsWindowController> waitingAdsWindowController;
+    std::unique_ptr<AdVideoWindowController> adVideoWindowController;
+    std::unique_ptr<platform::IAdMediationService> adMediationService;
+    std::unique_ptr<AdsController> ownAdsController;
+    IAdsController* adsController = nullptr;
+    std::unique_ptr<StoreRewardedVideos> storeRewardedVideos;
+    std::unique_ptr<InterstitionController> interstitionController;
     // The purchase side: the desktop store (asking the player on its confirmation sheet), the
     // purchase manager, what grants the store's products and the advertisements rule.
     std::unique_ptr<PurchaseConfirmationWindowController> purchaseConfirmation;
@@ -188,6 +210,10 @@ struct StartUpContext {
     std::unique_ptr<PurchaseManager> purchaseManager;
     bool waitingPurchaseService = false;
     engine::Subscription storeLanguageChanged;  // prices follow the language
+    // The timed offers, and what starts them at a creature level and after the last spin.
+    std::unique_ptr<OffersController> offersController;
+    std::unique_ptr<UnitLevelOffers> unitLevelOffers;
+    std::unique_ptr<SpinMasterOfferHook> spinMasterOfferHook;
     std::unique_ptr<AdvertisementsSwitch> advertisementsSwitch;
     std::unique_ptr<PurchaseGrants> purchaseGrants;
     // The market, VIP, piggy-bank, shortfall and daily VIP reward windows.
@@ -214,6 +240,9 @@ struct StartUpContext {
     std::unique_ptr<UnitAIFactory> unitAIs;  // the level's wandering, for every creature
     std::unique_ptr<UniverseController> universeController;
     std::unique_ptr<TopPanelController> topPanelController;  // on the universe's boosters
+    // The offer dialogs and the era panel's offer icons.
+    std::unique_ptr<OfferWindows> offerWindows;
+    std::unique_ptr<EraPanelOfferIcons> eraPanelOfferIcons;
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
     std::unique_ptr<PossibleRewardToRewardConverter> possibleRewardConverter;
     std::unique_ptr<MissionController> missionController;
