@@ -335,8 +335,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine2& toPixels, const Re
 void Painter::FillRect(const Rect& pixels, Color color) {
     if (color.a <= 0.002f) return;
     if (device.Target() != nullptr) {
-        // Headless, one colour blended row by row: the dim behind dialogs costs a multiply-add
-        // per channel and pixel.
+        // Drawn in software, one colour blended row by row: the dim behind dialogs costs a
+        // multiply-add per channel and pixel.
         const SDL_Rect whole = WholePixels(pixels.Center(), pixels.width, pixels.height);
         const std::optional<SDL_Rect> visible = PrepareTarget(whole);
         if (!visible) return;

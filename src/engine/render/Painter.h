@@ -67,7 +67,7 @@ private:
     void PrepareRenderer();
     // The colour's bytes in the order of the target's pixels in memory, alpha last.
     std::array<std::uint32_t, 4> TexelBytes(Color color) const;
-    // Before drawing into the headless target: the renderer's queue drawn; the part of `to`
+    // Before drawing into the target itself: the renderer's queue drawn; the part of `to`
     // inside the output and the clip, none when nothing is.
     std::optional<SDL_Rect> PrepareTarget(const SDL_Rect& to);
     // The frame's background, unless `opaque` (what the drawing about to be done covers
@@ -86,7 +86,7 @@ private:
     // the renderer's filtering can.
     static std::optional<Stretch> StretchOf(const Texture& texture, const SDL_Rect& from,
                                             const SDL_Rect& to);
-    // Blends a texture region into the headless target directly.
+    // Blends a texture region into the target directly.
     void BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to, Color color,
                     Stretch stretch);
 
