@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/scene/Scene.h"
+#include "game/ads/RewardWindowsStartUp.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/DataStartUp.h"
 #include "game/economy/CurrencyControllerUpdater.h"
@@ -103,8 +104,10 @@ engine::Routine MainController::StartUp() {
 
     OpenWorldWindows(*context);
     OpenStoreWindows(*context);
+    OpenRewardWindows(*context);
     CreateMainScreens(*context);
     CreateUniverse(*context);
+    ConnectRewardWindows(*context);
     CreateMissionsStates(*context);
     CreateMissions(*context);
     RecordFirstEnterTime(*context);

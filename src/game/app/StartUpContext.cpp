@@ -1,5 +1,6 @@
 #include "game/app/StartUpContext.h"
 
+#include "game/ads/RewardWindows.h"
 #include "game/app/LaunchOptions.h"
 #include "game/core/UserFlowController.h"
 #include "game/data/Database.h"

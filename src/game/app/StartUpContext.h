@@ -63,6 +63,8 @@ class EraFullWindowOpener;
 class AnnouncementWindows;
 class EraPanelController;
 class ExitDialogWindowController;
+class IAdsController;
+class RewardWindows;
 class MoneyIncomeController;
 class PlanetWindows;
 class GuiController;
@@ -193,6 +195,11 @@ struct StartUpContext {
     // The market, VIP, piggy-bank, shortfall and daily VIP reward windows.
     std::unique_ptr<StoreWindows> storeWindows;
     std::unique_ptr<StoreNotices> storeNotices;
+    // The gate to rewarded videos; none while advertisements are not part of the game.
+    IAdsController* adsController = nullptr;
+    // The flying chest, its preview, the interstitial's gift and the bonus evolution offer;
+    // the interstitials open their gift through it (an IInterstitionRewardWindow).
+    std::unique_ptr<RewardWindows> rewardWindows;
     std::unique_ptr<LikeAppDialogWindowController> likeAppDialogWindowController;
     std::unique_ptr<RateUsWindowController> rateUsWindowController;
     std::unique_ptr<IRateUsController> rateUsController;

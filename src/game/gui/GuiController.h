@@ -18,6 +18,7 @@ class GuiController;
 class Window;
 }  // namespace Gui
 
+class IRewardWindows;
 class IStoreWindows;
 class LoaderWindowController;
 class MissionsManager;
@@ -65,6 +66,8 @@ public:
     // The store's windows, set by the store's start-up; they are opened through it from then on
     // (before that, a request is logged and skipped).
     void SetStoreWindows(IStoreWindows* windows) { storeWindows = windows; }
+    // The reward windows of advertisements, set by their start-up step.
+    void SetRewardWindows(IRewardWindows* windows) { rewardWindows = windows; }
     void SetSettingsWindowController(std::unique_ptr<SettingsWindowController> controller);
     SettingsWindowController* GetSettingsWindowController() const {
         return settingsWindowController.get();
@@ -93,6 +96,10 @@ public:
     MissionRewardWindowController& ShowMissionRewardWindow(
         const std::vector<std::unique_ptr<RewardBase>>& rewards) override;
     RouletteWindowController* ShowRoulette() override;
+    void ShowChestPreviewWindow(ChestPreviewWindowModel model) override;
+    void ShowChestWindow(FlyingChestWindowModel model) override;
+    void ShowInterstitionRewardWindow(InterstitionRewardWindowModel model) override;
+    void ShowBonusEvolutionWindow(BonusEvolutionWindowController& controller) override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
     // The notice of the caller's controller, its model loaded already; nothing while that
@@ -126,6 +133,7 @@ private:
     std::unique_ptr<MissionRewardWindowController> missionRewardWindowController;
     MissionsManager* missionsManager = nullptr;
     IStoreWindows* storeWindows = nullptr;
+    IRewardWindows* rewardWindows = nullptr;
     PlanetWindows* planetWindows = nullptr;
     std::unique_ptr<SettingsWindowController> settingsWindowController;
     RouletteWindowController* rouletteWindowController = nullptr;

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class BonusEvolutionWindowController;
 class EraFullPanelController;
 class IMission;
 class LoaderWindowController;
@@ -16,6 +17,9 @@ class RewardBase;
 class SelectMissionWindowController;
 struct CurrencyValue;
 class RouletteWindowController;
+struct ChestPreviewWindowModel;
+struct FlyingChestWindowModel;
+struct InterstitionRewardWindowModel;
 struct LoaderWindowModel;
 struct SelectMissionWindowModel;
 
@@ -64,6 +68,15 @@ public:
     // The slot machine for the selected planet; the era panel's roulette button opens it. An
     // open one is kept as it is. None when the roulette is not part of the game yet.
     virtual RouletteWindowController* ShowRoulette() = 0;
+
+    // The reward windows of advertisements, all on top (docs/AddingAWindow.md, "The reward
+    // windows"): what the touched flying chest may hold; the opened chest's strip; the gift
+    // after a watched interstitial; the bonus evolution offer of the caller's controller, its
+    // model loaded already. A request before the world runs is logged and skipped.
+    virtual void ShowChestPreviewWindow(ChestPreviewWindowModel model) = 0;
+    virtual void ShowChestWindow(FlyingChestWindowModel model) = 0;
+    virtual void ShowInterstitionRewardWindow(InterstitionRewardWindowModel model) = 0;
+    virtual void ShowBonusEvolutionWindow(BonusEvolutionWindowController& controller) = 0;
 };
 
 }  // namespace game
