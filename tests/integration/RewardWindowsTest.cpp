@@ -203,10 +203,51 @@ TEST_F(RewardWindowsTest, ThePreviewSumsTheChestUpThreeOnTopAndTheRestBelow) {
     EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10min", "5-10min"}))
         << "boosters in type order: x2 income, then birth rate";
     Shoot("ChestPreviewWindow.png");
+
+    // The texts made from data follow a change of language at once.
     UseLanguage("de");
+    EXPECT_EQ(Texts(preview->TopRow()),
+              (std::vector<std::string>{"2-6", "1.5K-250K", "Zufällige Kreatur"}));
+    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10Min.", "5-10Min."}));
     Shoot("ChestPreviewWindow_de.png");
     UseLanguage("ja");
+    EXPECT_EQ(preview->TopRow()[2]->Text(), "ランダムな生き物");
+    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10分", "5-10分"}));
     Shoot("ChestPreviewWindow_ja.png");
+}
+
+TEST_F(RewardWindowsTest, TheChestAndTheGiftFollowAChangeOfLanguage) {
+    game::FlyingChestWindow* chest =
+        OpenChest({RandomCreature(), Booster(game::BoosterTypes::BirthrateBoost_x2, 10)});
+    ASSERT_NE(chest, nullptr);
+    UseLanguage("de");
+    EXPECT_EQ(chest->GetNode().Find("Panel/Button/Label")->GetComponent<engine::Text>()->GetText(),
+              "Drehen");
+    for (const engine::InfiniteScrollList::Item& item : chest->Strip().VisibleItems()) {
+        const std::string& text = item.node->GetComponent<game::FlyingChestSlotControl>()->Text();
+        EXPECT_TRUE(text == "Zufällige Kreatur" || text == "10Min.") << text;
+    }
+    Shoot("FlyingChestWindow_de.png");
+    chest->GetNode().Find("Panel/Button")->GetComponent<engine::Button>()->Press();
+    ASSERT_GT(StepUntil([&] { return !chest->IsSpinning() && !chest->IsSnapping(); }, 1200), 0);
+    UseLanguage("ja");
+    EXPECT_EQ(chest->GetNode().Find("Panel/Button/Label")->GetComponent<engine::Text>()->GetText(),
+              "OK");
+    EXPECT_TRUE(
+        chest->GetNode().Find("Panel/Button")->GetComponent<engine::Button>()->IsInteractable());
+    Shoot("FlyingChestWindow_ja.png");
+    chest->GetNode().Find("Panel/Button")->GetComponent<engine::Button>()->Press();
+    app.StepFrames(1);
+
+    game::InterstitionRewardWindow* gift =
+        OpenInterstitionReward({CurrencyEntry("Hard", 3), RandomCreature(0)});
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->PossibleRewards()[1]->Text(), "ランダムな生き物");
+    UseLanguage("de");
+    EXPECT_EQ(gift->PossibleRewards()[1]->Text(), "Zufällige Kreatur");
+    EXPECT_EQ(gift->GetNode().Find("Panel/Claim/Label")->GetComponent<engine::Text>()->GetText(),
+              "Drehen");
+    Shoot("InterstitionRewardWindow_de.png");
 }
 
 TEST_F(RewardWindowsTest, EqualAmountsShowPlainDigitsAndASmallChestKeepsOneRow) {

@@ -4,6 +4,7 @@
 #include "engine/scene/PropertyBinder.h"
 #include "engine/ui/Button.h"
 #include "game/ads/PossibleRewardControl.h"
+#include "game/localization/ILocalizator.h"
 
 namespace game {
 
@@ -31,6 +32,13 @@ PossibleRewardControl& ChestPreviewWindow::AddPossibleReward(const RewardLook& l
     control->SetText(look.text);
     (onTop ? topRow : bottomRow).push_back(control);
     return *control;
+}
+
+void ChestPreviewWindow::SetLocalizator(ILocalizator* localizator) {
+    DialogWindowBase::SetLocalizator(localizator);
+    languageChanged.Reset();
+    if (localizator == nullptr) return;
+    languageChanged = localizator->SubscribeLanguageChanged([this] { LanguageChanged.Raise(); });
 }
 
 }  // namespace game

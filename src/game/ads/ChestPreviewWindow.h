@@ -26,12 +26,16 @@ public:
     static constexpr int TopRowCapacity = 3;
 
     engine::Event<> OpenButtonClicked;
+    // The player chose another language: texts made from data are to be made again.
+    engine::Event<> LanguageChanged;
 
     // On the top row while it has fewer than three, else on the bottom row.
     PossibleRewardControl& AddPossibleReward(const RewardLook& look);
     const std::vector<PossibleRewardControl*>& TopRow() const { return topRow; }
     const std::vector<PossibleRewardControl*>& BottomRow() const { return bottomRow; }
     engine::Button& OpenButton() const { return *openButton; }
+
+    void SetLocalizator(ILocalizator* localizator) override;
 
     // "openButton", "possibleRewardTemplate", "topParent", "bottomParent" and the dialog's
     // "closeButtons".
@@ -48,6 +52,7 @@ private:
     std::vector<PossibleRewardControl*> topRow;     // shown, owned by the scene
     std::vector<PossibleRewardControl*> bottomRow;  // shown, owned by the scene
     engine::Subscription openClicked;
+    engine::Subscription languageChanged;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/ads/ChestPreviewContent.h"
 #include "game/ads/FlyingChestWindowModel.h"
 #include "game/ads/IAdsController.h"
+#include "game/ads/PossibleRewardControl.h"
 #include "game/gui/IGuiController.h"
 
 namespace game {
@@ -14,17 +15,30 @@ ChestPreviewWindowController::ChestPreviewWindowController(Services services)
 
 void ChestPreviewWindowController::InternalConnectView(ChestPreviewWindow& view) {
     DialogWindowControllerBase::InternalConnectView(view);
-    const WindowServices& shared = view.Services();
-    for (const RewardLook& look : ChestPreviewContent::Build(
-             Model().PossibleRewards, services.currencyDatas, services.boostersData,
-             *shared.localizator, *shared.currencyFormater))
-        view.AddPossibleReward(look);
+    for (const RewardLook& look : Looks(view)) view.AddPossibleReward(look);
     openClicked = view.OpenButtonClicked.Subscribe([this] { Open(); });
+    languageChanged = view.LanguageChanged.Subscribe([this, &view] { ShowTexts(view); });
 }
 
 void ChestPreviewWindowController::InternalDisconnectView(ChestPreviewWindow& view) {
     openClicked.Reset();
+    languageChanged.Reset();
     DialogWindowControllerBase::InternalDisconnectView(view);
+}
+
+std::vector<RewardLook> ChestPreviewWindowController::Looks(const ChestPreviewWindow& view) const {
+    const WindowServices& shared = view.Services();
+    return ChestPreviewContent::Build(Model().PossibleRewards, services.currencyDatas,
+                                      services.boostersData, *shared.localizator,
+                                      *shared.currencyFormater);
+}
+
+void ChestPreviewWindowController::ShowTexts(ChestPreviewWindow& view) const {
+    const std::vector<RewardLook> looks = Looks(view);
+    std::vector<PossibleRewardControl*> controls = view.TopRow();
+    controls.insert(controls.end(), view.BottomRow().begin(), view.BottomRow().end());
+    for (std::size_t i = 0; i < controls.size() && i < looks.size(); ++i)
+        controls[i]->SetText(looks[i].text);
 }
 
 void ChestPreviewWindowController::Open() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Subscription.h"
 #include "game/ads/ChestPreviewWindow.h"
 #include "game/ads/ChestPreviewWindowModel.h"
@@ -38,10 +40,13 @@ protected:
 
 private:
     void Open();
+    std::vector<RewardLook> Looks(const ChestPreviewWindow& view) const;
+    void ShowTexts(ChestPreviewWindow& view) const;
 
     Services services;
     IAdsController* adsController = nullptr;
     engine::Subscription openClicked;
+    engine::Subscription languageChanged;
 };
 
 }  // namespace game

@@ -27,6 +27,8 @@ public:
     static constexpr WindowKind Kind{"FlyingChestWindow", true, true};
 
     engine::Event<> ButtonClicked;
+    // The player chose another language: texts made from data are to be made again.
+    engine::Event<> LanguageChanged;
     // The strip stopped with this slot index in the middle.
     engine::Event<int> SpinningEnded;
     // A slot object takes an index and needs its reward's look.
@@ -38,12 +40,16 @@ public:
     // Flings the strip leftwards at `speed` with the authored deceleration.
     void StartSpinning(float speed);
     bool IsSpinning() const { return spinning; }
+    // The won slot glides under the pointer after the strip has stopped.
+    bool IsSnapping() const { return snapping; }
     engine::InfiniteScrollList& Strip() const { return *scrollList; }
     // The slot whose centre is nearest the middle of the strip's view (the first of equals);
     // -1 with no slot in sight.
     int NearestSlotIndex() const;
     // The slot object in sight for an index, else null.
     FlyingChestSlotControl* VisibleSlot(int index) const;
+
+    void SetLocalizator(ILocalizator* localizator) override;
 
     // "button", "buttonText", "scrollList", "slotCount", "startSlot", "spinningSpeed" [min,
     // max], "decelerationRate", "spinningEndThreshold" and the dialog's "closeButtons".
@@ -56,6 +62,7 @@ protected:
 
 private:
     void StopSpinning();
+    void Snap(float deltaTime);
 
     engine::Button* button = nullptr;
     engine::Text* buttonText = nullptr;
@@ -66,7 +73,10 @@ private:
     float decelerationRate = 0.3f;
     float spinningEndThreshold = 40;
     bool spinning = false;
+    bool snapping = false;
+    float snapTargetX = 0;  // the content position that centres the won slot
     engine::Subscription clicked;
+    engine::Subscription languageChanged;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/audio/SoundSource.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/InfiniteScrollList.h"
 #include "game/ads/FlyingChestSlotControl.h"
 #include "game/ads/PossibleRewardLooks.h"
 #include "game/data/RandomUtils.h"
@@ -32,7 +34,16 @@ void FlyingChestWindowController::InternalConnectView(FlyingChestWindow& view) {
         [this, &view](int index, FlyingChestSlotControl& slot) { FillSlot(view, index, slot); });
     clicked = view.ButtonClicked.Subscribe([this, &view] { ButtonClicked(view); });
     ended = view.SpinningEnded.Subscribe([this, &view](int index) { SpinningEnded(view, index); });
+    languageChanged = view.LanguageChanged.Subscribe([this, &view] { ShowTexts(view); });
     view.SetButton(view.Services().localizator->Text(SpinKey), true);
+}
+
+void FlyingChestWindowController::ShowTexts(FlyingChestWindow& view) {
+    for (const engine::InfiniteScrollList::Item& item : view.Strip().VisibleItems())
+        if (auto* slot = item.node->GetComponent<FlyingChestSlotControl>())
+            FillSlot(view, item.index, *slot);
+    view.SetButton(view.Services().localizator->Text(phase == Phase::Won ? OkKey : SpinKey),
+                   phase != Phase::Spinning);
 }
 
 void FlyingChestWindowController::InternalDisconnectView(FlyingChestWindow& view) {
@@ -40,6 +51,8 @@ void FlyingChestWindowController::InternalDisconnectView(FlyingChestWindow& view
     filled.Reset();
     clicked.Reset();
     ended.Reset();
+    languageChanged.Reset();
+    possibleRewardsDictionary.clear();
     DialogWindowControllerBase::InternalDisconnectView(view);
 }
 
@@ -89,7 +102,6 @@ void FlyingChestWindowController::SpinningEnded(FlyingChestWindow& view, int ind
         // Credited and saved the moment it is won, whatever happens to the window afterwards.
         services.rewardApplier.ApplyReward(*reward, planet);
     }
-    possibleRewardsDictionary.clear();
     view.SetButton(view.Services().localizator->Text(OkKey), true);
     clicked = view.ButtonClicked.Subscribe([this, &view] { ButtonClicked(view); });
 }

@@ -54,6 +54,7 @@ private:
     void ButtonClicked(FlyingChestWindow& view);
     void SpinningEnded(FlyingChestWindow& view, int index);
     void StopLoopSound();
+    void ShowTexts(FlyingChestWindow& view);
 
     Services services;
     std::map<int, PossibleRewardPtr> possibleRewardsDictionary;  // slot index to its reward
@@ -62,6 +63,7 @@ private:
     engine::Subscription filled;
     engine::Subscription clicked;
     engine::Subscription ended;
+    engine::Subscription languageChanged;
 };
 
 }  // namespace game

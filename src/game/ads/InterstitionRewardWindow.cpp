@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/PossibleRewardControl.h"
+#include "game/localization/ILocalizator.h"
 
 namespace game {
 
@@ -60,6 +61,13 @@ engine::Routine InterstitionRewardWindow::Animate(std::vector<int> hops, int rew
 void InterstitionRewardWindow::Highlight(int index) {
     for (std::size_t i = 0; i < controls.size(); ++i)
         controls[i]->SetSelection(static_cast<int>(i) == index);
+}
+
+void InterstitionRewardWindow::SetLocalizator(ILocalizator* localizator) {
+    DialogWindowBase::SetLocalizator(localizator);
+    languageChanged.Reset();
+    if (localizator == nullptr) return;
+    languageChanged = localizator->SubscribeLanguageChanged([this] { LanguageChanged.Raise(); });
 }
 
 }  // namespace game

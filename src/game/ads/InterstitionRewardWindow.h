@@ -30,6 +30,8 @@ public:
 
     engine::Event<> ClaimButtonClicked;
     engine::Event<> SpinningAnimationEnded;
+    // The player chose another language: texts made from data are to be made again.
+    engine::Event<> LanguageChanged;
 
     PossibleRewardControl& AddPossibleReward(const RewardLook& look);
     const std::vector<PossibleRewardControl*>& PossibleRewards() const { return controls; }
@@ -39,6 +41,8 @@ public:
     // animationSwitchingInterval; then it rests on `rewardIndex` (none for -1) and the button
     // comes back reading `claimText`.
     void PlaySpinningAnimation(std::vector<int> hops, int rewardIndex, std::string claimText);
+
+    void SetLocalizator(ILocalizator* localizator) override;
 
     // "possibleRewardParent", "possibleRewardTemplate", "claimButton", "claimButtonText",
     // "animationSwitchingCount", "animationSwitchingInterval" and the dialog's "closeButtons".
@@ -59,6 +63,7 @@ private:
     float animationSwitchingInterval = 0.12f;
     std::vector<PossibleRewardControl*> controls;  // shown, owned by the scene
     engine::Subscription claimClicked;
+    engine::Subscription languageChanged;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "game/ads/PossibleRewardControl.h"
 #include "game/ads/PossibleRewardLooks.h"
 #include "game/data/CurrencyData.h"
 #include "game/data/CurrencyPossibleReward.h"
@@ -41,12 +42,10 @@ void InterstitionRewardWindowController::InternalConnectView(InterstitionRewardW
     DialogWindowControllerBase::InternalConnectView(view);
     phase = Phase::Ready;
     rewardIndex = -1;
-    const WindowServices& shared = view.Services();
     for (const PossibleRewardChance& entry : Model().PossibleRewards)
-        view.AddPossibleReward(services.looks.Look(*entry.Reward, *Model().Planet,
-                                                   PossibleRewardLooks::DurationStyle::HoursMinutes,
-                                                   *shared.localizator, *shared.currencyFormater));
-    view.SetClaimButton(shared.localizator->Text(SpinKey), true);
+        view.AddPossibleReward(Look(view, entry));
+    view.SetClaimButton(view.Services().localizator->Text(SpinKey), true);
+    languageChanged = view.LanguageChanged.Subscribe([this, &view] { ShowTexts(view); });
     claimClicked = view.ClaimButtonClicked.Subscribe([this, &view] { ClaimButtonClicked(view); });
     animationEnded = view.SpinningAnimationEnded.Subscribe([this] { phase = Phase::Won; });
 }
@@ -54,7 +53,24 @@ void InterstitionRewardWindowController::InternalConnectView(InterstitionRewardW
 void InterstitionRewardWindowController::InternalDisconnectView(InterstitionRewardWindow& view) {
     claimClicked.Reset();
     animationEnded.Reset();
+    languageChanged.Reset();
     DialogWindowControllerBase::InternalDisconnectView(view);
+}
+
+RewardLook InterstitionRewardWindowController::Look(const InterstitionRewardWindow& view,
+                                                    const PossibleRewardChance& entry) const {
+    const WindowServices& shared = view.Services();
+    return services.looks.Look(*entry.Reward, *Model().Planet,
+                               PossibleRewardLooks::DurationStyle::HoursMinutes,
+                               *shared.localizator, *shared.currencyFormater);
+}
+
+void InterstitionRewardWindowController::ShowTexts(InterstitionRewardWindow& view) const {
+    const std::vector<PossibleRewardChance>& rewards = Model().PossibleRewards;
+    for (std::size_t i = 0; i < rewards.size() && i < view.PossibleRewards().size(); ++i)
+        view.PossibleRewards()[i]->SetText(Look(view, rewards[i]).text);
+    view.SetClaimButton(view.Services().localizator->Text(phase == Phase::Won ? ClaimKey : SpinKey),
+                        phase != Phase::Animating);
 }
 
 void InterstitionRewardWindowController::ClaimButtonClicked(InterstitionRewardWindow& view) {

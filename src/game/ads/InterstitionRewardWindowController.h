@@ -55,12 +55,15 @@ private:
     void ClaimButtonClicked(InterstitionRewardWindow& view);
     void Draw(InterstitionRewardWindow& view);
     std::vector<int> Hops(int count, int controlCount);
+    RewardLook Look(const InterstitionRewardWindow& view, const PossibleRewardChance& entry) const;
+    void ShowTexts(InterstitionRewardWindow& view) const;
 
     Services services;
     Phase phase = Phase::Ready;
     int rewardIndex = -1;
     engine::Subscription claimClicked;
     engine::Subscription animationEnded;
+    engine::Subscription languageChanged;
 };
 
 }  // namespace game
