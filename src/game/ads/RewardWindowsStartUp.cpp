@@ -1,6 +1,7 @@
 #include "game/ads/RewardWindowsStartUp.h"
 
 #include "game/ads/BonusEvolutionWindowController.h"
+#include "game/ads/InterstitionController.h"
 #include "game/ads/RewardWindows.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/Database.h"
@@ -32,6 +33,9 @@ void OpenRewardWindows(StartUpContext& context) {
 void ConnectRewardWindows(StartUpContext& context) {
     context.rewardWindows->ConnectWorld(*context.universeController);
     context.rewardWindows->SetAdsController(context.adsController);
+    // A watched interstitial's gift opens here.
+    if (context.interstitionController != nullptr)
+        context.interstitionController->SetInterstitionRewardWindow(context.rewardWindows.get());
 }
 
 }  // namespace game

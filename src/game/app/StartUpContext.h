@@ -18,6 +18,7 @@ class Scene;
 
 namespace platform {
 class DesktopPurchaseService;
+class IAdMediationService;
 class HmacReceiptSigner;
 class AppAnalyticsService;
 class AttributionService;
@@ -38,6 +39,8 @@ namespace Gui {
 class GuiController;
 }
 
+class AdVideoWindowController;
+class AdsController;
 class AnalyticsConsentGate;
 class AnalyticsManager;
 class AudioManager;
@@ -63,7 +66,6 @@ class EraFullWindowOpener;
 class AnnouncementWindows;
 class EraPanelController;
 class ExitDialogWindowController;
-class IAdsController;
 class RewardWindows;
 class MoneyIncomeController;
 class PlanetWindows;
@@ -73,7 +75,9 @@ class IScreenProvider;
 class LocalizationManager;
 class CurrencyControllerUpdater;
 class Database;
+class IAdsController;
 class IApplicationQuiter;
+class InterstitionController;
 class InputController;
 class IRoutineHost;
 class ILevelScene;
@@ -103,8 +107,10 @@ class AdvertisementsSwitch;
 class PurchaseConfirmationWindowController;
 class PurchaseGrants;
 class PurchaseManager;
+class StoreRewardedVideos;
 class StoreWindows;
 class VipController;
+class WaitingAdsWindowController;
 struct LaunchOptions;
 struct ScreenWindowSlots;
 
@@ -182,6 +188,16 @@ struct StartUpContext {
     std::unique_ptr<VibrationController> vibrationController;
     std::unique_ptr<FieldFeedback> fieldFeedback;
     InputController* inputController = nullptr;  // a component of the scene
+    // Advertisements: the waiting window, the desktop mediation and its stand-in video screen,
+    // the gate to rewarded videos (`adsController`, what the windows hold), the store windows'
+    // way to it and the interstitials.
+    std::unique_ptr<WaitingAdsWindowController> waitingAdsWindowController;
+    std::unique_ptr<AdVideoWindowController> adVideoWindowController;
+    std::unique_ptr<platform::IAdMediationService> adMediationService;
+    std::unique_ptr<AdsController> ownAdsController;
+    IAdsController* adsController = nullptr;
+    std::unique_ptr<StoreRewardedVideos> storeRewardedVideos;
+    std::unique_ptr<InterstitionController> interstitionController;
     // The purchase side: the desktop store (asking the player on its confirmation sheet), the
     // purchase manager, what grants the store's products and the advertisements rule.
     std::unique_ptr<PurchaseConfirmationWindowController> purchaseConfirmation;
@@ -195,8 +211,6 @@ struct StartUpContext {
     // The market, VIP, piggy-bank, shortfall and daily VIP reward windows.
     std::unique_ptr<StoreWindows> storeWindows;
     std::unique_ptr<StoreNotices> storeNotices;
-    // The gate to rewarded videos; none while advertisements are not part of the game.
-    IAdsController* adsController = nullptr;
     // The flying chest, its preview, the interstitial's gift and the bonus evolution offer;
     // the interstitials open their gift through it (an IInterstitionRewardWindow).
     std::unique_ptr<RewardWindows> rewardWindows;
