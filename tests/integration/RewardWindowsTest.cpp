@@ -36,6 +36,7 @@
 #include "game/foundation/BoolNotifyProperty.h"
 #include "game/foundation/TimeSpanNotifyProperty.h"
 #include "game/gui/GuiController.h"
+#include "game/level/EraView.h"
 #include "game/states/CurrencyStates.h"
 #include "game/states/GameStates.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -248,6 +249,19 @@ TEST_F(RewardWindowsTest, TheChestAndTheGiftFollowAChangeOfLanguage) {
     EXPECT_EQ(gift->GetNode().Find("Panel/Claim/Label")->GetComponent<engine::Text>()->GetText(),
               "Drehen");
     Shoot("InterstitionRewardWindow_de.png");
+}
+
+TEST_F(RewardWindowsTest, TouchingTheFlyingChestOnTheFieldPreviewsTheShippedChest) {
+    for (game::EraView* view : app.GetScene().FindComponents<game::EraView>(true))
+        view->FlyingChestClicked.Raise();
+    app.StepFrames(2);
+    game::ChestPreviewWindow* preview = Find<game::ChestPreviewWindow>();
+    ASSERT_NE(preview, nullptr) << "the world opens the preview through the reward windows";
+    ASSERT_EQ(preview->TopRow().size(), 3u);
+    EXPECT_EQ(preview->TopRow()[0]->Text(), "2-6") << "the shipped chest's crystals";
+    EXPECT_EQ(preview->TopRow()[2]->Text(), "Random creature");
+    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10min", "10min"}))
+        << "x2 income and birth rate, ten minutes each";
 }
 
 TEST_F(RewardWindowsTest, EqualAmountsShowPlainDigitsAndASmallChestKeepsOneRow) {

@@ -91,6 +91,7 @@ void FlyingChestWindowController::ButtonClicked(FlyingChestWindow& view) {
 
 void FlyingChestWindowController::SpinningEnded(FlyingChestWindow& view, int index) {
     StopLoopSound();
+    if (services.audioManager != nullptr) services.audioManager->PlayRouletteSlotStop();
     phase = Phase::Won;
     const auto stored = possibleRewardsDictionary.find(index);
     if (stored == possibleRewardsDictionary.end()) {
