@@ -58,7 +58,7 @@ void InfiniteScrollList::Refresh() {
     const float right = left + scrollRect->Viewport()->Size().x;
     // One item of margin each side, so an item is ready before its edge comes into sight.
     const int first = std::max(0, static_cast<int>(std::floor(left / itemWidth)) - 1);
-    const int last = std::min(count - 1, static_cast<int>(std::floor(right / itemWidth)) + 1);
+    const int last = std::min(count - 1, static_cast<int>(std::ceil(right / itemWidth)));
     std::vector<Shown> kept;
     for (const Shown& entry : shown) {
         if (entry.index >= first && entry.index <= last) {

@@ -24,6 +24,10 @@ public:
     // Dresses the item object for an index each time an object takes that index.
     using Filler = std::function<void(int index, Node& item)>;
 
+    // For lists made in code; a template gives "scrollRect" and "itemTemplate".
+    void SetScrollRect(ScrollRect* scroll) { scrollRect = scroll; }
+    void SetItemTemplate(const Template* itemTemplateToUse) { itemTemplate = itemTemplateToUse; }
+
     // `count` items of `itemWidth` each (0: the item template's own width); the items in sight
     // are filled at once. The owner makes items through `instantiater` (its window) when given.
     void Setup(int count, float itemWidth, Filler filler, IInstantiater* instantiater = nullptr);
