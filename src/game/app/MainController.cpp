@@ -22,6 +22,7 @@
 #include "game/localization/LocalizationStartUp.h"
 #include "game/missions/MissionsManager.h"
 #include "game/missions/MissionsStartUp.h"
+#include "game/offers/OffersStartUp.h"
 #include "game/roulette/RouletteStartUp.h"
 #include "game/screens/PlanetWindowsStartUp.h"
 #include "game/screens/ScreensStartUp.h"
@@ -98,6 +99,7 @@ engine::Routine MainController::StartUp() {
     CreateAds(*context);
     StartPurchaseService(*context);
     while (context->waitingPurchaseService) co_await engine::NextFrame{};
+    CreateOffers(*context);
     CreatePurchaseGrants(*context);
     FollowAdvertisementsSwitch(*context);
     WatchSaveFailures(*context);
@@ -112,6 +114,7 @@ engine::Routine MainController::StartUp() {
     CreateMainScreens(*context);
     CreateUniverse(*context);
     ConnectRewardWindows(*context);
+    OpenOfferWindows(*context);
     CreateMissionsStates(*context);
     CreateMissions(*context);
     ConnectAdsToUniverse(*context);

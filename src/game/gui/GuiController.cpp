@@ -17,6 +17,7 @@
 #include "game/missions/MissionRewardWindowController.h"
 #include "game/missions/MissionsManager.h"
 #include "game/missions/SelectMissionWindowController.h"
+#include "game/offers/IOfferWindows.h"
 #include "game/roulette/RouletteWindowController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
@@ -232,6 +233,30 @@ void GuiController::ShowDailyVipRewardWindow() {
 
 void GuiController::ShowMoreGoldWindow() {
     if (StoreReady(storeWindows)) storeWindows->ShowMoreGoldWindow();
+}
+
+void GuiController::ShowSpinMasterOfferWindow(const SpinMasterOfferWindowModel& model) {
+    if (offerWindows == nullptr) {
+        spdlog::warn("The offers are not ready yet");
+        return;
+    }
+    offerWindows->ShowSpinMasterOfferWindow(model);
+}
+
+void GuiController::ShowStarterKitOfferWindow(const StarterKitOfferWindowModel& model) {
+    if (offerWindows == nullptr) {
+        spdlog::warn("The offers are not ready yet");
+        return;
+    }
+    offerWindows->ShowStarterKitOfferWindow(model);
+}
+
+void GuiController::ShowMultiplyBonusOfferWindow(const MultiplyBonusOfferWindowModel& model) {
+    if (offerWindows == nullptr) {
+        spdlog::warn("The offers are not ready yet");
+        return;
+    }
+    offerWindows->ShowMultiplyBonusOfferWindow(model);
 }
 
 namespace {

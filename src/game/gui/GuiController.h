@@ -18,6 +18,7 @@ class GuiController;
 class Window;
 }  // namespace Gui
 
+class IOfferWindows;
 class IRewardWindows;
 class IStoreWindows;
 class LoaderWindowController;
@@ -66,6 +67,8 @@ public:
     // The store's windows, set by the store's start-up; they are opened through it from then on
     // (before that, a request is logged and skipped).
     void SetStoreWindows(IStoreWindows* windows) { storeWindows = windows; }
+    // The offer dialogs, set by the offers' start-up (before that, a request is logged).
+    void SetOfferWindows(IOfferWindows* windows) { offerWindows = windows; }
     // The reward windows of advertisements, set by their start-up step.
     void SetRewardWindows(IRewardWindows* windows) { rewardWindows = windows; }
     void SetSettingsWindowController(std::unique_ptr<SettingsWindowController> controller);
@@ -96,6 +99,9 @@ public:
     MissionRewardWindowController& ShowMissionRewardWindow(
         const std::vector<std::unique_ptr<RewardBase>>& rewards) override;
     RouletteWindowController* ShowRoulette() override;
+    void ShowSpinMasterOfferWindow(const SpinMasterOfferWindowModel& model) override;
+    void ShowStarterKitOfferWindow(const StarterKitOfferWindowModel& model) override;
+    void ShowMultiplyBonusOfferWindow(const MultiplyBonusOfferWindowModel& model) override;
     void ShowChestPreviewWindow(ChestPreviewWindowModel model) override;
     void ShowChestWindow(FlyingChestWindowModel model) override;
     void ShowInterstitionRewardWindow(InterstitionRewardWindowModel model) override;
@@ -133,6 +139,7 @@ private:
     std::unique_ptr<MissionRewardWindowController> missionRewardWindowController;
     MissionsManager* missionsManager = nullptr;
     IStoreWindows* storeWindows = nullptr;
+    IOfferWindows* offerWindows = nullptr;
     IRewardWindows* rewardWindows = nullptr;
     PlanetWindows* planetWindows = nullptr;
     std::unique_ptr<SettingsWindowController> settingsWindowController;
