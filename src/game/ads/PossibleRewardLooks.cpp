@@ -14,6 +14,7 @@
 #include "game/data/UnitsData.h"
 #include "game/economy/ICurrencyController.h"
 #include "game/economy/ICurrencyFormater.h"
+#include "game/foundation/TimeSpan.h"
 #include "game/localization/CompositeFormat.h"
 #include "game/localization/ILocalizator.h"
 #include "game/world/IPlanetUnitsReadOnly.h"
@@ -24,15 +25,16 @@ namespace game {
 namespace {
 constexpr const char* CreatureKey = "InterstitionRewardWindow_creature";
 constexpr const char* RandomCreaturesKey = "ChestPreviewWindow_randomCreatures";
-}  // namespace
 
-PossibleRewardLooks::PossibleRewardLooks(Services services) : services(services) {}
-
-std::string PossibleRewardLooks::MinutesText(TimeSpan duration, const ILocalizator& localizator) {
+// "{0}{1}" with the whole total minutes and the localized "min".
+std::string MinutesText(TimeSpan duration, const ILocalizator& localizator) {
     const FormatArgument args[] = {static_cast<long long>(duration.TotalMinutes()),
                                    localizator.Text("min")};
     return CompositeFormat("{0}{1}", args);
 }
+}  // namespace
+
+PossibleRewardLooks::PossibleRewardLooks(Services services) : services(services) {}
 
 RewardLook PossibleRewardLooks::Look(const PossibleRewardBase& reward,
                                      const IPlanetUnitsReadOnly& planet,

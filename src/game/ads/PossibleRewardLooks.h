@@ -11,7 +11,6 @@ class ICurrencyFormater;
 class ILocalizator;
 class IPlanetUnitsReadOnly;
 class PossibleRewardBase;
-class TimeSpan;
 class UnitsData;
 
 // What a possible reward looks like before it is won, in the flying chest's slots and in the
@@ -41,9 +40,6 @@ public:
     RewardLook Look(const PossibleRewardBase& reward, const IPlanetUnitsReadOnly& planet,
                     DurationStyle durationStyle, const ILocalizator& localizator,
                     ICurrencyFormater& formater) const;
-
-    // "{0}{1}" with the whole total minutes and the localized "min".
-    static std::string MinutesText(TimeSpan duration, const ILocalizator& localizator);
 
 private:
     Services services;
