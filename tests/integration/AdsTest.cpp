@@ -8,12 +8,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdVideoWindow.h"
+#include "game/ads/AdsButtonControl.h"
 #include "game/ads/AdsController.h"
 #include "game/ads/InterstitionController.h"
 #include "game/ads/WaitingAdsWindow.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/InterstitionData.h"
+#include "game/data/UnitData.h"
+#include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
+#include "game/screens/CreatureControl.h"
+#include "game/screens/CreaturesWindowView.h"
+#include "game/screens/PlanetWindows.h"
 #include "game/states/GameStates.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/StatesJsonTesting.h"
@@ -22,6 +28,9 @@
 #include "game/store/StoreWindows.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/world/BoosterController.h"
+#include "game/world/EraController.h"
+#include "game/world/PlanetController.h"
+#include "game/world/UnitController.h"
 #include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
 
@@ -121,6 +130,59 @@ TEST_F(WatchedAdsTest, TheBackKeyClosesTheStandInEarlyAndNothingIsGranted) {
     EXPECT_EQ(Open<game::AdVideoWindow>(), nullptr);
     EXPECT_EQ(Open<game::WaitingAdsWindow>(), nullptr);
     EXPECT_FALSE(X2().TimeLeftMoreThenZero());
+}
+
+TEST_F(WatchedAdsTest, TheShopsNewestCreatureComesForAVideoAndItsButtonCountsDownAfterwards) {
+    Main().GetGuiController()->ShowCreaturesShop();
+    app.StepFrames(2);
+    game::CreaturesWindowView* shop = Open<game::CreaturesWindowView>();
+    ASSERT_NE(shop, nullptr);
+    const auto& ids = Context().planetWindows->CreaturesWindow().RowUnitIds();
+    ASSERT_FALSE(ids.empty());
+    const std::string id = ids.back();
+    game::CreatureControl* row = shop->VisibleControl(ids.size() - 1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->AdsButtonShown()) << "only the newest row has it";
+    if (ids.size() > 1) EXPECT_FALSE(shop->VisibleControl(0)->AdsButtonShown());
+    EXPECT_TRUE(row->AdsButton().IsReady());
+    EXPECT_EQ(row->AdsButton().ShownText(), "Free");
+
+    game::PlanetController& planet = Main().Universe()->CurrentPlanet();
+    game::EraController& era = *planet.GetEraControllerContainsUnitData(id);
+    auto ofKind = [&] {
+        return std::count_if(
+            era.Units().begin(), era.Units().end(),
+            [&](const game::UnitController* unit) { return unit->Data().Id() == id; });
+    };
+    const auto onField = ofKind();
+    const game::BigInteger soft = Main().GetCurrencyController()->SoftCurrency().Value();
+    const int bought = planet.State().GetUnitTotalBuyedCount(id);
+    Press(row->GetNode(), "IconSlot/Ads");
+    app.StepFrames(2);
+    ASSERT_NE(Open<game::AdVideoWindow>(), nullptr);
+    EXPECT_EQ(ofKind(), onField) << "nothing before the video ends";
+    EXPECT_GE(StepUntil([this] { return Open<game::AdVideoWindow>() == nullptr; }, 600), 0);
+    EXPECT_EQ(ofKind(), onField + 1);
+    const auto saved = store.GetString(game::PrefsGameStatesProvider::Key);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(game::testing::ToJson(*game::testing::ReadRoot<game::GameStates>(*saved)),
+              game::testing::ToJson(Context().gameStatesProvider->States()))
+        << "saved when earned";
+    EXPECT_EQ(Main().GetCurrencyController()->SoftCurrency().Value(), soft) << "nothing is paid";
+    EXPECT_EQ(planet.State().GetUnitTotalBuyedCount(id), bought) << "nor counted";
+
+    // The shop is still open; its video button waits out the rest of the ten seconds.
+    app.StepFrames(2);
+    row = shop->VisibleControl(ids.size() - 1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->AdsButton().IsReady());
+    EXPECT_EQ(row->AdsButton().ShownText(), "4 sec");
+    Screenshot("CreaturesWindowAdsButton.png");
+    app.StepFrames(60);
+    EXPECT_EQ(row->AdsButton().ShownText(), "3 sec");
+    app.StepFrames(200);
+    EXPECT_TRUE(row->AdsButton().IsReady());
+    EXPECT_EQ(row->AdsButton().ShownText(), "Free");
 }
 
 // Counts the interstitials asked for and passes every request on.

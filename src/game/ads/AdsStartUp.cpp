@@ -95,6 +95,7 @@ void OfferInterstitionsAfterDialogs(StartUpContext& context) {
         planetWindows->CreaturesWindow().SetInterstitionController(interstitions);
         planetWindows->CreaturesCatalogWindow().SetInterstitionController(interstitions);
         planetWindows->UpgradesWindow().SetInterstitionController(interstitions);
+        planetWindows->CreaturesWindow().SetAdsController(context.adsController);
     }
     if (RouletteWindowController* roulette = context.rouletteWindowController.get())
         interstitions->TryShowAfter(roulette->Closed);
