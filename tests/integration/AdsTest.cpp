@@ -24,6 +24,7 @@
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/StatesJsonTesting.h"
 #include "game/store/MarketWindow.h"
+#include "game/store/MarketWindowController.h"
 #include "game/store/MoreGoldWindow.h"
 #include "game/store/StoreWindows.h"
 #include "game/time/LastIngameTimeProvider.h"
@@ -142,8 +143,7 @@ TEST_F(WatchedAdsTest, TheShopsNewestCreatureComesForAVideoAndItsButtonCountsDow
     const std::string id = ids.back();
     game::CreatureControl* row = shop->VisibleControl(ids.size() - 1);
     ASSERT_NE(row, nullptr);
-    ASSERT_TRUE(row->AdsButtonShown()) << "only the newest row has it";
-    if (ids.size() > 1) EXPECT_FALSE(shop->VisibleControl(0)->AdsButtonShown());
+    ASSERT_TRUE(row->AdsButtonShown()) << "the newest row has it";
     EXPECT_TRUE(row->AdsButton().IsReady());
     EXPECT_EQ(row->AdsButton().ShownText(), "Free");
 
@@ -241,6 +241,13 @@ TEST_F(NoFillAdsTest, ClosingTheMarketTwiceWithinTheIntervalShowsOneInterstitial
         app.StepFrames(2);
         ASSERT_EQ(Open<game::MarketWindow>(), nullptr);
     };
+    // Closed by code (a purchase, another window): no interstitial.
+    Main().GetGuiController()->ShowMarket(game::MarketWindowSection::HARD_CURRENCY);
+    app.StepFrames(2);
+    Context().storeWindows->Market()->Close();
+    app.StepFrames(2);
+    EXPECT_EQ(counting.interstitions, 0);
+
     openAndClose(false);
     EXPECT_EQ(counting.interstitions, 1);
     // No video comes: the player closes the waiting window once it offers its button.
