@@ -87,6 +87,26 @@ protected:
     NoFillAdsTest() : AdsTest(platform::DesktopAdsOutcome::NoFill) {}
 };
 
+class NoServiceAdsTest : public AdsTest {
+protected:
+    NoServiceAdsTest() : AdsTest(platform::DesktopAdsOutcome::Unavailable) {}
+};
+
+TEST_F(NoServiceAdsTest, WithoutTheServiceNoVideoIsOfferedAndNoRequestCountsAsWatched) {
+    EXPECT_FALSE(Context().ownAdsController->HasService());
+    Main().GetGuiController()->ShowMoreGoldWindow();
+    app.StepFrames(2);
+    ASSERT_NE(Open<game::MoreGoldWindow>(), nullptr);
+    EXPECT_FALSE(Open<game::MoreGoldWindow>()->GetNode().Find("Panel/Claim")->ActiveSelf());
+    bool rewarded = false;
+    bool closed = false;
+    Context().adsController->ShowStoreAds([&] { rewarded = true; }, [&] { closed = true; });
+    app.StepFrames(2);
+    EXPECT_FALSE(rewarded);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Open<game::WaitingAdsWindow>(), nullptr);
+}
+
 TEST_F(WatchedAdsTest, AMoreGoldVideoPlaysOnTheStandInAndItsBoosterIsSavedWhenEarned) {
     ASSERT_TRUE(Context().ownAdsController->HasService());
     ASSERT_TRUE(Context().adsController->RewardedVideoAvailability().Value());
