@@ -12,6 +12,7 @@
 #include "game/screens/ScreensComponents.h"
 #include "game/services/ServicesComponents.h"
 #include "game/store/StoreComponents.h"
+#include "game/tutorial/TutorialPanel.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterStoreComponents(registry);
     RegisterRouletteComponents(registry);
     RegisterServicesComponents(registry);
+    registry.Register<TutorialPanel>("TutorialPanel");
 }
 
 }  // namespace game

@@ -33,6 +33,7 @@
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/time/TimeStartUp.h"
+#include "game/tutorial/TutorialStartUp.h"
 #include "game/world/UniverseController.h"
 #include "game/world/WorldStartUp.h"
 #include "platform/storage/PreferenceStoreError.h"
@@ -84,6 +85,7 @@ engine::Routine MainController::StartUp() {
     while (context->waitingWorldTime) co_await engine::NextFrame{};
 
     LoadGameStates(*context);
+    CreateTutorial(*context);
     StartIngameClock(*context);
     LoadVipStates(*context);
     CreateVipController(*context);

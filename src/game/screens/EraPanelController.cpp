@@ -17,6 +17,7 @@
 #include "game/screens/ScreenWindowSlots.h"
 #include "game/states/PlanetState.h"
 #include "game/store/IVipStateReadOnly.h"
+#include "game/tutorial/TutorialPanel.h"
 #include "game/world/BoosterController.h"
 #include "game/world/EraController.h"
 #include "game/world/IInterstitionOffer.h"
@@ -112,10 +113,14 @@ void EraPanelController::InternalConnectView(EraPanelView& view) {
     }
     // No mission has ended while missions are not part of the game.
     view.MapButton().SetActiveNotification(false);
+    view.GetTutorialPanel().SetScreenBusy(screenBusy);
+    ShowFieldHint(view);
 }
 
 void EraPanelController::InternalDisconnectView(EraPanelView& view) {
     viewSubscriptions.clear();
+    view.GetTutorialPanel().StopPointerTutorial();
+    view.GetTutorialPanel().StopMergeTutorial();
     WindowControllerValueBase::InternalDisconnectView(view);
 }
 
@@ -304,6 +309,46 @@ void EraPanelController::PlayUnitAnimation(const std::string& unitDataId, int er
     view->PlayUnitAnimation(
         picture, start,
         view->EraButtonPosition(eraIndex, static_cast<int>(eraControllerButtonPairs.size())));
+}
+
+// The tutorial's hints over the field
+
+namespace {
+// The touchable hole around an egg, in panel units.
+constexpr engine::Vector2 EggHoleSize{132, 132};
+}  // namespace
+
+void EraPanelController::StartEggTutorial(WorldTarget target) {
+    fieldHint = FieldHint{std::move(target), nullptr, {}};
+    if (EraPanelView* view = View()) ShowFieldHint(*view);
+}
+
+void EraPanelController::StopEggTutorial() {
+    if (fieldHint && !fieldHint->to) fieldHint.reset();
+    if (EraPanelView* view = View()) view->GetTutorialPanel().StopPointerTutorial();
+}
+
+void EraPanelController::StartMergeTutorial(WorldTarget from, WorldTarget to,
+                                            const std::string& unitDataId) {
+    fieldHint = FieldHint{std::move(from), std::move(to), unitDataId};
+    if (EraPanelView* view = View()) ShowFieldHint(*view);
+}
+
+void EraPanelController::StopMergeTutorial() {
+    if (fieldHint && fieldHint->to) fieldHint.reset();
+    if (EraPanelView* view = View()) view->GetTutorialPanel().StopMergeTutorial();
+}
+
+void EraPanelController::ShowFieldHint(EraPanelView& view) {
+    if (!fieldHint) return;
+    TutorialPanel& panel = view.GetTutorialPanel();
+    if (!fieldHint->to) {
+        panel.StartPointerTutorial(fieldHint->from, EggHoleSize, TutorialPanel::Caption::TapEgg);
+        return;
+    }
+    const engine::Sprite* picture = &view.GetApp().GetResources().GetSprite(
+        database.UnitsData().GetUnitData(fieldHint->unitDataId).Sprite());
+    panel.StartMergeTutorial(fieldHint->from, fieldHint->to, picture);
 }
 
 }  // namespace game

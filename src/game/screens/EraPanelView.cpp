@@ -9,6 +9,7 @@
 #include "game/screens/EraButtonControl.h"
 #include "game/screens/FlyingPicturePanel.h"
 #include "game/screens/NotificationButton.h"
+#include "game/tutorial/TutorialPanel.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ void EraPanelView::BindProperties(engine::PropertyBinder& binder) {
     binder.TemplateRef("eraButtonTemplate", eraButtonTemplate, true);
     binder.Reference("constraintAreaRect", constraintAreaRect);
     binder.Reference("flyingUnits", flyingUnits);
+    binder.Reference("tutorialPanel", tutorialPanel);
 }
 
 void EraPanelView::Awake() {

@@ -24,6 +24,7 @@ class EggTimerControl;
 class EraButtonControl;
 class FlyingPicturePanel;
 class NotificationButton;
+class TutorialPanel;
 
 // The overlay under the field: the egg timer, a button per era of the planet, and the
 // buttons that unlock with the creature level (creatures shop, upgrades, boosters, map), the
@@ -58,6 +59,7 @@ public:
     NotificationButton& VipButton() const { return *vipButton; }
     // The free area above the panel, for the creatures' wandering.
     const engine::RectTransform& ConstraintAreaRect() const { return *constraintAreaRect; }
+    game::TutorialPanel& GetTutorialPanel() const { return *tutorialPanel; }
 
     void SetSpinCount(int count);
     // The more-gold button offers doubling or, while doubling runs, quadrupling.
@@ -74,7 +76,7 @@ public:
 
     // See the template: the buttons, "timerControl", "creaturesBoosterTimer", "spinCountText",
     // "moreGoldText", "eraButtonsGroup", "eraButtonsParent", "eraButtonTemplate",
-    // "constraintAreaRect", "flyingUnits".
+    // "constraintAreaRect", "flyingUnits", "tutorialPanel".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -98,6 +100,7 @@ private:
     const engine::Template* eraButtonTemplate = nullptr;
     engine::RectTransform* constraintAreaRect = nullptr;
     FlyingPicturePanel* flyingUnits = nullptr;
+    game::TutorialPanel* tutorialPanel = nullptr;
     std::unique_ptr<engine::SceneObjectPoolBase<EraButtonControl>> eraButtonPool;
     std::vector<engine::Subscription> subscriptions;
 };

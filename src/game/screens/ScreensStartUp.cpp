@@ -89,6 +89,10 @@ void CreateMainScreens(StartUpContext& context) {
     context.worldWindows.newCreature = context.announcementWindows.get();
     context.worldWindows.eraChoice = context.announcementWindows.get();
     context.worldWindows.eraPanel = context.eraPanelController.get();
+    context.worldWindows.tutorialHints = context.eraPanelController.get();
+    // The tutorial steps aside while a dialog covers the screen.
+    GuiController& facade = *context.guiController;
+    context.eraPanelController->SetScreenBusy([&facade] { return facade.HasDialogWindows(); });
 }
 
 void ShowMainScreens(StartUpContext& context) {
