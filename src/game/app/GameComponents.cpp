@@ -13,6 +13,7 @@
 #include "game/services/ServicesComponents.h"
 #include "game/store/StoreComponents.h"
 #include "game/tutorial/TutorialPanel.h"
+#include "game/tutorial/TutorialPointerBob.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterRouletteComponents(registry);
     RegisterServicesComponents(registry);
     registry.Register<TutorialPanel>("TutorialPanel");
+    registry.Register<TutorialPointerBob>("TutorialPointerBob");
 }
 
 }  // namespace game

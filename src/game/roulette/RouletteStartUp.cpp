@@ -13,6 +13,7 @@
 #include "game/services/VibrationController.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/time/LastIngameTimeProvider.h"
+#include "game/tutorial/TutorialMoments.h"
 #include "game/world/UniverseController.h"
 
 namespace game {

@@ -44,12 +44,14 @@ public:
     void SetActiveRecover(bool isActive);
     void SetActiveHardPrice(bool isActive);
     void SetHardPrice(const std::string& amount);
+    // The tutorial's hand on the spin button.
+    void SetActiveStartSpinningTutorial(bool isActive);
 
     void SetLocalizator(ILocalizator* localizator) override;
 
     // "spinButton", "spinCountText", "spinCountSlider", "recoverGroup", "recoverText",
     // "recoverTimeText", "hardPriceGroup", "hardPriceText", "slots", "vfxController",
-    // "lights", and the dialog's "closeButtons".
+    // "lights", "startSpinningTutorGroup", and the dialog's "closeButtons".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -66,6 +68,7 @@ private:
     engine::Text* recoverTimeText = nullptr;
     engine::Node* hardPriceGroup = nullptr;
     engine::Text* hardPriceText = nullptr;
+    engine::Node* startSpinningTutorGroup = nullptr;
     RouletteSlotsControl* slots = nullptr;
     RouletteVfxController* vfxController = nullptr;
     RouletteLights* lights = nullptr;

@@ -10,6 +10,7 @@
 #include "game/economy/IUnitPriceProvider.h"
 #include "game/gui/IGuiController.h"
 #include "game/screens/CreatureControl.h"
+#include "game/screens/IScreensTutorial.h"
 #include "game/states/IGameStatesSaver.h"
 #include "game/states/PlanetState.h"
 #include "game/world/EraController.h"
@@ -40,8 +41,16 @@ void CreaturesWindowController::InternalConnectView(CreaturesWindowView& view) {
     for (int index = 0; index <= last; ++index) {
         if (std::optional<std::string> id = planet.GetUnitId(index)) rowUnitIds.push_back(*id);
     }
-    softClicked = view.SoftCurrencyButtonClicked.Subscribe(
-        [this](std::size_t row) { TryBuyUnit(row, false); });
+    softClicked = view.SoftCurrencyButtonClicked.Subscribe([this](std::size_t row) {
+        const PlanetState& bought = Model().PlanetController->State();
+        const std::string id = row < rowUnitIds.size() ? rowUnitIds[row] : std::string();
+        const int before = id.empty() ? 0 : bought.GetUnitTotalBuyedCount(id);
+        TryBuyUnit(row, false);
+        // Only a creature really bought ends the lesson: a shortfall leaves it pointing on.
+        const bool boughtOne = !id.empty() && bought.GetUnitTotalBuyedCount(id) > before;
+        if (boughtOne && tutorial != nullptr && tutorial->NowIsBuyUnitStep())
+            tutorial->FinishBuyUnitTutorial();
+    });
     hardClicked = view.HardCurrencyButtonClicked.Subscribe(
         [this](std::size_t row) { TryBuyUnit(row, true); });
     view.SetCreatures(rowUnitIds.size(),

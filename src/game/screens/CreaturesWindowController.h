@@ -15,6 +15,7 @@ class ICurrencyController;
 class IEraFullWindow;
 class IGameStatesSaver;
 class IGuiController;
+class IScreensTutorial;
 class UnitsData;
 struct CurrencyValue;
 
@@ -34,6 +35,8 @@ public:
     const std::vector<std::string>& RowUnitIds() const { return rowUnitIds; }
     // What a click on a row's soft or hard price does.
     void TryBuyUnit(std::size_t row, bool hardCurrency);
+    // The first purchase's tutorial ends with a creature bought for coins; none: not taught.
+    void SetTutorial(IScreensTutorial* screensTutorial) { tutorial = screensTutorial; }
 
 protected:
     bool CanBeCanceled() const override { return true; }
@@ -48,6 +51,7 @@ private:
     ICurrencyController& currencyController;
     const UnitsData& unitsData;
     IGameStatesSaver& gameStatesSaver;
+    IScreensTutorial* tutorial = nullptr;
     std::vector<std::string> rowUnitIds;
     engine::Subscription softClicked;
     engine::Subscription hardClicked;

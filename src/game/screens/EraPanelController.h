@@ -25,6 +25,7 @@ class EraButtonControl;
 class EraController;
 class ICurrencyController;
 class IInterstitionOffer;
+class IScreensTutorial;
 class IVipStateReadOnly;
 class UniverseController;
 struct ScreenWindowSlots;
@@ -62,6 +63,8 @@ public:
     void StartMergeTutorial(WorldTarget from, WorldTarget to,
                             const std::string& unitDataId) override;
     void StopMergeTutorial() override;
+    // The tutorial branches whose steps the panel points out; none: nothing is taught.
+    void SetTutorial(IScreensTutorial* screensTutorial) { tutorial = screensTutorial; }
     // Asked every frame by the tutorial panel: true while a dialog covers the screen.
     void SetScreenBusy(std::function<bool()> isBusy) { screenBusy = std::move(isBusy); }
 
@@ -94,6 +97,8 @@ private:
     void OnMoreGoldClicked();
     PlanetController* Planet() const { return Model().PlanetController; }
     void ShowFieldHint(EraPanelView& view);
+    // The pointer at a button (or at a creature to tap for coins) for the branch at its step.
+    void RefreshButtonHint();
 
     const Database& database;
     ICurrencyController& currencyController;
@@ -116,6 +121,10 @@ private:
         std::string unitDataId;
     };
     std::optional<FieldHint> fieldHint;
+    // What the pointer shows while no field hint is asked for.
+    enum class ButtonHint { None, TapCreature, Creatures, Roulette, Map };
+    ButtonHint buttonHint = ButtonHint::None;
+    IScreensTutorial* tutorial = nullptr;
     std::function<bool()> screenBusy;
 };
 

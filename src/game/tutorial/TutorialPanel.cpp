@@ -36,11 +36,12 @@ void TutorialPanel::BindProperties(engine::PropertyBinder& binder) {
 
 void TutorialPanel::Awake() { Hide(); }
 
-void TutorialPanel::StartPointerTutorial(WorldTarget target, engine::Vector2 size, Caption kind) {
+void TutorialPanel::StartPointerTutorial(WorldTarget target, PointerStyle pointerStyle,
+                                         Caption kind) {
     mode = Mode::Pointer;
     from = std::move(target);
     to = nullptr;
-    holeSize = size;
+    style = pointerStyle;
     captionKind = kind;
     elapsed = 0;
     _creatureGroup->SetActive(false);
@@ -60,6 +61,7 @@ void TutorialPanel::StartMergeTutorial(WorldTarget fromTarget, WorldTarget toTar
     from = std::move(fromTarget);
     to = std::move(toTarget);
     captionKind = Caption::MergeCreatures;
+    style = PointerStyle{};
     elapsed = 0;
     creatureImage->SetSprite(picture);
     _creatureGroup->SetActive(picture != nullptr);
@@ -88,19 +90,20 @@ void TutorialPanel::Update() {
     elapsed += GetScene().GetTime().DeltaTime();
     const std::optional<engine::Vector2> start = LocalOf(from);
     const std::optional<engine::Vector2> end = mode == Mode::Merge ? LocalOf(to) : start;
-    if (!start || !end || (screenBusy && screenBusy())) {
+    if (!start || !end || (screenBusy && screenBusy()) || elapsed < style.showDelay) {
         Hide();
         return;
     }
+    const float shownFor = elapsed - style.showDelay;
     engine::Vector2 pointer = *start;
     if (mode == Mode::Pointer) {
         // Back and forth between the target and the target plus the offset, eased at both ends.
         const float leg = std::max(_pingPongTime, 0.01f);
-        const float phase = std::fmod(elapsed / leg, 2.0f);
+        const float phase = std::fmod(shownFor / leg, 2.0f);
         const float t = phase < 1 ? phase : 2 - phase;
         const float eased = t * t * (3 - 2 * t);
         pointer = *start + _pingPongOffset * eased;
-        hole = engine::Rect::FromCenter(*start, holeSize);
+        hole = engine::Rect::FromCenter(*start, style.holeSize);
     } else {
         const float loop = std::max(_mergeTutorialLoopTime, 0.01f);
         if (elapsed >= loop) elapsed = std::fmod(elapsed, loop);
@@ -118,7 +121,11 @@ void TutorialPanel::Update() {
     const float across = std::hypot(hole.width, hole.height) / HaloClearFraction;
     halo->SetSizeDelta({across, across});
     Place(halo->GetNode(), hole.Center());
-    PlaceBlockers(hole);
+    if (style.guardsTouches) {
+        PlaceBlockers(hole);
+    } else {
+        for (engine::RectTransform* blocker : blockers) blocker->GetNode().SetActive(false);
+    }
     PlaceCaption(hole);
 }
 

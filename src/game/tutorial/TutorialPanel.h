@@ -27,8 +27,16 @@ public:
     // Which short text goes with the pointer.
     enum class Caption { TapEgg, MergeCreatures, TapButton, TapCreature };
 
-    // Points at `target`; the hole that lets touches through is `holeSize` (panel units) wide.
-    void StartPointerTutorial(WorldTarget target, engine::Vector2 holeSize, Caption caption);
+    // How a pointer appears: the size of the hole that lets touches through (panel units),
+    // whether touches outside it are caught, and how long it waits before it shows.
+    struct PointerStyle {
+        engine::Vector2 holeSize{132, 132};
+        bool guardsTouches = true;
+        float showDelay = 0;
+    };
+
+    // Points at `target`.
+    void StartPointerTutorial(WorldTarget target, PointerStyle style, Caption caption);
     void StopPointerTutorial();
     // Carries `picture` from `from` to `to` over and over.
     void StartMergeTutorial(WorldTarget from, WorldTarget to, const engine::Sprite* picture);
@@ -82,7 +90,7 @@ private:
     Mode mode = Mode::None;
     WorldTarget from;
     WorldTarget to;
-    engine::Vector2 holeSize{};
+    PointerStyle style;
     Caption captionKind = Caption::TapEgg;
     float elapsed = 0;
     bool shown = false;
