@@ -5,18 +5,24 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/MainController.h"
+#include "game/data/Database.h"
+#include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
 #include "game/level/EggView.h"
 #include "game/level/EraView.h"
 #include "game/level/LevelSceneController.h"
 #include "game/level/UnitView.h"
+#include "game/screens/CreatureControl.h"
 #include "game/screens/EraPanelView.h"
 #include "game/screens/NotificationButton.h"
 #include "game/states/PrefsProgressReadWriter.h"
 #include "game/tutorial/TutorialConstants.h"
 #include "game/tutorial/TutorialPanel.h"
+#include "game/tutorial/TutorialPointerBob.h"
+#include "game/world/EraController.h"
 #include "game/world/IEggTimerView.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
@@ -50,22 +56,65 @@ protected:
         app.GetInput().InjectPointerUp(pixels);
         app.StepFrames(1);
     }
-    engine::Vector2 CatalogButtonPixels() {
-        game::EraPanelView* panel = app.GetScene().FindComponent<game::EraPanelView>();
-        return Pixels(
-            panel->CatalogButton().GetNode().AttachedRectTransform()->WorldRect().Center());
+    // The panel's layout is brought up to date first, as drawing a frame does.
+    engine::Vector2 ButtonPixels(const engine::Node& button) {
+        app.RenderFrame();
+        return Pixels(button.AttachedRectTransform()->WorldRect().Center());
     }
+    engine::Vector2 CatalogButtonPixels() {
+        return ButtonPixels(EraPanel().CatalogButton().GetNode());
+    }
+    game::EraPanelView& EraPanel() { return *app.GetScene().FindComponent<game::EraPanelView>(); }
     bool DialogOpen() { return Main().GetGuiController()->HasDialogWindows(); }
-    std::optional<game::TutorialBranchStatus> SavedMergeStatus() {
-        std::optional<game::TutorialBranchStatus> status;
+    void CloseDialogs() {
+        for (int i = 0; i < 8 && DialogOpen(); ++i) {
+            app.GetInput().InjectBackKey();
+            app.StepFrames(20);
+        }
+        ASSERT_FALSE(DialogOpen());
+    }
+    std::optional<game::TutorialBranchProgress> SavedBranch(const char* id) {
+        std::optional<game::TutorialBranchProgress> found;
         game::PrefsProgressReadWriter(store).LoadProgress(
             [&](std::optional<game::TutorialProgress> progress) {
                 if (!progress) return;
                 for (const game::TutorialBranchProgress& entry : progress->branches)
-                    if (entry.id == game::Guid::Parse(game::Constants::Tutorial::MergeTutorialId))
-                        status = entry.status;
+                    if (entry.id == game::Guid::Parse(id)) found = entry;
             });
-        return status;
+        return found;
+    }
+    std::optional<game::TutorialBranchStatus> SavedMergeStatus() {
+        const auto merge = SavedBranch(game::Constants::Tutorial::MergeTutorialId);
+        return merge ? std::optional(merge->status) : std::nullopt;
+    }
+    // Saved before the start-up reads it: these branches are behind the player.
+    void SaveFinished(std::initializer_list<const char*> ids) {
+        game::TutorialProgress progress;
+        for (const char* id : ids)
+            progress.branches.push_back(
+                {game::Guid::Parse(id), 1, game::TutorialBranchStatus::Finished});
+        game::PrefsProgressReadWriter(store).SaveProgress(progress);
+    }
+    game::PlanetController& Planet() { return Main().Universe()->CurrentPlanet(); }
+    // The planet's highest creature reaches the level (global index + 1), one merge a level.
+    void ReachLevel(int level) {
+        while (Planet().MaxOpenedUnitIndex().Value() + 1 < level) {
+            const int index = Planet().MaxOpenedUnitIndex().Value();
+            game::UnitController& a = Planet().AddUnit(index);
+            game::UnitController& b = Planet().AddUnit(index);
+            game::EraController& era = *Planet().GetEraControllerContainsUnitData(a.Data().Id());
+            era.OpenBox(a);
+            era.OpenBox(b);
+            const std::size_t before = era.Units().size();
+            era.OfferCombine(a, b);
+            StepUntil([&] { return era.Units().size() < before; }, 120);
+            CloseDialogs();
+        }
+    }
+    bool HoleHolds(const engine::Node& button) {
+        app.RenderFrame();
+        return Panel().IsShown() && Panel().HoleWorldRect().Contains(
+                                        button.AttachedRectTransform()->WorldRect().Center());
     }
     // Waits for the pointer over the field and touches the middle of its hole.
     void TapWhereThePointerShows() {
@@ -138,6 +187,73 @@ TEST_F(TutorialTest, ANewPlayerHatchesTwoEggsAndMergesThemAsShownAndIsNotTaughtA
     app.StepFrames(60 * 3);
     EXPECT_FALSE(Panel().IsPointing());
     EXPECT_FALSE(restarted->Universe()->CurrentPlanet().EggTimerView().Value()->IsFull());
+}
+
+TEST_F(TutorialTest, TheFirstPurchaseLeadsToCoinsFirstThenToTheShopAndEndsWithACreatureBought) {
+    namespace ids = game::Constants::Tutorial;
+    SaveFinished({ids::MergeTutorialId});
+    game::MainController& main = Main();
+    ASSERT_GT(StepUntil([&] { return main.Loader() == nullptr; }), 0);
+    EXPECT_FALSE(Panel().IsPointing()) << "nothing is taught below the shop's level";
+    const int shopLevel = Planet().Data().CreaturesButtonUnitLevelRequired();
+    ReachLevel(shopLevel);
+    ASSERT_EQ(SavedBranch(ids::BuyUnitTutorialId)->status, game::TutorialBranchStatus::Started);
+
+    // Too few coins: the pointer asks for a creature to be tapped.
+    game::CurrencyController& currency = *main.GetCurrencyController();
+    currency.CurrencyDelta({game::CurrencyKeys::Soft, -currency.SoftCurrency().Value()});
+    app.StepFrames(2);
+    ASSERT_TRUE(Panel().IsShown());
+    const game::EraController& first = *Planet().EraControllers().Value().front();
+    EXPECT_FALSE(HoleHolds(EraPanel().CreaturesButton().GetNode()));
+    ASSERT_FALSE(first.Units().empty());
+
+    // Enough coins: the pointer moves to the shop's button, which opens the shop.
+    currency.CurrencyDelta({game::CurrencyKeys::Soft, game::BigInteger(1000000)});
+    app.StepFrames(2);
+    ASSERT_TRUE(HoleHolds(EraPanel().CreaturesButton().GetNode()));
+    Tap(ButtonPixels(EraPanel().CreaturesButton().GetNode()));
+    app.StepFrames(10);
+    ASSERT_TRUE(DialogOpen()) << "the shop opened";
+    EXPECT_FALSE(Panel().IsShown()) << "the pointer steps aside for the shop";
+    engine::Node* soft = nullptr;
+    for (game::CreatureControl* row : app.GetScene().FindComponents<game::CreatureControl>())
+        if (soft == nullptr) soft = row->GetNode().Find("Prices/Soft");
+    ASSERT_NE(soft, nullptr);
+    soft->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(SavedBranch(ids::BuyUnitTutorialId)->status, game::TutorialBranchStatus::Finished);
+    CloseDialogs();
+    app.StepFrames(2);
+    EXPECT_FALSE(Panel().IsPointing());
+}
+
+TEST_F(TutorialTest, TheRouletteIsPointedOutAfterAWhileAndTheFirstSpinEndsTheLesson) {
+    namespace ids = game::Constants::Tutorial;
+    SaveFinished({ids::MergeTutorialId, ids::BuyUnitTutorialId});
+    game::MainController& main = Main();
+    ASSERT_GT(StepUntil([&] { return main.Loader() == nullptr; }), 0);
+    ReachLevel(main.GetDatabase()->RouletteData().UnitLevelRequired());
+    ASSERT_EQ(SavedBranch(ids::RouletteTutorialId)->status, game::TutorialBranchStatus::Started);
+    const engine::Node& rouletteButton = EraPanel().RouletteButton().GetNode();
+    app.StepFrames(60 * 10);
+    EXPECT_FALSE(Panel().IsShown()) << "the player looks around first";
+    ASSERT_GT(StepUntil([&] { return HoleHolds(rouletteButton); }, 60 * 12), 0);
+
+    Tap(ButtonPixels(rouletteButton));
+    app.StepFrames(30);
+    ASSERT_TRUE(DialogOpen()) << "the roulette opened";
+    EXPECT_EQ(SavedBranch(ids::RouletteTutorialId)->step, 1);
+    engine::Node* hint = nullptr;
+    for (game::TutorialPointerBob* bob :
+         app.GetScene().FindComponents<game::TutorialPointerBob>(true))
+        if (bob->GetNode().Name() == "StartSpinningTutorial") hint = &bob->GetNode();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->ActiveInHierarchy()) << "the hand shows on the spin button";
+
+    Tap(ButtonPixels(*hint->Parent()));
+    app.StepFrames(2);
+    EXPECT_EQ(SavedBranch(ids::RouletteTutorialId)->status, game::TutorialBranchStatus::Finished);
+    EXPECT_FALSE(hint->ActiveInHierarchy());
 }
 
 }  // namespace

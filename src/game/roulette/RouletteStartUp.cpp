@@ -37,6 +37,7 @@ void CreateRouletteWindow(StartUpContext& context) {
             .sounds = context.rouletteSounds.get(),
             .vibration = context.vibrationController.get(),
             .spinMasterOffer = nullptr,
+            .spinTutorial = context.tutorialMoments.get(),
         });
     context.guiController->SetRouletteWindowController(context.rouletteWindowController.get());
 }
