@@ -57,7 +57,7 @@ WorldSnapshot Snapshot(game::MainController& main) {
 class WorldStartUpTest : public testing_support::BootedGameTest {
 protected:
     WorldStartUpTest()
-        : BootedGameTest(true, HATCHVERSE_TEST_WORK_DIR, /*tutorialFinished=*/true) {}
+        : BootedGameTest(true, HATCHVERSE_TEST_WORK_DIR, std::nullopt, /*tutorialFinished=*/true) {}
     // With the level scene shown, a merge ends when both creatures have met on the field.
     void StepMergeAnimation() { app.StepFrames(60); }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
@@ -23,8 +24,10 @@ namespace testing_support {
 // with the merge tutorial; a test about something else may boot with the tutorial behind it.
 class BootedGameTest : public ::testing::Test {
 protected:
+    // `adsOutcome`: what the desktop ad mediation does with videos (the build setting if none).
     explicit BootedGameTest(bool privacyPolicyAccepted = true,
                             std::filesystem::path dataDirectory = HATCHVERSE_TEST_WORK_DIR,
+                            std::optional<platform::DesktopAdsOutcome> adsOutcome = std::nullopt,
                             bool tutorialFinished = false) {
         if (privacyPolicyAccepted) store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
         if (tutorialFinished) SaveFinishedTutorial(store);
@@ -33,6 +36,7 @@ protected:
         launch.preferenceStore = &store;
         launch.udpClient = &offline;
         launch.urlOpener = &browser;
+        launch.adsOutcome = adsOutcome;
         launch.randomSeed = 20261224;  // one replayable game: spawn points, wandering, draws
         game::RegisterGameComponents(app.Components(), launch);
         app.LoadScene("Scenes/Main");
