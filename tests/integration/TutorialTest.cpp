@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
@@ -131,6 +132,8 @@ TEST_F(TutorialTest, ANewPlayerHatchesTwoEggsAndMergesThemAsShownAndIsNotTaughtA
     game::EraView& era = ShownEra();
     ASSERT_GT(StepUntil([&] { return Panel().IsShown(); }, 60 * 10), 0) << "the egg is pointed at";
     EXPECT_EQ(SavedMergeStatus(), game::TutorialBranchStatus::Started);
+    app.RenderFrame();  // for people to look at
+    app.SaveScreenshot(std::string(HATCHVERSE_TEST_WORK_DIR) + "/TutorialEggStep.png");
     EXPECT_TRUE(main.Universe()->CurrentPlanet().EggTimerView().Value()->IsFull())
         << "no egg comes on its own while the first ones are taught";
 
@@ -153,6 +156,9 @@ TEST_F(TutorialTest, ANewPlayerHatchesTwoEggsAndMergesThemAsShownAndIsNotTaughtA
     game::UnitView& target = *era.Units()[1];
     EXPECT_TRUE(Panel().HoleWorldRect().Contains(dragged.Position()));
     EXPECT_TRUE(Panel().HoleWorldRect().Contains(target.Position()));
+    app.StepFrames(50);  // the picture half-way over
+    app.RenderFrame();
+    app.SaveScreenshot(std::string(HATCHVERSE_TEST_WORK_DIR) + "/TutorialMergeStep.png");
     const engine::Vector2 from = Pixels(dragged.Position());
     app.GetInput().InjectPointerDown(from);
     app.StepFrames(1);

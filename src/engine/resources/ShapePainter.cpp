@@ -124,23 +124,4 @@ SurfacePtr ShapePainter::Glow(int diameter, Color color) {
     return surface;
 }
 
-SurfacePtr ShapePainter::Halo(int diameter, Color color, float hole) {
-    SurfacePtr surface = CreateRgbaSurface(diameter, diameter);
-    const float radius = diameter * 0.5f;
-    const auto smooth = [](float from, float to, float value) {
-        const float t = std::clamp((value - from) / (to - from), 0.0f, 1.0f);
-        return t * t * (3 - 2 * t);
-    };
-    const float inner = std::clamp(hole, 0.0f, 0.9f);
-    const float full = inner + (1 - inner) * 0.3f;
-    for (int y = 0; y < diameter; ++y) {
-        for (int x = 0; x < diameter; ++x) {
-            const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius) / radius;
-            const float alpha = smooth(inner, full, distance) * (1 - smooth(full, 1.0f, distance));
-            Put(*surface, x, y, color.r, color.g, color.b, color.a * alpha);
-        }
-    }
-    return surface;
-}
-
 }  // namespace engine

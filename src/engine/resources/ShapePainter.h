@@ -21,9 +21,6 @@ public:
     static SurfacePtr Circle(int diameter, Color fill, Color outline, float outlineWidth);
     // A soft round light fading from the centre to transparent at the edge.
     static SurfacePtr Glow(int diameter, Color color);
-    // A soft dark ring: clear inside `hole` (a fraction of the radius), fading in to the colour
-    // and out again to nothing at the edge, so it dims only around what it surrounds.
-    static SurfacePtr Halo(int diameter, Color color, float hole);
 };
 
 }  // namespace engine

@@ -283,12 +283,8 @@ SurfacePtr SpriteLibrary::Paint(const Definition& definition, const std::string&
                                            reader.Number("outlineWidth", 0));
         } else if (shape == "glow") {
             picture = ShapePainter::Glow(reader.Size("diameter"), reader.ColorOf("color"));
-        } else if (shape == "halo") {
-            picture = ShapePainter::Halo(reader.Size("diameter"), reader.ColorOf("color"),
-                                         reader.Number("hole", 0.5f));
         } else {
-            reader.Fail("unknown shape \"" + shape +
-                        "\" (gradient, roundedPanel, circle, glow, halo)");
+            reader.Fail("unknown shape \"" + shape + "\" (gradient, roundedPanel, circle, glow)");
         }
     } else {
         reader.Fail("needs \"emoji\", \"file\" or \"shape\"");

@@ -12,16 +12,10 @@
 
 namespace game {
 
-namespace {
-// The halo's sprite is clear inside this fraction of its diameter.
-constexpr float HaloClearFraction = 0.36f;
-}  // namespace
-
 void TutorialPanel::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("group", _group);
     binder.Reference("creatureGroup", _creatureGroup);
     binder.Reference("creatureImage", creatureImage);
-    binder.Reference("halo", halo);
     binder.References("blockers", blockers);
     binder.Reference("caption", caption);
     binder.Reference("eggText", eggText);
@@ -117,10 +111,6 @@ void TutorialPanel::Update() {
     shown = true;
     _group->SetActive(true);
     Place(*_group, pointer);
-    halo->GetNode().SetActive(true);
-    const float across = std::hypot(hole.width, hole.height) / HaloClearFraction;
-    halo->SetSizeDelta({across, across});
-    Place(halo->GetNode(), hole.Center());
     if (style.guardsTouches) {
         PlaceBlockers(hole);
     } else {
@@ -133,7 +123,6 @@ void TutorialPanel::Hide() {
     shown = false;
     hole = {};
     _group->SetActive(false);
-    halo->GetNode().SetActive(false);
     for (engine::RectTransform* blocker : blockers) blocker->GetNode().SetActive(false);
     caption->GetNode().SetActive(false);
 }
@@ -155,7 +144,7 @@ void TutorialPanel::Place(engine::Node& node, engine::Vector2 local) {
         rect->SetAnchoredPosition(local - PanelRect().Center());
 }
 
-// Four invisible rectangles cover the panel around the hole: a touch on them reaches nothing.
+// Four dimmed rectangles cover the panel around the hole: a touch on them reaches nothing.
 void TutorialPanel::PlaceBlockers(const engine::Rect& target) {
     if (blockers.size() != 4) return;
     const engine::Rect all = PanelRect();

@@ -17,10 +17,12 @@ class Sprite;
 namespace game {
 
 // The tutorial's pointer over the screen: a hand that bobs towards what to touch, or carries a
-// creature's picture from one creature to its partner. Around the target a soft halo dims the
-// screen, and while a step waits every touch outside the target is caught, so only the pointed
-// control can be used. Targets are world points read anew each frame; while the screen is busy
-// (a dialog is open) or the target is gone the panel steps aside and lets every touch through.
+// creature's picture from one creature to its partner. While a guarded step waits, four dimmed
+// rectangles cover the screen around the target and catch every touch there, so only the
+// pointed control can be used (flat fills: about a quarter of a millisecond a frame on the
+// software painter, bench/TutorialBench). Targets are world points read anew each frame; while
+// the screen is busy (a dialog is open) or the target is gone the panel steps aside and lets
+// every touch through.
 class TutorialPanel final : public engine::Component {
 public:
     using WorldTarget = std::function<std::optional<engine::Vector2>()>;
@@ -45,15 +47,15 @@ public:
     void SetScreenBusy(std::function<bool()> isBusy) { screenBusy = std::move(isBusy); }
 
     bool IsPointing() const { return mode != Mode::None; }
-    // Whether the pointer, the halo and the touch guard are shown this frame.
+    // Whether the pointer, the dim and the touch guard are shown this frame.
     bool IsShown() const { return shown; }
     // Where touches still pass, in world units; empty while nothing is shown.
     engine::Rect HoleWorldRect() const;
 
-    // "group" (the hand), "creatureGroup" and "creatureImage" (the carried picture), "halo",
-    // "blockers" (four rectangles: top, bottom, left, right), "caption" with "eggText",
-    // "mergeText", "buttonText", "creatureText"; "pingPongTime", "pingPongOffset",
-    // "mergeTutorialLoopTime", "holePadding".
+    // "group" (the hand), "creatureGroup" and "creatureImage" (the carried picture),
+    // "blockers" (four dimmed rectangles: top, bottom, left, right),
+    // "caption" with "eggText", "mergeText", "buttonText", "creatureText"; "pingPongTime",
+    // "pingPongOffset", "mergeTutorialLoopTime", "holePadding".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -74,7 +76,6 @@ private:
     engine::Node* _group = nullptr;
     engine::Node* _creatureGroup = nullptr;
     engine::Image* creatureImage = nullptr;
-    engine::RectTransform* halo = nullptr;
     std::vector<engine::RectTransform*> blockers;
     engine::RectTransform* caption = nullptr;
     engine::Node* eggText = nullptr;
