@@ -222,9 +222,16 @@ TEST_F(TutorialTest, TheFirstPurchaseLeadsToCoinsFirstThenToTheShopAndEndsWithAC
     app.StepFrames(10);
     ASSERT_TRUE(DialogOpen()) << "the shop opened";
     EXPECT_FALSE(Panel().IsShown()) << "the pointer steps aside for the shop";
+    // The hand shows on one coin price, the first creature's: that is what gets bought.
     engine::Node* soft = nullptr;
-    for (game::CreatureControl* row : app.GetScene().FindComponents<game::CreatureControl>())
-        if (soft == nullptr) soft = row->GetNode().Find("Prices/Soft");
+    int pointed = 0;
+    for (game::CreatureControl* row : app.GetScene().FindComponents<game::CreatureControl>()) {
+        engine::Node* hand = row->GetNode().Find("Prices/Soft/BuyTutorial");
+        if (hand == nullptr || !hand->ActiveInHierarchy()) continue;
+        ++pointed;
+        soft = row->GetNode().Find("Prices/Soft");
+    }
+    EXPECT_EQ(pointed, 1);
     ASSERT_NE(soft, nullptr);
     soft->GetComponent<engine::Button>()->Press();
     EXPECT_EQ(SavedBranch(ids::BuyUnitTutorialId)->status, game::TutorialBranchStatus::Finished);

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class Node;
 class Image;
 class Text;
 }  // namespace engine
@@ -31,12 +32,15 @@ public:
     void SetSoftCurrencyPrice(const CurrencyValue& price);
     void SetHardCurrencyPrice(const CurrencyValue& price);
     void SetBuyedCount(int count);
+    // The tutorial's hand on the soft price, for the first purchase.
+    void SetActiveTutorial(bool isActive);
 
     std::size_t RowIndex() const { return rowIndex; }
     void SetRowIndex(std::size_t index) { rowIndex = index; }
 
     // "iconImage", "nameText", "incomeText", "buyedCountText", "softCurrencyPriceButton",
-    // "softCurrencyPriceText", "hardCurrencyPriceButton", "hardCurrencyPriceText".
+    // "softCurrencyPriceText", "hardCurrencyPriceButton", "hardCurrencyPriceText",
+    // "softCurrencyBuyTutorialGroup".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -50,6 +54,7 @@ private:
     engine::Text* incomeText = nullptr;
     engine::Text* buyedCountText = nullptr;
     engine::Button* softCurrencyPriceButton = nullptr;
+    engine::Node* softCurrencyBuyTutorialGroup = nullptr;
     engine::Text* softCurrencyPriceText = nullptr;
     engine::Button* hardCurrencyPriceButton = nullptr;
     engine::Text* hardCurrencyPriceText = nullptr;

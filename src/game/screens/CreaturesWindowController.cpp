@@ -48,8 +48,10 @@ void CreaturesWindowController::InternalConnectView(CreaturesWindowView& view) {
         TryBuyUnit(row, false);
         // Only a creature really bought ends the lesson: a shortfall leaves it pointing on.
         const bool boughtOne = !id.empty() && bought.GetUnitTotalBuyedCount(id) > before;
-        if (boughtOne && tutorial != nullptr && tutorial->NowIsBuyUnitStep())
+        if (boughtOne && tutorial != nullptr && tutorial->NowIsBuyUnitStep()) {
             tutorial->FinishBuyUnitTutorial();
+            if (CreaturesWindowView* shown = View()) shown->RefreshCreatures();
+        }
     });
     hardClicked = view.HardCurrencyButtonClicked.Subscribe(
         [this](std::size_t row) { TryBuyUnit(row, true); });
@@ -72,6 +74,18 @@ void CreaturesWindowController::FillRow(std::size_t row, CreatureControl& contro
     control.SetSoftCurrencyPrice(Model().UnitPriceProvider->GetUnitSoftPrice(id));
     control.SetHardCurrencyPrice(Model().UnitPriceProvider->GetUnitHardPrice(id));
     control.SetBuyedCount(planet.State().GetUnitTotalBuyedCount(id));
+    control.SetActiveTutorial(row == 0 && TutorialPointsAtFirstRow());
+}
+
+// The first creature's coin price while the first purchase is taught, it can be paid and its
+// field has room.
+bool CreaturesWindowController::TutorialPointsAtFirstRow() const {
+    if (tutorial == nullptr || !tutorial->NowIsBuyUnitStep() || rowUnitIds.empty()) return false;
+    const PlanetController& planet = *Model().PlanetController;
+    const EraController* era = planet.GetEraControllerContainsUnitData(rowUnitIds.front());
+    return era != nullptr && era->CanSpawnUnit().Value() &&
+           currencyController.EnoughtCurrency(
+               Model().UnitPriceProvider->GetUnitSoftPrice(rowUnitIds.front()));
 }
 
 void CreaturesWindowController::TryBuyUnit(std::size_t row, bool hardCurrency) {

@@ -45,6 +45,7 @@ protected:
 
 private:
     void FillRow(std::size_t row, CreatureControl& control) const;
+    bool TutorialPointsAtFirstRow() const;
 
     IGuiController& guiController;
     IEraFullWindow* eraFullWindow;
