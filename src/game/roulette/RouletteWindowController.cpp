@@ -130,9 +130,12 @@ void RouletteWindowController::InternalConnectView(RouletteWindow& view) {
     view.Lights().SetMode(RouletteLights::Mode::Idle);
     view.SetActiveStartSpinningTutorial(services.spinTutorial != nullptr &&
                                         services.spinTutorial->NowIsStartSpinningStep());
+    if (services.spinMasterOffer != nullptr)
+        services.spinMasterOffer->ConnectOfferIcon(view, view.OfferParent());
 }
 
 void RouletteWindowController::InternalDisconnectView(RouletteWindow& view) {
+    if (services.spinMasterOffer != nullptr) services.spinMasterOffer->DisconnectOfferIcon();
     spinChanged.Reset();
     pressBegan.Reset();
     pressed.Reset();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "game/economy/ICurrencyFormaterRequirable.h"
+#include "game/foundation/TimeSpan.h"
 #include "game/localization/LocalizationControlBase.h"
 
 namespace engine {
@@ -15,15 +16,17 @@ class Text;
 
 namespace game {
 
+class AdsButtonControl;
 struct CurrencyValue;
 
 // One row of the creatures shop: the creature's picture, name, income and bought count, and
-// its soft and hard price buttons. Rows are reused as the list scrolls; `RowIndex` says which
-// creature the row shows now.
+// its soft and hard price buttons, and on the newest creature a button that gives it for a video.
+// Rows are reused as the list scrolls; `RowIndex` says which creature the row shows now.
 class CreatureControl final : public LocalizationControlBase, public ICurrencyFormaterRequirable {
 public:
     engine::Event<CreatureControl&> SoftCurrencyButtonClicked;
     engine::Event<CreatureControl&> HardCurrencyButtonClicked;
+    engine::Event<CreatureControl&> AdsButtonClicked;
 
     void SetCurrencyFormater(ICurrencyFormater* formater) override { currencyFormater = formater; }
 
@@ -34,12 +37,17 @@ public:
     void SetBuyedCount(int count);
     // The tutorial's hand on the soft price, for the first purchase.
     void SetActiveTutorial(bool isActive);
+    void SetActiveAdsButton(bool isActive);
+    // The seconds left while the advertisement buttons cool down, else its ready text.
+    void SetAdsDelay(TimeSpan delay);
+    bool AdsButtonShown() const;
+    AdsButtonControl& AdsButton() const { return *adsButton; }
 
     std::size_t RowIndex() const { return rowIndex; }
     void SetRowIndex(std::size_t index) { rowIndex = index; }
 
     // "iconImage", "nameText", "incomeText", "buyedCountText", "softCurrencyPriceButton",
-    // "softCurrencyPriceText", "hardCurrencyPriceButton", "hardCurrencyPriceText",
+    // "softCurrencyPriceText", "hardCurrencyPriceButton", "hardCurrencyPriceText", "adsButton",
     // "softCurrencyBuyTutorialGroup".
     void BindProperties(engine::PropertyBinder& binder) override;
 
@@ -58,6 +66,7 @@ private:
     engine::Text* softCurrencyPriceText = nullptr;
     engine::Button* hardCurrencyPriceButton = nullptr;
     engine::Text* hardCurrencyPriceText = nullptr;
+    AdsButtonControl* adsButton = nullptr;
     ICurrencyFormater* currencyFormater = nullptr;
     std::size_t rowIndex = 0;
 };

@@ -11,6 +11,7 @@
 namespace game {
 
 class CreatureControl;
+class IAdsController;
 class ICurrencyController;
 class IEraFullWindow;
 class IGameStatesSaver;
@@ -23,7 +24,8 @@ struct CurrencyValue;
 // newest opened one, with their soft and hard prices, and sells them. A bought creature lands
 // in a box on its era's field, the price is paid and counted (the next one costs more), and
 // the game is saved. Too little money changes nothing and asks the facade for the shortfall
-// window; a full field closes the shop and says so.
+// window; a full field closes the shop and says so. The newest row also gives its creature for
+// a video, once the buttons' cool-down after the last video is over.
 class CreaturesWindowController final
     : public InterstitionDialogWindowControllerBase<CreaturesWindowModel, CreaturesWindowView> {
 public:
@@ -37,6 +39,10 @@ public:
     void TryBuyUnit(std::size_t row, bool hardCurrency);
     // The first purchase's tutorial ends with a creature bought for coins; none: not taught.
     void SetTutorial(IScreensTutorial* screensTutorial) { tutorial = screensTutorial; }
+    // Where the newest row's video comes from; none: no video button.
+    void SetAdsController(IAdsController* controller) { adsController = controller; }
+    // What a click on the newest row's video button does.
+    void TryGetUnitForAds(std::size_t row);
 
 protected:
     bool CanBeCanceled() const override { return true; }
@@ -46,6 +52,7 @@ protected:
 private:
     void FillRow(std::size_t row, CreatureControl& control) const;
     bool TutorialPointsAtFirstRow() const;
+    void UpdateAdsDelay();
 
     IGuiController& guiController;
     IEraFullWindow* eraFullWindow;
@@ -53,9 +60,12 @@ private:
     const UnitsData& unitsData;
     IGameStatesSaver& gameStatesSaver;
     IScreensTutorial* tutorial = nullptr;
+    IAdsController* adsController = nullptr;
     std::vector<std::string> rowUnitIds;
     engine::Subscription softClicked;
     engine::Subscription hardClicked;
+    engine::Subscription adsClicked;
+    engine::Subscription adsDelayChanged;
 };
 
 }  // namespace game

@@ -60,6 +60,10 @@ public:
     // The free area above the panel, for the creatures' wandering.
     const engine::RectTransform& ConstraintAreaRect() const { return *constraintAreaRect; }
     game::TutorialPanel& GetTutorialPanel() const { return *tutorialPanel; }
+    // Where the offer icons go: the starter kit's on the left, the multiply bonus's at the top
+    // of the right column (laid out by its group).
+    engine::Node& LeftOffersParent() const { return *leftOffersParent; }
+    engine::Node& RightOffersParent() const { return *rightOffersParent; }
 
     void SetSpinCount(int count);
     // The more-gold button offers doubling or, while doubling runs, quadrupling.
@@ -76,7 +80,8 @@ public:
 
     // See the template: the buttons, "timerControl", "creaturesBoosterTimer", "spinCountText",
     // "moreGoldText", "eraButtonsGroup", "eraButtonsParent", "eraButtonTemplate",
-    // "constraintAreaRect", "flyingUnits", "tutorialPanel".
+    // "constraintAreaRect", "flyingUnits", "leftOffersParent", "rightOffersParent",
+    // "tutorialPanel".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -99,6 +104,8 @@ private:
     engine::Node* eraButtonsParent = nullptr;
     const engine::Template* eraButtonTemplate = nullptr;
     engine::RectTransform* constraintAreaRect = nullptr;
+    engine::Node* leftOffersParent = nullptr;
+    engine::Node* rightOffersParent = nullptr;
     FlyingPicturePanel* flyingUnits = nullptr;
     game::TutorialPanel* tutorialPanel = nullptr;
     std::unique_ptr<engine::SceneObjectPoolBase<EraButtonControl>> eraButtonPool;

@@ -274,6 +274,8 @@ void UniverseController::OnNewUnitOpened(PlanetController& planet, int unitIndex
         if (level == context.database.MissionsData().OpenedCreatureLevelRequired())
             tutorial->TryStartMissionTutorial();
     }
+    if (IUnitLevelOffers* offers = context.windows.unitLevelOffers)
+        offers->UnitLevelReached(planet, unitIndex);
     if (level == context.database.InterstitionData().UnitLevelRequired() &&
         context.windows.ads != nullptr)
         context.windows.ads->ResetInterval();

@@ -11,6 +11,7 @@
 #include "game/world/INewCreatureWindow.h"
 #include "game/world/IPiggyBankWindow.h"
 #include "game/world/ITutorialHints.h"
+#include "game/world/IUnitLevelOffers.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ struct WorldWindows {
     IInterstitionOffer* ads = nullptr;
     IFieldFeedback* feedback = nullptr;
     ITutorialHints* tutorialHints = nullptr;
+    IUnitLevelOffers* unitLevelOffers = nullptr;
 };
 
 }  // namespace game
