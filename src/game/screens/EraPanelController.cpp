@@ -190,6 +190,11 @@ void EraPanelController::InternalLoadModel(const EraPanelModel& model) {
 
 void EraPanelController::InternalUnloadModel(const EraPanelModel& model) {
     modelSubscriptions.clear();
+    // A button hint points at this planet's creatures: the next planet chooses its own.
+    if (buttonHint != ButtonHint::None) {
+        buttonHint = ButtonHint::None;
+        if (EraPanelView* shown = View()) shown->GetTutorialPanel().StopPointerTutorial();
+    }
     if (offerIcons != nullptr) offerIcons->HideOfferIcons();
     EraPanelView* view = View();
     for (const std::unique_ptr<EraControllerButtonPair>& pair : eraControllerButtonPairs) {
