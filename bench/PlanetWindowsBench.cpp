@@ -7,20 +7,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "engine/app/App.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderPass.h"
 #include "game/app/MainController.h"
-#include "game/data/Database.h"
-#include "game/data/EraData.h"
 #include "game/gui/GuiController.h"
 #include "game/screens/CreaturesCatalogWindow.h"
 #include "game/screens/PlanetWindows.h"
 #include "game/screens/PooledScrollList.h"
-#include "game/states/PlanetState.h"
+#include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 #include "support/BootedGame.h"
@@ -30,13 +31,37 @@ namespace {
 using bench_support::BootedGame;
 using bench_support::Player;
 
-// Terra has the most eras; every creature of its tree is marked as met, so every cell shows
-// a picture and a name.
-void BM_CatalogScrollFrame(benchmark::State& state) {
-    BootedGame game(Player::Returning);
-    game::PlanetState& planet = game.Main().Universe()->CurrentPlanet().State();
-    for (const game::EraData& era : game.Main().GetDatabase()->ErasData().EraDatas())
-        for (const std::string& unit : era.UnitDataIds()) planet.AddUnitSpawned(unit);
+// Merges its way up the planet's tree until the creature with this global index is met (the
+// first branch of the tree comes later), then closes the announcements of the new creatures
+// with the back key, as a player would before opening a window of the planet.
+void MeetCreaturesUpTo(BootedGame& game, int globalIndex) {
+    const std::size_t dialogs = game.Gui().DialogWindowCount();
+    game::PlanetController& planet = game.Main().Universe()->CurrentPlanet();
+    while (planet.MaxOpenedUnitIndex().Value() < globalIndex) {
+        const std::string kind = *planet.GetUnitId(planet.MaxOpenedUnitIndex().Value());
+        game::EraController& era = *planet.GetEraControllerContainsUnitData(kind);
+        for (int i = 0; i < 2; ++i) era.OpenBox(planet.AddUnit(kind));
+        const std::size_t count = era.Units().size();
+        const int reached = planet.MaxOpenedUnitIndex().Value();
+        era.OfferCombine(*era.Units()[count - 2], *era.Units()[count - 1]);
+        for (int frame = 0; frame < 120 && planet.MaxOpenedUnitIndex().Value() == reached; ++frame)
+            game.app.StepFrames(1);
+    }
+    for (int frame = 0; frame < 600 && game.Gui().DialogWindowCount() > dialogs; ++frame) {
+        if (frame % 30 == 0) game.app.GetInput().InjectBackKey();
+        game.app.StepFrames(1);
+    }
+    if (game.Gui().DialogWindowCount() > dialogs)
+        throw std::runtime_error("announcements stay open");
+}
+
+// A steady fling down Terra's tree, the planet with the most eras, back to the top at its end.
+// The returning player met the first two eras, so the upper cells show pictures and names, the
+// lower ones question marks. A fresh player has the privacy question open behind the catalog
+// (and, answering nothing, met no creature yet).
+void CatalogScrollFrame(benchmark::State& state, Player player) {
+    BootedGame game(player);
+    if (player == Player::Returning) MeetCreaturesUpTo(game, 12);
     game.Gui().ShowCreaturesCatalog();
     game.app.StepFrames(1);
     game.app.RenderFrame();
@@ -46,7 +71,6 @@ void BM_CatalogScrollFrame(benchmark::State& state) {
     const float end = content.Size().y;
     float position = 0;
     for (auto _ : state) {
-        // A steady fling down the tree, back to the top at its end.
         position = position + 23 > end ? 0 : position + 23;
         content.SetAnchoredPosition(1, position);
         game.app.StepFrames(1);
@@ -54,13 +78,24 @@ void BM_CatalogScrollFrame(benchmark::State& state) {
     }
     state.counters["lines"] = static_cast<double>(catalog->List()->RowCount());
     state.counters["made"] = static_cast<double>(catalog->List()->VisibleCount());
+    state.counters["met"] = static_cast<double>(catalog->OpenedCount());
+}
+
+void BM_CatalogScrollFrame(benchmark::State& state) {
+    CatalogScrollFrame(state, Player::Returning);
 }
 BENCHMARK(BM_CatalogScrollFrame)->Unit(benchmark::kMillisecond);
 
+void BM_CatalogScrollFrameOverPrivacyQuestion(benchmark::State& state) {
+    CatalogScrollFrame(state, Player::Fresh);
+}
+BENCHMARK(BM_CatalogScrollFrameOverPrivacyQuestion)->Unit(benchmark::kMillisecond);
+
 // The same window drawn without scrolling: what drawing it costs by itself (headless, the
-// software rasterizer fills every layer of the full-screen dialog).
+// painter fills every layer of the full-screen dialog).
 void BM_CatalogStillFrame(benchmark::State& state) {
     BootedGame game(Player::Returning);
+    MeetCreaturesUpTo(game, 12);
     game.Gui().ShowCreaturesCatalog();
     game.app.StepFrames(1);
     game.app.RenderFrame();
@@ -95,17 +130,7 @@ BENCHMARK(BM_CatalogScrollStepAndLayout)->Unit(benchmark::kMillisecond);
 // window.
 void BM_OpenCreaturesShop(benchmark::State& state) {
     BootedGame game(Player::Returning);
-    game::PlanetController& planet = game.Main().Universe()->CurrentPlanet();
-    while (planet.MaxOpenedUnitIndex().Value() < 12) {
-        const std::string kind = *planet.GetUnitId(planet.MaxOpenedUnitIndex().Value());
-        game::EraController& era = *planet.GetEraControllerContainsUnitData(kind);
-        for (int i = 0; i < 2; ++i) era.OpenBox(planet.AddUnit(kind));
-        const std::size_t count = era.Units().size();
-        const int reached = planet.MaxOpenedUnitIndex().Value();
-        era.OfferCombine(*era.Units()[count - 2], *era.Units()[count - 1]);
-        for (int frame = 0; frame < 120 && planet.MaxOpenedUnitIndex().Value() == reached; ++frame)
-            game.app.StepFrames(1);
-    }
+    MeetCreaturesUpTo(game, 12);
     game::CreaturesWindowController& shop = game.Gui().GetPlanetWindows()->CreaturesWindow();
     for (auto _ : state) {
         game.Gui().ShowCreaturesShop();

@@ -57,6 +57,8 @@ protected:
         launch.preferenceStore = &store;
         launch.udpClient = &offline;
         launch.storeOutcome = platform::DesktopStoreOutcome::Ask;
+        // No video is ever ready here, so the windows show only what money and crystals buy.
+        launch.adsOutcome = platform::DesktopAdsOutcome::NoFill;
         game::RegisterGameComponents(app->Components(), launch);
         app->LoadScene("Scenes/Main");
         for (int frame = 0; frame < 900 && Main().Loader() != nullptr; ++frame) app->StepFrames(1);
@@ -105,7 +107,7 @@ TEST_F(StoreWindowsTest,
     engine::Node* market = Window<game::MarketWindow>();
     ASSERT_NE(market, nullptr);
     engine::Node* packs = market->Find(Packs);
-    ASSERT_EQ(packs->ChildCount(), 4u) << "one card per paid pack (no video without ads)";
+    ASSERT_EQ(packs->ChildCount(), 4u) << "one card per paid pack (no video ready)";
     EXPECT_EQ(Label(&packs->Child(0), "Texts/Info"), "💎 80");
     EXPECT_EQ(Label(&packs->Child(0), "Buy/Label"), "$0.99") << "the store's price";
     Screenshot("MarketWindow.png");
@@ -155,7 +157,7 @@ TEST_F(StoreWindowsTest, AShortfallInTheMarketOpensTheShortfallWindowAndSpendsNo
     engine::Node* shortfall = Window<game::NotEnoughHardCurrencyWindow>();
     ASSERT_NE(shortfall, nullptr);
     EXPECT_EQ(Hard(), "0");
-    EXPECT_FALSE(shortfall->Find("Panel/Free")->ActiveSelf()) << "no video to offer yet";
+    EXPECT_FALSE(shortfall->Find("Panel/Free")->ActiveSelf()) << "no video ready";
     EXPECT_EQ(Label(shortfall, "Panel/Cash/Texts/Reward"), "💎 500") << "the second pack";
     EXPECT_EQ(Label(shortfall, "Panel/Cash/Buy/Label"), "$4.99");
     Screenshot("NotEnoughHardCurrencyWindow.png");
@@ -236,7 +238,7 @@ TEST_F(StoreWindowsTest, ThePiggyBankPaysForTimeAwayAndTheBackKeyCannotCloseIt) 
     piggy = Window<game::PiggyBankWindow>();
     ASSERT_NE(piggy, nullptr);
     EXPECT_EQ(Label(piggy, "Panel/Reward/Value"), "🪙 1.5K");
-    EXPECT_FALSE(piggy->Find("Panel/ClaimX2")->ActiveSelf()) << "no video to double it yet";
+    EXPECT_FALSE(piggy->Find("Panel/ClaimX2")->ActiveSelf()) << "no video ready";
     Screenshot("PiggyBankWindow.png");
     app->GetInput().InjectBackKey();
     app->StepFrames(2);
@@ -259,7 +261,7 @@ TEST_F(StoreWindowsTest, MoreGoldOffersX2OrX4WhileX2Runs) {
     EXPECT_EQ(Label(window, "Panel/Rate/Value"), "x2");
     EXPECT_EQ(Label(window, "Panel/Description"), "Get x2 income for a while!");
     EXPECT_EQ(Label(window, "Panel/Time"), "⏱ 10m 0s");
-    EXPECT_FALSE(window->Find("Panel/Claim")->ActiveSelf()) << "no video to watch yet";
+    EXPECT_FALSE(window->Find("Panel/Claim")->ActiveSelf()) << "no video ready";
     Screenshot("MoreGoldWindow.png");
     app->GetInput().InjectBackKey();
     app->StepFrames(2);

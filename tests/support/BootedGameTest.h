@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
@@ -20,14 +21,17 @@ namespace testing_support {
 // the test asks for a fresh player, who is shown it at the end of start-up.
 class BootedGameTest : public ::testing::Test {
 protected:
+    // `adsOutcome`: what the desktop ad mediation does with videos (the build setting if none).
     explicit BootedGameTest(bool privacyPolicyAccepted = true,
-                            std::filesystem::path dataDirectory = HATCHVERSE_TEST_WORK_DIR) {
+                            std::filesystem::path dataDirectory = HATCHVERSE_TEST_WORK_DIR,
+                            std::optional<platform::DesktopAdsOutcome> adsOutcome = std::nullopt) {
         if (privacyPolicyAccepted) store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
         game::LaunchOptions launch;
         launch.dataDirectory = std::move(dataDirectory);
         launch.preferenceStore = &store;
         launch.udpClient = &offline;
         launch.urlOpener = &browser;
+        launch.adsOutcome = adsOutcome;
         launch.randomSeed = 20261224;  // one replayable game: spawn points, wandering, draws
         game::RegisterGameComponents(app.Components(), launch);
         app.LoadScene("Scenes/Main");

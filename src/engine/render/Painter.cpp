@@ -113,6 +113,62 @@ void BlendRow(const std::uint32_t* __restrict source, std::uint32_t* __restrict 
     }
 }
 
+// Blends one straight-alpha colour (bytes blue, green, red, alpha) over a row of opaque
+// pixels: the same "over" as BlendRow, with the source's share worked out once for the row, so
+// each pixel costs one multiply-add per channel. Four pixels at a time, the rest one by one.
+void FillRow(std::uint32_t* destination, int count, std::uint32_t colour) {
+    const std::uint32_t alpha = colour >> 24;
+    if (alpha == 0 || count <= 0) return;
+    if (alpha == 0xFF) {
+        std::fill(destination, destination + count, colour);
+        return;
+    }
+    const auto share = [&](int shift) {
+        return static_cast<std::uint16_t>(((colour >> shift) & 0xFFu) * alpha + 128);
+    };
+    const Words8 source{share(0), share(8), share(16), 0, share(0), share(8), share(16), 0};
+    const auto keep = static_cast<std::uint16_t>(255 - alpha);
+    auto blendTwo = [&](Bytes8 under) {
+        const Words8 sum = source + Widen(under) * keep;
+        return __builtin_convertvector(((sum + (sum >> 8)) >> 8) | OpaqueLanes, Bytes8);
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Bytes16 under;
+        std::memcpy(&under, destination + i, sizeof under);
+        const Bytes8 low = blendTwo(__builtin_shufflevector(under, under, 0, 1, 2, 3, 4, 5, 6, 7));
+        const Bytes8 high =
+            blendTwo(__builtin_shufflevector(under, under, 8, 9, 10, 11, 12, 13, 14, 15));
+        const Bytes16 result = __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+                                                       11, 12, 13, 14, 15);
+        std::memcpy(destination + i, &result, sizeof result);
+    }
+    for (; i < count; ++i) destination[i] = BlendTexel(colour, destination[i]);
+}
+
+// True when every row of the region is one texel repeated: stretched sideways, it looks the
+// same with any filtering, one colour per row.
+bool RowsAreFlat(const Texture& texture, const SDL_Rect& region) {
+    for (int y = region.y; y < region.y + region.h; ++y) {
+        const std::uint32_t* row = texture.Row(y) + region.x;
+        if (std::find_if(row + 1, row + region.w, [&](std::uint32_t t) { return t != row[0]; }) !=
+            row + region.w) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// True when every row of the region equals its first: stretched up or down, it looks the same
+// with any filtering, the first row repeated.
+bool ColumnsAreFlat(const Texture& texture, const SDL_Rect& region) {
+    const std::uint32_t* first = texture.Row(region.y) + region.x;
+    for (int y = region.y + 1; y < region.y + region.h; ++y) {
+        if (!std::equal(first, first + region.w, texture.Row(y) + region.x)) return false;
+    }
+    return true;
+}
+
 // Edges rounded to whole pixels, so that touching quads (nine-slice parts) meet exactly.
 SDL_Rect WholePixels(Vector2 center, float width, float height) {
     const int left = static_cast<int>(std::lround(center.x - width * 0.5f));
@@ -171,20 +227,30 @@ void Painter::DrawQuad(const Texture& texture, const Sprite::PixelRect& source,
     const Vector2 drawnX = mirrored ? -xAxis : xAxis;
     const float angle = std::atan2(drawnX.y, drawnX.x) * Mathf::Rad2Deg;
 
+    const SDL_Rect from{source.x, source.y, source.width, source.height};
+    const bool upright = !mirrored && std::fabs(angle) < 0.01f;
+    const SDL_Rect to = WholePixels(center, width, height);
+    if (upright && (to.w <= 0 || to.h <= 0)) return;
+    if (upright && device.Target() != nullptr && texture.HasPixels()) {
+        const std::optional<Stretch> stretch = StretchOf(texture, from, to);
+        if (stretch) {
+            BlitDirect(texture, from, to, color, *stretch);
+            ++quadsDrawn;
+            return;
+        }
+        // Anything else stretched is filtered once and then blended at its drawn size.
+        if (const Texture* copy = texture.Stretched(from.x, from.y, from.w, from.h, to.w, to.h)) {
+            BlitDirect(*copy, {0, 0, to.w, to.h}, to, color, Stretch::None);
+            ++quadsDrawn;
+            return;
+        }
+    }
     SDL_Texture* handle = texture.Get();
     SDL_SetTextureColorMod(handle, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(handle, color.A8());
     SDL_SetTextureBlendMode(
         handle, texture.IsOpaque() && color.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_Rect from{source.x, source.y, source.width, source.height};
-    if (!mirrored && std::fabs(angle) < 0.01f) {
-        const SDL_Rect to = WholePixels(center, width, height);
-        if (to.w <= 0 || to.h <= 0) return;
-        if (device.Target() != nullptr && texture.HasPixels() && to.w == from.w && to.h == from.h) {
-            BlitDirect(texture, from, to, color);
-            ++quadsDrawn;
-            return;
-        }
+    if (upright) {
         PrepareRenderer();
         SDL_RenderCopy(device.Renderer(), handle, &from, &to);
         rendererPending = true;
@@ -266,6 +332,25 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine2& toPixels, const Re
 
 void Painter::FillRect(const Rect& pixels, Color color) {
     if (color.a <= 0.002f) return;
+    if (device.Target() != nullptr) {
+        // Headless, one colour blended row by row: the dim behind dialogs costs a multiply-add
+        // per channel and pixel.
+        const SDL_Rect whole = WholePixels(pixels.Center(), pixels.width, pixels.height);
+        const std::optional<SDL_Rect> visible = PrepareTarget(whole);
+        if (!visible) return;
+        FillPendingBackground(color.A8() == 255 ? *visible : SDL_Rect{});
+        SDL_Surface& target = *device.Target();
+        const std::uint32_t colour = static_cast<std::uint32_t>(color.A8()) << 24 |
+                                     static_cast<std::uint32_t>(color.R8()) << 16 |
+                                     static_cast<std::uint32_t>(color.G8()) << 8 | color.B8();
+        for (int y = visible->y; y < visible->y + visible->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                         y * target.pitch);
+            FillRow(row + visible->x, visible->w, colour);
+        }
+        ++quadsDrawn;
+        return;
+    }
     PrepareRenderer();
     SDL_SetRenderDrawColor(device.Renderer(), color.R8(), color.G8(), color.B8(), color.A8());
     const SDL_FRect rect{pixels.x, pixels.y, pixels.width, pixels.height};
@@ -273,41 +358,49 @@ void Painter::FillRect(const Rect& pixels, Color color) {
     rendererPending = true;
 }
 
-void Painter::BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to,
-                         Color color) {
-    if (rendererPending) {
-        SDL_RenderFlush(device.Renderer());
-        rendererPending = false;
+std::optional<Painter::Stretch> Painter::StretchOf(const Texture& texture, const SDL_Rect& from,
+                                                   const SDL_Rect& to) {
+    const bool wider = to.w != from.w;
+    const bool taller = to.h != from.h;
+    if (!wider && !taller) return Stretch::None;
+    // Stretched quads are drawn here only where smooth filtering would add nothing: the nine
+    // slices of rounded panels and shadows, and flat fills.
+    if (wider && taller) {
+        if (RowsAreFlat(texture, from) && ColumnsAreFlat(texture, from)) return Stretch::Both;
+        return std::nullopt;
     }
+    if (wider && RowsAreFlat(texture, from)) return Stretch::Sideways;
+    if (taller && ColumnsAreFlat(texture, from)) return Stretch::Down;
+    return std::nullopt;
+}
+
+void Painter::BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to,
+                         Color color, Stretch stretch) {
+    const std::optional<SDL_Rect> visible = PrepareTarget(to);
+    if (!visible) return;
     SDL_Surface& target = *device.Target();
-    SDL_Rect area{0, 0, target.w, target.h};
-    if (!clips.empty()) SDL_IntersectRect(&area, &clips.back(), &area);
-    SDL_Rect visible;
-    if (SDL_IntersectRect(&area, &to, &visible) != SDL_TRUE) return;
     const std::uint32_t tint[4] = {color.B8(), color.G8(), color.R8(), color.A8()};
     const bool plain = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
     const bool copy = plain && texture.IsOpaque();
-    if (pendingFill) {
-        // A backdrop over the whole output hides the fill; anything else is drawn over it.
-        const bool covered = copy && visible.x == 0 && visible.y == 0 && visible.w == target.w &&
-                             visible.h == target.h;
-        if (!covered) {
-            SDL_FillRect(&target, nullptr,
-                         SDL_MapRGBA(target.format, pendingFill->R8(), pendingFill->G8(),
-                                     pendingFill->B8(), 255));
+    FillPendingBackground(copy ? *visible : SDL_Rect{});
+    const bool sideways = stretch == Stretch::Sideways || stretch == Stretch::Both;
+    const bool down = stretch == Stretch::Down || stretch == Stretch::Both;
+    for (int y = visible->y; y < visible->y + visible->h; ++y) {
+        const int sourceY = down ? from.y : from.y + (y - to.y);
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                     y * target.pitch);
+        if (sideways) {
+            // One texel across the whole row.
+            const std::uint32_t texel = texture.Row(sourceY)[from.x];
+            FillRow(row + visible->x, visible->w, plain ? texel : TintTexel(texel, tint));
+            continue;
         }
-        pendingFill.reset();
-    }
-    for (int y = visible.y; y < visible.y + visible.h; ++y) {
-        const int sourceY = from.y + (y - to.y);
         const Texture::Span span = texture.VisibleSpan(sourceY);
-        const int firstX = std::max(visible.x, to.x + (span.begin - from.x));
-        const int lastX = std::min(visible.x + visible.w, to.x + (span.end - from.x));
+        const int firstX = std::max(visible->x, to.x + (span.begin - from.x));
+        const int lastX = std::min(visible->x + visible->w, to.x + (span.end - from.x));
         if (firstX >= lastX) continue;
         const std::uint32_t* source = texture.Row(sourceY) + from.x + (firstX - to.x);
-        auto* destination = reinterpret_cast<std::uint32_t*>(
-                                static_cast<std::uint8_t*>(target.pixels) + y * target.pitch) +
-                            firstX;
+        std::uint32_t* destination = row + firstX;
         const int count = lastX - firstX;
         if (copy) {
             std::copy(source, source + count, destination);
@@ -326,6 +419,33 @@ void Painter::BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL
         std::copy(source + solidFirst, source + solidLast, destination + solidFirst);
         BlendRow<false>(source + solidLast, destination + solidLast, count - solidLast, tint);
     }
+}
+
+std::optional<SDL_Rect> Painter::PrepareTarget(const SDL_Rect& to) {
+    if (rendererPending) {
+        SDL_RenderFlush(device.Renderer());
+        rendererPending = false;
+    }
+    const SDL_Surface& target = *device.Target();
+    SDL_Rect area{0, 0, target.w, target.h};
+    if (!clips.empty()) SDL_IntersectRect(&area, &clips.back(), &area);
+    SDL_Rect visible;
+    if (SDL_IntersectRect(&area, &to, &visible) != SDL_TRUE) return std::nullopt;
+    return visible;
+}
+
+void Painter::FillPendingBackground(const SDL_Rect& opaque) {
+    if (!pendingFill) return;
+    // A backdrop over the whole output hides the fill; anything else is drawn over it.
+    SDL_Surface& target = *device.Target();
+    const bool covered =
+        opaque.x == 0 && opaque.y == 0 && opaque.w == target.w && opaque.h == target.h;
+    if (!covered) {
+        SDL_FillRect(&target, nullptr,
+                     SDL_MapRGBA(target.format, pendingFill->R8(), pendingFill->G8(),
+                                 pendingFill->B8(), 255));
+    }
+    pendingFill.reset();
 }
 
 void Painter::PushClip(const SDL_Rect& pixels) {

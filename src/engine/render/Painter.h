@@ -40,7 +40,8 @@ public:
     // The sprite stretched over `local` by its nine-slice border (corners keep their size; when
     // `local` is smaller than the corners, they shrink evenly).
     void DrawSliced(const Sprite& sprite, const Affine2& toPixels, const Rect& local, Color color);
-    // A flat rectangle in output pixels (y down).
+    // A flat rectangle in output pixels (y down), alpha included; its edges are rounded to whole
+    // pixels.
     void FillRect(const Rect& pixels, Color color);
 
     // Drawing is limited to the intersection of every pushed rectangle (output pixels, y down).
@@ -58,8 +59,26 @@ private:
     void ApplyClip();
     // Before drawing through the renderer: the frame's fill and the renderer's queue in order.
     void PrepareRenderer();
-    // Blends an unscaled texture region into the headless target directly.
-    void BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to, Color color);
+    // Before drawing into the headless target: the renderer's queue drawn; the part of `to`
+    // inside the output and the clip, none when nothing is.
+    std::optional<SDL_Rect> PrepareTarget(const SDL_Rect& to);
+    // The frame's background, unless `opaque` (what the drawing about to be done covers
+    // opaquely) is the whole output.
+    void FillPendingBackground(const SDL_Rect& opaque);
+    // How a texture region is spread over a quad of another size without filtering.
+    enum class Stretch {
+        None,      // drawn at its own size
+        Sideways,  // every row one texel, widened
+        Down,      // every row alike, repeated down the quad
+        Both,      // one texel over the whole quad
+    };
+    // The stretch that draws `from` over `to` exactly as smooth filtering would; none when only
+    // the renderer's filtering can.
+    static std::optional<Stretch> StretchOf(const Texture& texture, const SDL_Rect& from,
+                                            const SDL_Rect& to);
+    // Blends a texture region into the headless target directly.
+    void BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to, Color color,
+                    Stretch stretch);
 
     GraphicsDevice& device;
     std::vector<SDL_Rect> clips;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct SDL_Texture;
@@ -37,14 +38,33 @@ public:
         return pixels.data() + static_cast<std::size_t>(y) * width;
     }
     Span VisibleSpan(int y) const { return spans[y]; }
+    // Headless: the region (x, y, w, h) stretched to width x height with the same smooth
+    // filtering as the renderer, kept for the last sizes asked, so that a picture shown
+    // at another size than it was made is filtered once and then blended like any other.
+    // Null the first time a size is asked (a size asked once, as by particles growing, is
+    // better left to the renderer), when this texture keeps no pixels, or when the copy would
+    // be too large to keep.
+    const Texture* Stretched(int x, int y, int w, int h, int width, int height) const;
 
 private:
+    struct StretchKey {
+        int x, y, w, h, width, height;
+        bool operator==(const StretchKey&) const = default;
+    };
+    struct StretchedCopy {
+        StretchKey key;
+        std::unique_ptr<Texture> texture;
+    };
+
     SDL_Texture* texture;
     int width;
     int height;
     bool opaque;
     std::vector<std::uint32_t> pixels;
     std::vector<Span> spans;
+    mutable std::vector<StretchedCopy> stretched;  // the most recently made last
+    mutable std::vector<StretchKey> askedOnce;     // sizes asked once, the latest last
+    mutable int stretchedPixels = 0;               // in all the stretched copies
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/ads/AdsComponents.h"
 #include "game/app/MainController.h"
 #include "game/gui/GuiComponents.h"
 #include "game/layout/LayoutComponents.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterScreensComponents(registry);
     RegisterMissionsComponents(registry);
     RegisterStoreComponents(registry);
+    RegisterAdsComponents(registry);
     RegisterRouletteComponents(registry);
     RegisterServicesComponents(registry);
 }

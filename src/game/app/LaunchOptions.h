@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ads/DesktopAdsOutcome.h"
 #include "platform/purchases/DesktopStoreOutcome.h"
 
 namespace platform {
@@ -29,6 +30,8 @@ struct LaunchOptions {
     // What the desktop store does with purchases; the build setting otherwise.
     std::optional<platform::DesktopStoreOutcome> storeOutcome;
     platform::UrlOpener* urlOpener = nullptr;
+    // What the desktop ad mediation does with videos; the build setting otherwise.
+    std::optional<platform::DesktopAdsOutcome> adsOutcome;
 };
 
 }  // namespace game

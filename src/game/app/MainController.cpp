@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/scene/Scene.h"
+#include "game/ads/AdsStartUp.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/DataStartUp.h"
 #include "game/economy/CurrencyControllerUpdater.h"
@@ -93,9 +94,11 @@ engine::Routine MainController::StartUp() {
     CreateCurrencyController(*context);
     CreateVibration(*context);
     FindInputController(*context);
+    CreateAds(*context);
     StartPurchaseService(*context);
     while (context->waitingPurchaseService) co_await engine::NextFrame{};
     CreatePurchaseGrants(*context);
+    FollowAdvertisementsSwitch(*context);
     WatchSaveFailures(*context);
     CreateRateUs(*context);
     PrepareLevelScene(*context);
@@ -103,10 +106,12 @@ engine::Routine MainController::StartUp() {
 
     OpenWorldWindows(*context);
     OpenStoreWindows(*context);
+    OfferStoreVideos(*context);
     CreateMainScreens(*context);
     CreateUniverse(*context);
     CreateMissionsStates(*context);
     CreateMissions(*context);
+    ConnectAdsToUniverse(*context);
     RecordFirstEnterTime(*context);
     CreateUserFlow(*context);
     WatchRatingMoments(*context);
@@ -117,6 +122,7 @@ engine::Routine MainController::StartUp() {
     ConnectWorldToLevelScene(*context);
     ShowMainScreens(*context);
     CatchUpWithWorldTime(*context);
+    RestartInterstitionInterval(*context);
     StartIncome(*context);
     CreatePlanetWindows(*context);
     ScheduleRetentionNotification(*context);
@@ -125,6 +131,7 @@ engine::Routine MainController::StartUp() {
     AskBeforeQuitting(*context);
     OpenMissionWindows(*context);
     FinishStoreStartUp(*context);
+    OfferInterstitionsAfterDialogs(*context);
     co_await engine::WaitSeconds{1.0f};
 
     GetApp().CollectGarbage();
@@ -160,6 +167,7 @@ void MainController::OnApplicationPause(bool paused) {
     const double now = GetApp().GetTime().RealTimeSinceStartup();
     CurrencyControllerUpdater* income = GetCurrencyControllerUpdater();
     if (context != nullptr) PauseServices(*context, paused);
+    if (context != nullptr) PauseAds(*context, paused);
     // A mission ending in the background is announced by a reminder.
     if (context != nullptr && context->missionsManager != nullptr)
         context->missionsManager->Pause(paused);

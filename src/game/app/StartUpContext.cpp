@@ -1,5 +1,10 @@
 #include "game/app/StartUpContext.h"
 
+#include "game/ads/AdVideoWindowController.h"
+#include "game/ads/AdsController.h"
+#include "game/ads/InterstitionController.h"
+#include "game/ads/StoreRewardedVideos.h"
+#include "game/ads/WaitingAdsWindowController.h"
 #include "game/app/LaunchOptions.h"
 #include "game/core/UserFlowController.h"
 #include "game/data/Database.h"
@@ -61,6 +66,7 @@
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/world/PossibleRewardToRewardConverter.h"
 #include "game/world/UniverseController.h"
+#include "platform/ads/IAdMediationService.h"
 #include "platform/analytics/AppAnalyticsService.h"
 #include "platform/analytics/AttributionService.h"
 #include "platform/analytics/GameAnalyticsService.h"

@@ -18,6 +18,7 @@ class Scene;
 
 namespace platform {
 class DesktopPurchaseService;
+class IAdMediationService;
 class HmacReceiptSigner;
 class AppAnalyticsService;
 class AttributionService;
@@ -38,6 +39,8 @@ namespace Gui {
 class GuiController;
 }
 
+class AdVideoWindowController;
+class AdsController;
 class AnalyticsConsentGate;
 class AnalyticsManager;
 class AudioManager;
@@ -71,7 +74,9 @@ class IScreenProvider;
 class LocalizationManager;
 class CurrencyControllerUpdater;
 class Database;
+class IAdsController;
 class IApplicationQuiter;
+class InterstitionController;
 class InputController;
 class IRoutineHost;
 class ILevelScene;
@@ -101,8 +106,10 @@ class AdvertisementsSwitch;
 class PurchaseConfirmationWindowController;
 class PurchaseGrants;
 class PurchaseManager;
+class StoreRewardedVideos;
 class StoreWindows;
 class VipController;
+class WaitingAdsWindowController;
 struct LaunchOptions;
 struct ScreenWindowSlots;
 
@@ -180,6 +187,16 @@ struct StartUpContext {
     std::unique_ptr<VibrationController> vibrationController;
     std::unique_ptr<FieldFeedback> fieldFeedback;
     InputController* inputController = nullptr;  // a component of the scene
+    // Advertisements: the waiting window, the desktop mediation and its stand-in video screen,
+    // the gate to rewarded videos (`adsController`, what the windows hold), the store windows'
+    // way to it and the interstitials.
+    std::unique_ptr<WaitingAdsWindowController> waitingAdsWindowController;
+    std::unique_ptr<AdVideoWindowController> adVideoWindowController;
+    std::unique_ptr<platform::IAdMediationService> adMediationService;
+    std::unique_ptr<AdsController> ownAdsController;
+    IAdsController* adsController = nullptr;
+    std::unique_ptr<StoreRewardedVideos> storeRewardedVideos;
+    std::unique_ptr<InterstitionController> interstitionController;
     // The purchase side: the desktop store (asking the player on its confirmation sheet), the
     // purchase manager, what grants the store's products and the advertisements rule.
     std::unique_ptr<PurchaseConfirmationWindowController> purchaseConfirmation;

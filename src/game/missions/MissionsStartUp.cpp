@@ -41,7 +41,7 @@ void CreateMissions(StartUpContext& context) {
         .planetProvider = *context.universeController,
         .guiController = *context.guiController,
         .timeProvider = *context.timeProvider,
-        .adsController = nullptr,
+        .adsController = context.adsController,
         .startMissionTutorial = nullptr,
         .notificationsManager = context.notificationsManager.get(),
     });
@@ -62,7 +62,7 @@ void OpenMissionWindows(StartUpContext& context) {
                          .missionsData = context.database->MissionsData(),
                          .rewardPresenter = *context.missionRewardPresenter,
                          .missionTimeLeft = context.missionsManager->MissionTimeLeft(),
-                         .adsController = nullptr,
+                         .adsController = context.adsController,
                      }));
     facade.SetSelectMissionWindowController(std::make_unique<SelectMissionWindowController>(
         cancelStack, *context.missionRewardPresenter));

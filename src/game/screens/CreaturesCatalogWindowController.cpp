@@ -13,7 +13,7 @@ CreaturesCatalogWindowController::CreaturesCatalogWindowController(IGuiControlle
                                                                    const ErasData& erasData,
                                                                    const UnitsData& unitsData,
                                                                    CallbackStack& cancelStack)
-    : DialogWindowControllerBase(cancelStack),
+    : InterstitionDialogWindowControllerBase(cancelStack),
       guiController(guiController),
       erasData(erasData),
       unitsData(unitsData) {}

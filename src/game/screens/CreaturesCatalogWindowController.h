@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
-#include "game/gui/DialogWindowControllerBase.h"
+#include "game/gui/InterstitionDialogWindowControllerBase.h"
 #include "game/screens/CreaturesCatalogWindow.h"
 #include "game/screens/CreaturesCatalogWindowModel.h"
 #include "game/screens/EraNode.h"
@@ -21,7 +21,8 @@ class UnitsData;
 // through every next era), marks on every opening which creatures the universe has met, and
 // hands the tree to the window. Its settings button leaves the catalog for the settings.
 class CreaturesCatalogWindowController final
-    : public DialogWindowControllerBase<CreaturesCatalogWindowModel, CreaturesCatalogWindow> {
+    : public InterstitionDialogWindowControllerBase<CreaturesCatalogWindowModel,
+                                                    CreaturesCatalogWindow> {
 public:
     CreaturesCatalogWindowController(IGuiController& guiController, const ErasData& erasData,
                                      const UnitsData& unitsData, CallbackStack& cancelStack);

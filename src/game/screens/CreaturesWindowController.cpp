@@ -24,7 +24,7 @@ CreaturesWindowController::CreaturesWindowController(IGuiController& guiControll
                                                      const UnitsData& unitsData,
                                                      IGameStatesSaver& gameStatesSaver,
                                                      CallbackStack& cancelStack)
-    : DialogWindowControllerBase(cancelStack),
+    : InterstitionDialogWindowControllerBase(cancelStack),
       guiController(guiController),
       eraFullWindow(eraFullWindow),
       currencyController(currencyController),

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
-#include "game/gui/DialogWindowControllerBase.h"
+#include "game/gui/InterstitionDialogWindowControllerBase.h"
 #include "game/screens/CreaturesWindowModel.h"
 #include "game/screens/CreaturesWindowView.h"
 
@@ -24,7 +24,7 @@ struct CurrencyValue;
 // the game is saved. Too little money changes nothing and asks the facade for the shortfall
 // window; a full field closes the shop and says so.
 class CreaturesWindowController final
-    : public DialogWindowControllerBase<CreaturesWindowModel, CreaturesWindowView> {
+    : public InterstitionDialogWindowControllerBase<CreaturesWindowModel, CreaturesWindowView> {
 public:
     CreaturesWindowController(IGuiController& guiController, IEraFullWindow* eraFullWindow,
                               ICurrencyController& currencyController, const UnitsData& unitsData,

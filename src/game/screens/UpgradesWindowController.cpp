@@ -41,7 +41,7 @@ std::string Hours(const UpgradeLevelBase& level, const ILocalizator* localizator
 
 UpgradesWindowController::UpgradesWindowController(IGuiController& guiController,
                                                    CallbackStack& cancelStack)
-    : DialogWindowControllerBase(cancelStack), guiController(guiController) {}
+    : InterstitionDialogWindowControllerBase(cancelStack), guiController(guiController) {}
 
 UpgradesWindowController::~UpgradesWindowController() = default;
 

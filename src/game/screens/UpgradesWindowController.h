@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
-#include "game/gui/DialogWindowControllerBase.h"
+#include "game/gui/InterstitionDialogWindowControllerBase.h"
 #include "game/screens/IUpgradeControlUpdater.h"
 #include "game/screens/UpgradesWindow.h"
 #include "game/screens/UpgradesWindowModel.h"
@@ -24,7 +24,7 @@ class UpgradeState;
 // little money changes nothing and asks the facade for the shortfall window; the last level
 // bought leaves the upgrade at its maximum with nothing more to buy.
 class UpgradesWindowController final
-    : public DialogWindowControllerBase<UpgradesWindowModel, UpgradesWindow> {
+    : public InterstitionDialogWindowControllerBase<UpgradesWindowModel, UpgradesWindow> {
 public:
     UpgradesWindowController(IGuiController& guiController, CallbackStack& cancelStack);
     ~UpgradesWindowController() override;

@@ -20,7 +20,7 @@ SettingsWindowController::SettingsWindowController(
     GuiController& guiController, ResetProgressDialogWindowController& resetProgressDialog,
     CallbackStack& cancelStack, const IVersionProvider& versionProvider,
     platform::UrlOpener& urlOpener, std::string privacyPolicyUrl)
-    : DialogWindowControllerBase(cancelStack),
+    : InterstitionDialogWindowControllerBase(cancelStack),
       guiController(guiController),
       resetProgressDialog(resetProgressDialog),
       versionProvider(versionProvider),

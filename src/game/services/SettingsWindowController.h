@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
-#include "game/gui/DialogWindowControllerBase.h"
+#include "game/gui/InterstitionDialogWindowControllerBase.h"
 #include "game/services/SettingsWindow.h"
 #include "game/services/SettingsWindowModel.h"
 
@@ -23,7 +23,7 @@ class ResetProgressDialogWindowController;
 // language (the first after the last) and saves, the reset button asks first, the privacy
 // button and the social buttons open their pages. The back key closes it.
 class SettingsWindowController final
-    : public DialogWindowControllerBase<SettingsWindowModel, SettingsWindow> {
+    : public InterstitionDialogWindowControllerBase<SettingsWindowModel, SettingsWindow> {
 public:
     SettingsWindowController(GuiController& guiController,
                              ResetProgressDialogWindowController& resetProgressDialog,

@@ -21,7 +21,7 @@ constexpr const char* Placement = "store";
 }
 
 MarketWindowController::MarketWindowController(Services services, CallbackStack& cancelStack)
-    : DialogWindowControllerBase(cancelStack), services(services) {}
+    : InterstitionDialogWindowControllerBase(cancelStack), services(services) {}
 
 void MarketWindowController::BuyWithHardCurrency(const CurrencyValue& price,
                                                  const std::function<void()>& give) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/gui/DialogWindowControllerBase.h"
+#include "game/gui/InterstitionDialogWindowControllerBase.h"
 #include "game/store/MarketWindow.h"
 #include "game/store/MarketWindowSection.h"
 
@@ -27,7 +27,7 @@ struct MarketWindowModel {
 // by the store's grants, so a pack is never lost when the window is gone), a free pack for a
 // "store" video, and the way to the VIP window. Opened scrolled to the model's section.
 class MarketWindowController final
-    : public DialogWindowControllerBase<MarketWindowModel, MarketWindow> {
+    : public InterstitionDialogWindowControllerBase<MarketWindowModel, MarketWindow> {
 public:
     struct Services {
         IStoreWindows& storeWindows;

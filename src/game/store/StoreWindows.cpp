@@ -60,6 +60,13 @@ void StoreWindows::ConnectBoosters(IBoosterControllersProvider& provider) {
             .videos = videos,
         },
         services.cancelStack);
+    market->SetInterstitionController(interstitions);
+}
+
+void StoreWindows::SetInterstitionController(IInterstitionController* interstitionController) {
+    interstitions = interstitionController;
+    vipWindow->SetInterstitionController(interstitions);
+    if (market != nullptr) market->SetInterstitionController(interstitions);
 }
 
 void StoreWindows::SetRewardedVideos(IRewardedVideos* rewardedVideos) {

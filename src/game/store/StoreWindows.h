@@ -16,6 +16,7 @@ class IBoosterControllersProvider;
 class MoreGoldData;
 class ICurrencyController;
 class IGameStatesSaver;
+class IInterstitionController;
 class IMarketDataReadOnly;
 class IRewardedVideos;
 class MarketWindowController;
@@ -49,6 +50,8 @@ public:
     void ConnectBoosters(IBoosterControllersProvider& boosters);
     // Where the video entries ask for videos; until given they are hidden.
     void SetRewardedVideos(IRewardedVideos* videos);
+    // Closing the market or the VIP window offers an interstitial from then on.
+    void SetInterstitionController(IInterstitionController* interstitionController);
     // Shows the daily VIP reward now if due, and whenever VIP starts from now on.
     void OfferDailyVipReward();
 
@@ -68,6 +71,7 @@ private:
 
     Services services;
     IRewardedVideos* videos = nullptr;
+    IInterstitionController* interstitions = nullptr;
     std::unique_ptr<MarketWindowController> market;
     std::unique_ptr<VipWindowController> vipWindow;
     std::unique_ptr<NotEnoughHardCurrencyWindowController> shortfall;

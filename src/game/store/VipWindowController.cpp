@@ -5,7 +5,7 @@
 namespace game {
 
 VipWindowController::VipWindowController(IVipController& vipController, CallbackStack& cancelStack)
-    : DialogWindowControllerBase(cancelStack), vipController(vipController) {}
+    : InterstitionDialogWindowControllerBase(cancelStack), vipController(vipController) {}
 
 void VipWindowController::InternalConnectView(VipWindow& view) {
     DialogWindowControllerBase::InternalConnectView(view);

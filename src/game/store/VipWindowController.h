@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gui/DialogWindowControllerBase.h"
+#include "game/gui/InterstitionDialogWindowControllerBase.h"
 #include "game/store/VipWindow.h"
 
 namespace game {
@@ -10,7 +10,8 @@ class IVipController;
 struct VipWindowModel {};
 
 // Sells VIP: the buy button starts the "vip" purchase; the window closes once it went through.
-class VipWindowController final : public DialogWindowControllerBase<VipWindowModel, VipWindow> {
+class VipWindowController final
+    : public InterstitionDialogWindowControllerBase<VipWindowModel, VipWindow> {
 public:
     VipWindowController(IVipController& vipController, CallbackStack& cancelStack);
 

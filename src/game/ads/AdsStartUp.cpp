@@ -1,0 +1,109 @@
+#include "game/ads/AdsStartUp.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/app/App.h"
+#include "engine/resources/Resources.h"
+#include "game/ads/AdVideoWindowController.h"
+#include "game/ads/AdsConstants.h"
+#include "game/ads/AdsController.h"
+#include "game/ads/InterstitionController.h"
+#include "game/ads/StoreRewardedVideos.h"
+#include "game/ads/WaitingAdsWindowController.h"
+#include "game/app/LaunchOptions.h"
+#include "game/app/StartUpContext.h"
+#include "game/data/Database.h"
+#include "game/gui/GuiController.h"
+#include "game/level/InputController.h"
+#include "game/roulette/RouletteWindowController.h"
+#include "game/screens/PlanetWindows.h"
+#include "game/services/SettingsWindowController.h"
+#include "game/store/StoreWindows.h"
+#include "game/time/LastIngameTimeProvider.h"
+#include "game/world/UniverseController.h"
+#include "platform/ads/DesktopAdMediationService.h"
+#include "platform/settings/BuildSettings.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* OutcomeSetting = "DesktopAdsOutcome";
+
+platform::DesktopAdsOutcome ChosenOutcome(const StartUpContext& context,
+                                          const platform::BuildSettings& settings) {
+    if (context.launchOptions.adsOutcome) return *context.launchOptions.adsOutcome;
+    if (const auto text = settings.Find(OutcomeSetting)) {
+        if (const auto outcome = platform::ParseDesktopAdsOutcome(*text)) return *outcome;
+        spdlog::warn(
+            "Settings.json: {} '{}' is none of play, watch, skip, nofill, fail, unavailable; "
+            "videos play",
+            OutcomeSetting, *text);
+    }
+    return platform::DesktopAdsOutcome::Play;
+}
+
+}  // namespace
+
+void CreateAds(StartUpContext& context) {
+    const platform::BuildSettings settings =
+        platform::BuildSettings::Load(context.app.GetResources().Root() / "Settings.json");
+    CallbackStack& cancelStack = context.inputController->CancelStack();
+    context.waitingAdsWindowController =
+        std::make_unique<WaitingAdsWindowController>(*context.guiController, cancelStack);
+    context.adVideoWindowController =
+        std::make_unique<AdVideoWindowController>(*context.guiController, cancelStack);
+    context.adMediationService = std::make_unique<platform::DesktopAdMediationService>(
+        context.adVideoWindowController.get(),
+        platform::DesktopAdMediationService::Options{.outcome = ChosenOutcome(context, settings)});
+    context.ownAdsController = std::make_unique<AdsController>(
+        *context.timeProvider, *context.waitingAdsWindowController,
+        context.adMediationService.get(), context.app.IsDevelopmentRun());
+    context.ownAdsController->Initialize(settings.Find(Constants::Ads::AppKeySetting).value_or(""));
+    context.adsController = context.ownAdsController.get();
+    context.updatables.push_back(context.ownAdsController.get());
+    context.storeRewardedVideos = std::make_unique<StoreRewardedVideos>(*context.adsController);
+    GuiController* guiController = context.guiController.get();
+    context.interstitionController = std::make_unique<InterstitionController>(
+        context.database->InterstitionData(), *context.adsController, *context.timeProvider,
+        [guiController] { return guiController->HasDialogWindows(); });
+    context.worldWindows.ads = context.interstitionController.get();
+}
+
+void FollowAdvertisementsSwitch(StartUpContext& context) {
+    context.interstitionController->FollowAdvertisementsSwitch(*context.advertisementsSwitch);
+}
+
+void OfferStoreVideos(StartUpContext& context) {
+    context.storeWindows->SetRewardedVideos(context.storeRewardedVideos.get());
+}
+
+void ConnectAdsToUniverse(StartUpContext& context) {
+    context.interstitionController->SetUniverseController(context.universeController.get());
+}
+
+void RestartInterstitionInterval(StartUpContext& context) {
+    context.interstitionController->ResetInterstitionInterval();
+}
+
+void OfferInterstitionsAfterDialogs(StartUpContext& context) {
+    InterstitionController* interstitions = context.interstitionController.get();
+    context.storeWindows->SetInterstitionController(interstitions);
+    if (SettingsWindowController* settings = context.guiController->GetSettingsWindowController())
+        settings->SetInterstitionController(interstitions);
+    if (PlanetWindows* planetWindows = context.planetWindows.get()) {
+        planetWindows->CreaturesWindow().SetInterstitionController(interstitions);
+        planetWindows->CreaturesCatalogWindow().SetInterstitionController(interstitions);
+        planetWindows->UpgradesWindow().SetInterstitionController(interstitions);
+    }
+    if (RouletteWindowController* roulette = context.rouletteWindowController.get())
+        interstitions->TryShowAfter(roulette->Closed);
+}
+
+void PauseAds(StartUpContext& context, bool paused) {
+    if (context.ownAdsController != nullptr) context.ownAdsController->Pause(paused);
+    if (!paused && context.interstitionController != nullptr)
+        context.interstitionController->ResetInterstitionInterval();
+}
+
+}  // namespace game
