@@ -8,16 +8,15 @@
 
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/app/MainController.h"
 #include "game/autoplay/BotChoices.h"
-#include "game/data/Database.h"
 #include "game/economy/CurrencyController.h"
 #include "game/gui/Gui/Window.h"
 #include "game/screens/CreatureControl.h"
+#include "game/screens/EraButtonControl.h"
 #include "game/screens/PlanetControl.h"
 #include "game/screens/SelectEraControl.h"
 #include "game/screens/UpgradeControl.h"
@@ -32,6 +31,7 @@ constexpr int BackPressesBeforeStuck = 4;
 constexpr double RefusedMergePause = 8;  // game seconds
 constexpr int FreeSlotsKeptForEggs = 2;
 constexpr int FieldCapacity = 16;
+constexpr double EraStay = 5;  // game seconds on an era before the bot may switch again
 
 // Names of buttons that leave a window without spending anything, in the order they are tried.
 constexpr std::array<std::string_view, 9> WayOutNames{
@@ -64,6 +64,7 @@ void AutoplayBot::Step() {
         AnswerWindow(*window);
     } else {
         windowName.clear();
+        planetToPlay = nullptr;
         PlayField();
     }
 }
@@ -79,6 +80,7 @@ void AutoplayBot::AnswerWindow(Gui::Window& window) {
         scrolls = 0;
         bought = 0;
         tapped.clear();
+        planetToPlay = nullptr;
     }
     nextActionAt = Now() + ActionInterval;
     if (++windowSteps > StepsBeforeBackKey) {
@@ -120,7 +122,7 @@ void AutoplayBot::AnswerWindow(Gui::Window& window) {
 
 void AutoplayBot::BuyCreature(const engine::Node& window) {
     const int freeSlots = FieldCapacity - reader.Field().objects;
-    if (bought >= freeSlots - FreeSlotsKeptForEggs) {
+    if (bought >= freeSlots - FreeSlotsKeptForEggs || SavingForPlanet()) {
         if (!TapFirst(window, {"Panel/Close"})) PressBack(windowName);
         return;
     }
@@ -169,20 +171,20 @@ void AutoplayBot::BuyCreature(const engine::Node& window) {
 
 void AutoplayBot::BuyUpgrades(const engine::Node& window) {
     const BigInteger balance = SoftBalance();
-    std::string hardIcon;
-    if (MainController* main = Main(); main != nullptr && main->GetDatabase() != nullptr) {
-        hardIcon = main->GetDatabase()->CurrencyDatas().GetCurrencyData("Hard").Icon();
+    // Coin prices show the coin of the balance at the top; the rest cost crystals, which the
+    // bot keeps for spins.
+    const engine::Sprite* coin = nullptr;
+    if (const engine::Node* topPanel = reader.Panel("TopPanel")) {
+        if (const engine::Node* icon = topPanel->Find("Safe/Bar/Soft/Icon")) {
+            if (const auto* image = icon->GetComponent<engine::Image>()) coin = image->GetSprite();
+        }
     }
     for (const UpgradeControl* row : window.GetComponentsInChildren<UpgradeControl>()) {
         const engine::Node* buy = row->GetNode().Find("Buy");
-        if (buy == nullptr || tapped.contains(buy)) continue;
-        const auto* icon = row->GetNode().Find("Buy/Icon") != nullptr
-                               ? row->GetNode().Find("Buy/Icon")->GetComponent<engine::Image>()
-                               : nullptr;
-        if (icon != nullptr && icon->GetSprite() != nullptr &&
-            icon->GetSprite()->Name() == hardIcon) {
-            continue;  // crystals are kept for spins
-        }
+        const engine::Node* icon = row->GetNode().Find("Buy/Icon");
+        if (buy == nullptr || icon == nullptr || tapped.contains(buy)) continue;
+        const auto* image = icon->GetComponent<engine::Image>();
+        if (image == nullptr || coin == nullptr || image->GetSprite() != coin) continue;
         const std::optional<BigInteger> price =
             BotChoices::ShownAmount(ScreenReader::TextAt(row->GetNode(), "Buy/Label"));
         if (price && BotChoices::CanPay(balance, *price) && TapOnce(*buy)) {
@@ -194,31 +196,40 @@ void AutoplayBot::BuyUpgrades(const engine::Node& window) {
 }
 
 void AutoplayBot::UseMap(const engine::Node& window) {
-    const BigInteger balance = SoftBalance();
-    const std::vector<PlanetControl*> planets = window.GetComponentsInChildren<PlanetControl>();
-    const PlanetControl* newestOwned = nullptr;
-    for (const PlanetControl* planet : planets) {
-        if (!planet->IsLocked()) {
-            newestOwned = planet;
-            continue;
+    // A planet earns only while it is on screen: the one just bought is played at once.
+    if (planetToPlay != nullptr) {
+        const std::optional<engine::Vector2> point = reader.Reachable(*planetToPlay);
+        planetToPlay = nullptr;
+        if (point) {
+            Tap(*point);
+            return;
         }
+    }
+    const BigInteger balance = SoftBalance();
+    const engine::Node* cheapest = nullptr;
+    BigInteger cheapestPrice;
+    for (const PlanetControl* planet : window.GetComponentsInChildren<PlanetControl>()) {
+        if (!planet->IsLocked()) continue;
         const std::optional<BigInteger> price = BotChoices::ShownAmount(
             ScreenReader::TextAt(planet->GetNode(), "PlanetGroup/Locked/Price/Label"));
         const engine::Node* button = planet->GetNode().Find("PlanetGroup/Button");
-        if (price && button != nullptr && BotChoices::CanPay(balance, *price) && TapOnce(*button)) {
-            ++activity.planetsBought;
-            return;
+        if (!price || button == nullptr || !BotChoices::CanPay(balance, *price)) continue;
+        if (cheapest == nullptr || *price < cheapestPrice) {
+            cheapest = button;
+            cheapestPrice = *price;
         }
-        break;  // planets are bought in their order
     }
-    // A planet earns only while it is on screen: play on the newest one.
-    if (newestOwned != nullptr && !newestOwned->IsSelected()) {
-        if (const engine::Node* button = newestOwned->GetNode().Find("PlanetGroup/Button")) {
-            if (const std::optional<engine::Vector2> point = reader.Reachable(*button)) {
-                Tap(*point);
-                return;
-            }
-        }
+    nextPlanetPrice.reset();
+    for (const PlanetControl* planet : window.GetComponentsInChildren<PlanetControl>()) {
+        if (!planet->IsLocked()) continue;
+        const std::optional<BigInteger> price = BotChoices::ShownAmount(
+            ScreenReader::TextAt(planet->GetNode(), "PlanetGroup/Locked/Price/Label"));
+        if (price && (!nextPlanetPrice || *price < *nextPlanetPrice)) nextPlanetPrice = price;
+    }
+    if (cheapest != nullptr && TapOnce(*cheapest)) {
+        ++activity.planetsBought;
+        planetToPlay = cheapest;
+        return;
     }
     if (Now() >= missionsDueAt && TapFirst(window, {"Safe/Header/Missions"})) {
         missionsDueAt = Now() + 120;
@@ -320,9 +331,14 @@ void AutoplayBot::PlayField() {
         Tap(field.landedEggs.front());
         return;
     }
+    if (SwitchEra(field)) return;
     const bool room = FieldCapacity - field.objects > FreeSlotsKeptForEggs;
     if (room && OpenMenu("Safe/Bottom/Main/Creatures", shopDueAt, 10)) return;
     if (OpenMenu("Safe/Bottom/Main/Upgrades", upgradesDueAt, 45)) return;
+    // Saving up: the map is looked at as soon as the planet can be paid.
+    if (SavingForPlanet() && BotChoices::CanPay(SoftBalance(), *nextPlanetPrice)) {
+        mapDueAt = std::min(mapDueAt, now);
+    }
     if (OpenMenu("Safe/Bottom/Main/Map", mapDueAt, 60)) return;
     if (now >= rouletteDueAt) {
         rouletteDueAt = now + 90;
@@ -340,6 +356,34 @@ void AutoplayBot::PlayField() {
         // Coins for a touch: the bot taps its creatures in turn.
         Tap(field.creatures[tapTurn++ % field.creatures.size()].position);
     }
+}
+
+bool AutoplayBot::SwitchEra(const FieldSnapshot& field) {
+    const double now = Now();
+    if (now < eraSwitchDueAt) return false;
+    const engine::Node* panel = reader.Panel("EraPanel");
+    if (panel == nullptr) return false;
+    std::vector<const EraButtonControl*> others;
+    for (const EraButtonControl* era : panel->GetComponentsInChildren<EraButtonControl>()) {
+        if (!era->IsSelected() && reader.Reachable(era->GetNode())) others.push_back(era);
+    }
+    if (others.empty()) return false;
+    // An era whose field is full shows a sign: its creatures wait to be merged.
+    for (const EraButtonControl* era : others) {
+        const engine::Node* attention = era->GetNode().FindChild("Attention");
+        if (attention != nullptr && attention->ActiveInHierarchy()) {
+            eraSwitchDueAt = now + EraStay;
+            Tap(*reader.Reachable(era->GetNode()));
+            return true;
+        }
+    }
+    // Nothing left to do here but tapping: look after the other eras in turn.
+    const bool idle = field.landedEggs.empty() && field.boxes.empty();
+    if (!idle || now < eraIdleSwitchDueAt) return false;
+    eraSwitchDueAt = now + EraStay;
+    eraIdleSwitchDueAt = now + EraStay * 3;
+    Tap(*reader.Reachable(others[eraTurn++ % others.size()]->GetNode()));
+    return true;
 }
 
 bool AutoplayBot::OpenMenu(std::string_view path, double& dueAt, double interval) {
@@ -387,6 +431,15 @@ void AutoplayBot::Tap(engine::Vector2 position) {
 void AutoplayBot::Drag(engine::Vector2 from, engine::Vector2 to) {
     gesture = PointerGesture::Drag(from, to);
     nextActionAt = Now() + ActionInterval;
+}
+
+bool AutoplayBot::SavingForPlanet() const {
+    MainController* main = Main();
+    if (!nextPlanetPrice || main == nullptr || main->GetCurrencyController() == nullptr) {
+        return false;
+    }
+    const BigInteger income = main->GetCurrencyController()->SoftCurrencyIncome().Value();
+    return *nextPlanetPrice <= income * BigInteger(static_cast<int>(PlanetSavingSeconds));
 }
 
 MainController* AutoplayBot::Main() const { return app.GetScene().FindComponent<MainController>(); }

@@ -49,6 +49,8 @@ class AutoplayBot final {
 public:
     // Game seconds between two of the bot's actions: a quick player, about two touches a second.
     static constexpr double ActionInterval = 0.45;
+    // Creatures are no longer bought once the next planet costs at most this much income.
+    static constexpr double PlanetSavingSeconds = 15 * 60;
 
     explicit AutoplayBot(engine::App& app);
 
@@ -73,6 +75,9 @@ private:
     // Field
     void PlayField();
     bool OpenMenu(std::string_view path, double& dueAt, double interval);
+    // Goes to an era whose full field waits for merges, or, with nothing to do here, to the
+    // next era in turn.
+    bool SwitchEra(const FieldSnapshot& field);
     void NoteMergeOutcome();
     void FollowMergeTarget();
 
@@ -81,6 +86,7 @@ private:
     bool TapOnce(const engine::Node& node);  // each button once per visit of a window
     MainController* Main() const;
     BigInteger SoftBalance() const;
+    bool SavingForPlanet() const;
     double Now() const;
 
     engine::App& app;
@@ -96,6 +102,8 @@ private:
     int scrolls = 0;
     int bought = 0;
     std::set<const engine::Node*> tapped;
+    const engine::Node* planetToPlay = nullptr;  // bought on the map just now
+    std::optional<BigInteger> nextPlanetPrice;   // the cheapest planet seen on the map
 
     // Menus are opened now and then, not on every free moment.
     double shopDueAt = 4;
@@ -103,6 +111,9 @@ private:
     double mapDueAt = 60;
     double missionsDueAt = 120;
     double rouletteDueAt = 90;
+    double eraSwitchDueAt = 0;
+    double eraIdleSwitchDueAt = 0;
+    std::size_t eraTurn = 0;
 
     // A merge is checked right after the drag: when the dragged creature still stands there
     // its look is left alone for a while (the last creature of an era, a full next era).

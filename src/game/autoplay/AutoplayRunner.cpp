@@ -58,6 +58,9 @@ int AutoplayRunner::Run() {
         }
     }
     recorder.SetWallSeconds(MillisecondsSince(started) / 1000);
+    if (const MainController* main = app.GetScene().FindComponent<MainController>()) {
+        recorder.NoteFieldsAtEnd(*main);
+    }
     WriteOutputs();
     return 0;
 }

@@ -32,6 +32,9 @@ struct PacingRecord {
     };
 
     std::vector<Milestone> milestones;
+    // At the end: each opened era of each planet and the creatures on its field, such as
+    // "Era_Ocean on Planet_Terra: Unit_Shark x2, Unit_Octopus x1".
+    std::vector<std::string> fieldsAtEnd;
     std::vector<EconomySample> economy;
     std::vector<SoakSample> soak;
     double gameSeconds = 0;       // played so far

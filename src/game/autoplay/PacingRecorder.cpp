@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/app/MainController.h"
 #include "game/autoplay/ProcessMemory.h"
@@ -12,6 +14,11 @@
 #include "game/data/PlanetData.h"
 #include "game/economy/CurrencyController.h"
 #include "game/foundation/BigInteger.h"
+#include "game/states/EraState.h"
+#include "game/states/GameStates.h"
+#include "game/states/PlanetState.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/UnitState.h"
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
@@ -81,6 +88,35 @@ void PacingRecorder::NoteMilestones(const MainController& main) {
                                          planetId, record.gameSeconds});
         }
         seen = std::max(seen, opened);
+    }
+}
+
+void PacingRecorder::NoteFieldsAtEnd(const MainController& main) {
+    record.fieldsAtEnd.clear();
+    const PrefsGameStatesProvider* states = main.GameStatesProvider();
+    if (states == nullptr) return;
+    for (const auto& planet : states->States().PlanetStates()) {
+        for (const auto& era : planet->EraStates()) {
+            // In the order they first appear, with how many stand there.
+            std::vector<std::pair<std::string, int>> counts;
+            for (const auto& unit : era->UnitStates()) {
+                auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) {
+                    return entry.first == unit->DataId();
+                });
+                if (found == counts.end()) {
+                    counts.emplace_back(unit->DataId(), unit->Count().Value());
+                } else {
+                    found->second += unit->Count().Value();
+                }
+            }
+            std::string line = era->DataId() + " on " + planet->DataId() + ":";
+            for (std::size_t index = 0; index < counts.size(); ++index) {
+                line += (index == 0 ? " " : ", ") + counts[index].first + " x" +
+                        std::to_string(counts[index].second);
+            }
+            if (counts.empty()) line += " empty";
+            record.fieldsAtEnd.push_back(std::move(line));
+        }
     }
 }
 

@@ -23,6 +23,8 @@ public:
     // After each frame: the frame's game seconds and the wall milliseconds its step took.
     void Observe(const MainController& main, double frameGameSeconds, double frameMilliseconds);
     void SetWallSeconds(double seconds) { record.wallSeconds = seconds; }
+    // Writes down what stands on every field, from the saved game.
+    void NoteFieldsAtEnd(const MainController& main);
     const PacingRecord& Record() const { return record; }
 
     // log10 of a non-negative amount; -1 for zero.

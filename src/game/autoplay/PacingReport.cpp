@@ -78,6 +78,9 @@ std::string PacingReport::Text(const PacingRecord& record, const BotActivity& ac
                             Amount(last.incomeLog10), Amount(last.balanceLog10), last.highestLevel);
     }
 
+    if (!record.fieldsAtEnd.empty()) text += "\nFields at the end\n";
+    for (const std::string& field : record.fieldsAtEnd) text += "  " + field + "\n";
+
     const double fullShare =
         record.gameSeconds > 0 ? 100.0 * record.fieldFullSeconds / record.gameSeconds : 0;
     text += fmt::format("\nField full: {:.1f} % of the game time, {} times\n", fullShare,

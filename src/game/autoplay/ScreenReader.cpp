@@ -1,6 +1,7 @@
 #include "game/autoplay/ScreenReader.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/app/App.h"
@@ -106,25 +107,45 @@ FieldSnapshot ScreenReader::Field() const {
     field.objects =
         static_cast<int>(era->Units().size() + era->Eggs().size() + era->Boxes().size());
     for (const UnitView* unit : era->Units()) {
-        const std::optional<engine::Vector2> point = WorldToScreen(unit->Position());
-        if (!point || !TouchReaches(*point, unit->GetNode())) continue;
-        field.creatures.push_back({unit, unit->GetSprite(), *point, unit->IsCombining()});
+        const std::optional<engine::Vector2> point = AimAt(unit->Position(), unit->GetNode());
+        if (point)
+            field.creatures.push_back({unit, unit->GetSprite(), *point, unit->IsCombining()});
     }
     for (const EggView* egg : era->Eggs()) {
         if (egg->IsFalling()) continue;
-        const std::optional<engine::Vector2> point = WorldToScreen(egg->Position());
-        if (point && TouchReaches(*point, egg->GetNode())) field.landedEggs.push_back(*point);
+        if (const auto point = AimAt(egg->Position(), egg->GetNode())) {
+            field.landedEggs.push_back(*point);
+        }
     }
     for (const BoxView* box : era->Boxes()) {
-        const std::optional<engine::Vector2> point = WorldToScreen(box->Position());
-        if (point && TouchReaches(*point, box->GetNode())) field.boxes.push_back(*point);
+        if (const auto point = AimAt(box->Position(), box->GetNode()))
+            field.boxes.push_back(*point);
     }
     if (const FlyingChestView* chest = era->FlyingChest();
         chest != nullptr && chest->GetNode().ActiveInHierarchy()) {
-        const std::optional<engine::Vector2> point = WorldToScreen(chest->Position());
-        if (point && TouchReaches(*point, chest->GetNode())) field.chest = point;
+        field.chest = AimAt(chest->Position(), chest->GetNode());
     }
     return field;
+}
+
+std::optional<engine::Vector2> ScreenReader::AimAt(engine::Vector2 world,
+                                                   const engine::Node& node) const {
+    const std::optional<engine::Vector2> centre = WorldToScreen(world);
+    if (!centre) return std::nullopt;
+    if (TouchReaches(*centre, node)) return centre;
+    // A thin or hollow picture (a worm, a ring) has nothing to touch at its centre: a finger
+    // goes for its body, somewhere around it.
+    constexpr std::array<float, 3> Rings{12, 24, 36};
+    constexpr int Directions = 8;
+    for (float ring : Rings) {
+        for (int direction = 0; direction < Directions; ++direction) {
+            const float angle = 6.2831853f * static_cast<float>(direction) / Directions;
+            const engine::Vector2 point{centre->x + ring * std::cos(angle),
+                                        centre->y + ring * std::sin(angle)};
+            if (TouchReaches(point, node)) return point;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<engine::Vector2> ScreenReader::ScreenPointOfUi(const engine::Node& node) const {

@@ -66,6 +66,8 @@ public:
 private:
     std::optional<engine::Vector2> ScreenPointOfUi(const engine::Node& node) const;
     std::optional<engine::Vector2> WorldToScreen(engine::Vector2 world) const;
+    // Where a touch reaches the world object at `world`: its centre or a point around it.
+    std::optional<engine::Vector2> AimAt(engine::Vector2 world, const engine::Node& node) const;
     bool TouchReaches(engine::Vector2 screenPoint, const engine::Node& node) const;
 
     engine::App& app;
