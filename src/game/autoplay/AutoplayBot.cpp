@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "engine/app/App.h"
@@ -413,7 +414,7 @@ void AutoplayBot::NoteMergeOutcome() {
 }
 
 void AutoplayBot::FollowMergeTarget() {
-    if (!pendingMerge || gesture->Frames().size() > 2) return;
+    if (!pendingMerge || gesture->Frames().size() > 1) return;
     // Creatures wander: the release goes where the target is now.
     for (const FieldCreature& creature : reader.Field().creatures) {
         if (creature.id == pendingMerge->target && creature.look == pendingMerge->look) {
@@ -429,7 +430,11 @@ void AutoplayBot::Tap(engine::Vector2 position) {
 }
 
 void AutoplayBot::Drag(engine::Vector2 from, engine::Vector2 to) {
-    gesture = PointerGesture::Drag(from, to);
+    // A swipe takes a finger about the same game time whatever the clock's speed.
+    const double frame = std::max(1e-3, static_cast<double>(app.GetTime().DeltaTime()));
+    const int slideFrames =
+        std::clamp(static_cast<int>(std::lround(SwipeSeconds / frame)) - 1, 0, 8);
+    gesture = PointerGesture::Drag(from, to, slideFrames);
     nextActionAt = Now() + ActionInterval;
 }
 

@@ -49,6 +49,8 @@ class AutoplayBot final {
 public:
     // Game seconds between two of the bot's actions: a quick player, about two touches a second.
     static constexpr double ActionInterval = 0.45;
+    // Game seconds a drag from one creature to another takes.
+    static constexpr double SwipeSeconds = 0.3;
     // Creatures are no longer bought once the next planet costs at most this much income.
     static constexpr double PlanetSavingSeconds = 15 * 60;
 

@@ -21,13 +21,13 @@ PointerGesture PointerGesture::Drag(engine::Vector2 from, engine::Vector2 to, in
     const engine::Vector2 hold =
         length > HoldDistance ? from + way * (HoldDistance / length) : from;
     gesture.frames.push_back({{Phase::Down, from}, {Phase::Move, hold}});
-    const int steps = slideFrames < 1 ? 1 : slideFrames;
-    for (int step = 1; step <= steps; ++step) {
-        const float part = static_cast<float>(step) / static_cast<float>(steps);
+    for (int step = 1; step <= slideFrames; ++step) {
+        const float part = static_cast<float>(step) / static_cast<float>(slideFrames);
         gesture.frames.push_back({{Phase::Move, hold + (to - hold) * part}});
     }
-    // The release comes a frame after the last move, once the dragged thing stands there.
-    gesture.frames.push_back({{Phase::Up, to}});
+    // Without slide frames the whole swipe fits in the frame of the press.
+    if (slideFrames <= 0) gesture.frames.back().push_back({Phase::Move, to});
+    gesture.frames.back().push_back({Phase::Up, to});
     return gesture;
 }
 

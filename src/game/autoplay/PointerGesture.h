@@ -26,7 +26,8 @@ public:
     static constexpr float HoldDistance = 14;
 
     static PointerGesture Tap(engine::Vector2 position);
-    // `slideFrames` frames of movement between the press and the release.
+    // `slideFrames` frames of movement after the press, the last one with the release; with
+    // none, press, slide and release share one frame (a long frame of a fast clock).
     static PointerGesture Drag(engine::Vector2 from, engine::Vector2 to, int slideFrames = 1);
 
     // Moves where the gesture ends (the creature it drags to walked on): the samples still to
