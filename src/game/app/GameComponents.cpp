@@ -9,6 +9,7 @@
 #include "game/layout/LayoutComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/missions/MissionsComponents.h"
+#include "game/offers/OffersComponents.h"
 #include "game/roulette/RouletteComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/services/ServicesComponents.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterScreensComponents(registry);
     RegisterMissionsComponents(registry);
     RegisterStoreComponents(registry);
+    RegisterOffersComponents(registry);
     RegisterAdsComponents(registry);
     RegisterRouletteComponents(registry);
     RegisterServicesComponents(registry);

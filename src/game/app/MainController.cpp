@@ -21,6 +21,7 @@
 #include "game/localization/LocalizationStartUp.h"
 #include "game/missions/MissionsManager.h"
 #include "game/missions/MissionsStartUp.h"
+#include "game/offers/OffersStartUp.h"
 #include "game/roulette/RouletteStartUp.h"
 #include "game/screens/PlanetWindowsStartUp.h"
 #include "game/screens/ScreensStartUp.h"
@@ -97,6 +98,7 @@ engine::Routine MainController::StartUp() {
     CreateAds(*context);
     StartPurchaseService(*context);
     while (context->waitingPurchaseService) co_await engine::NextFrame{};
+    CreateOffers(*context);
     CreatePurchaseGrants(*context);
     FollowAdvertisementsSwitch(*context);
     WatchSaveFailures(*context);
@@ -109,6 +111,7 @@ engine::Routine MainController::StartUp() {
     OfferStoreVideos(*context);
     CreateMainScreens(*context);
     CreateUniverse(*context);
+    OpenOfferWindows(*context);
     CreateMissionsStates(*context);
     CreateMissions(*context);
     ConnectAdsToUniverse(*context);

@@ -103,6 +103,11 @@ class UnitAIFactory;
 class UniverseController;
 class UserFlowController;
 class AdvertisementsSwitch;
+class EraPanelOfferIcons;
+class OfferWindows;
+class OffersController;
+class SpinMasterOfferHook;
+class UnitLevelOffers;
 class PurchaseConfirmationWindowController;
 class PurchaseGrants;
 class PurchaseManager;
@@ -205,6 +210,10 @@ struct StartUpContext {
     std::unique_ptr<PurchaseManager> purchaseManager;
     bool waitingPurchaseService = false;
     engine::Subscription storeLanguageChanged;  // prices follow the language
+    // The timed offers, and what starts them at a creature level and after the last spin.
+    std::unique_ptr<OffersController> offersController;
+    std::unique_ptr<UnitLevelOffers> unitLevelOffers;
+    std::unique_ptr<SpinMasterOfferHook> spinMasterOfferHook;
     std::unique_ptr<AdvertisementsSwitch> advertisementsSwitch;
     std::unique_ptr<PurchaseGrants> purchaseGrants;
     // The market, VIP, piggy-bank, shortfall and daily VIP reward windows.
@@ -231,6 +240,9 @@ struct StartUpContext {
     std::unique_ptr<UnitAIFactory> unitAIs;  // the level's wandering, for every creature
     std::unique_ptr<UniverseController> universeController;
     std::unique_ptr<TopPanelController> topPanelController;  // on the universe's boosters
+    // The offer dialogs and the era panel's offer icons.
+    std::unique_ptr<OfferWindows> offerWindows;
+    std::unique_ptr<EraPanelOfferIcons> eraPanelOfferIcons;
     std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
     std::unique_ptr<PossibleRewardToRewardConverter> possibleRewardConverter;
     std::unique_ptr<MissionController> missionController;

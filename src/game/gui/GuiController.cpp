@@ -14,6 +14,7 @@
 #include "game/missions/MissionRewardWindowController.h"
 #include "game/missions/MissionsManager.h"
 #include "game/missions/SelectMissionWindowController.h"
+#include "game/offers/IOfferWindows.h"
 #include "game/roulette/RouletteWindowController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/MoneyIncomeController.h"
@@ -229,6 +230,30 @@ void GuiController::ShowDailyVipRewardWindow() {
 
 void GuiController::ShowMoreGoldWindow() {
     if (StoreReady(storeWindows)) storeWindows->ShowMoreGoldWindow();
+}
+
+void GuiController::ShowSpinMasterOfferWindow(const SpinMasterOfferWindowModel& model) {
+    if (offerWindows == nullptr) {
+        spdlog::warn("The offers are not ready yet");
+        return;
+    }
+    offerWindows->ShowSpinMasterOfferWindow(model);
+}
+
+void GuiController::ShowStarterKitOfferWindow(const StarterKitOfferWindowModel& model) {
+    if (offerWindows == nullptr) {
+        spdlog::warn("The offers are not ready yet");
+        return;
+    }
+    offerWindows->ShowStarterKitOfferWindow(model);
+}
+
+void GuiController::ShowMultiplyBonusOfferWindow(const MultiplyBonusOfferWindowModel& model) {
+    if (offerWindows == nullptr) {
+        spdlog::warn("The offers are not ready yet");
+        return;
+    }
+    offerWindows->ShowMultiplyBonusOfferWindow(model);
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@ class GuiController;
 class Window;
 }  // namespace Gui
 
+class IOfferWindows;
 class IStoreWindows;
 class LoaderWindowController;
 class MissionsManager;
@@ -65,6 +66,8 @@ public:
     // The store's windows, set by the store's start-up; they are opened through it from then on
     // (before that, a request is logged and skipped).
     void SetStoreWindows(IStoreWindows* windows) { storeWindows = windows; }
+    // The offer dialogs, set by the offers' start-up (before that, a request is logged).
+    void SetOfferWindows(IOfferWindows* windows) { offerWindows = windows; }
     void SetSettingsWindowController(std::unique_ptr<SettingsWindowController> controller);
     SettingsWindowController* GetSettingsWindowController() const {
         return settingsWindowController.get();
@@ -93,6 +96,9 @@ public:
     MissionRewardWindowController& ShowMissionRewardWindow(
         const std::vector<std::unique_ptr<RewardBase>>& rewards) override;
     RouletteWindowController* ShowRoulette() override;
+    void ShowSpinMasterOfferWindow(const SpinMasterOfferWindowModel& model) override;
+    void ShowStarterKitOfferWindow(const StarterKitOfferWindowModel& model) override;
+    void ShowMultiplyBonusOfferWindow(const MultiplyBonusOfferWindowModel& model) override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
     // The notice of the caller's controller, its model loaded already; nothing while that
@@ -126,6 +132,7 @@ private:
     std::unique_ptr<MissionRewardWindowController> missionRewardWindowController;
     MissionsManager* missionsManager = nullptr;
     IStoreWindows* storeWindows = nullptr;
+    IOfferWindows* offerWindows = nullptr;
     PlanetWindows* planetWindows = nullptr;
     std::unique_ptr<SettingsWindowController> settingsWindowController;
     RouletteWindowController* rouletteWindowController = nullptr;

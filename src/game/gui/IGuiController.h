@@ -17,6 +17,9 @@ class SelectMissionWindowController;
 struct CurrencyValue;
 class RouletteWindowController;
 struct LoaderWindowModel;
+struct MultiplyBonusOfferWindowModel;
+struct SpinMasterOfferWindowModel;
+struct StarterKitOfferWindowModel;
 struct SelectMissionWindowModel;
 
 // What the objects that open only a few windows hold of the game's window facade. Each window
@@ -64,6 +67,10 @@ public:
     // The slot machine for the selected planet; the era panel's roulette button opens it. An
     // open one is kept as it is. None when the roulette is not part of the game yet.
     virtual RouletteWindowController* ShowRoulette() = 0;
+    // The offer dialogs for a running offer; one open for that offer already stays.
+    virtual void ShowSpinMasterOfferWindow(const SpinMasterOfferWindowModel& model) = 0;
+    virtual void ShowStarterKitOfferWindow(const StarterKitOfferWindowModel& model) = 0;
+    virtual void ShowMultiplyBonusOfferWindow(const MultiplyBonusOfferWindowModel& model) = 0;
 };
 
 }  // namespace game

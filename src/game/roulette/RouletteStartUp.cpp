@@ -7,6 +7,7 @@
 #include "game/foundation/Random.h"
 #include "game/gui/GuiController.h"
 #include "game/level/InputController.h"
+#include "game/offers/SpinMasterOfferHook.h"
 #include "game/roulette/RouletteSounds.h"
 #include "game/roulette/RouletteWindowController.h"
 #include "game/services/AudioManager.h"
@@ -35,7 +36,7 @@ void CreateRouletteWindow(StartUpContext& context) {
             .resources = context.app.GetResources(),
             .sounds = context.rouletteSounds.get(),
             .vibration = context.vibrationController.get(),
-            .spinMasterOffer = nullptr,
+            .spinMasterOffer = context.spinMasterOfferHook.get(),
         });
     context.guiController->SetRouletteWindowController(context.rouletteWindowController.get());
 }

@@ -20,6 +20,7 @@ namespace game {
 void RouletteWindow::BindProperties(engine::PropertyBinder& binder) {
     DialogWindowBase::BindProperties(binder);
     binder.Reference("spinButton", spinButton);
+    binder.Reference("offerParent", offerParent);
     binder.Reference("spinCountText", spinCountText);
     binder.Reference("spinCountSlider", spinCountSlider);
     binder.Reference("recoverGroup", recoverGroup);

@@ -35,6 +35,8 @@ public:
     RouletteSlotsControl& Slots() const { return *slots; }
     RouletteVfxController& Vfx() const { return *vfxController; }
     RouletteLights& Lights() const { return *lights; }
+    // Where the icon of a running spin master offer goes.
+    engine::Node& OfferParent() const { return *offerParent; }
 
     // "3/5" and the bar.
     void SetSpinCount(int count, int maxCount);
@@ -49,7 +51,7 @@ public:
 
     // "spinButton", "spinCountText", "spinCountSlider", "recoverGroup", "recoverText",
     // "recoverTimeText", "hardPriceGroup", "hardPriceText", "slots", "vfxController",
-    // "lights", and the dialog's "closeButtons".
+    // "lights", "offerParent", and the dialog's "closeButtons".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -69,6 +71,7 @@ private:
     RouletteSlotsControl* slots = nullptr;
     RouletteVfxController* vfxController = nullptr;
     RouletteLights* lights = nullptr;
+    engine::Node* offerParent = nullptr;
     engine::Subscription languageChanged;
     int recoverCount = 0;
     int shownSeconds = -1;

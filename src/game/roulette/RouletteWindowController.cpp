@@ -127,9 +127,12 @@ void RouletteWindowController::InternalConnectView(RouletteWindow& view) {
     spinning = false;
     canStartSpinning = true;
     view.Lights().SetMode(RouletteLights::Mode::Idle);
+    if (services.spinMasterOffer != nullptr)
+        services.spinMasterOffer->ConnectOfferIcon(view, view.OfferParent());
 }
 
 void RouletteWindowController::InternalDisconnectView(RouletteWindow& view) {
+    if (services.spinMasterOffer != nullptr) services.spinMasterOffer->DisconnectOfferIcon();
     spinChanged.Reset();
     pressBegan.Reset();
     pressed.Reset();

@@ -13,6 +13,7 @@
 #include "game/screens/BoosterTimerControl.h"
 #include "game/screens/EggTimerControl.h"
 #include "game/screens/EraButtonControl.h"
+#include "game/screens/IEraPanelOfferIcons.h"
 #include "game/screens/NotificationButton.h"
 #include "game/screens/ScreenWindowSlots.h"
 #include "game/states/PlanetState.h"
@@ -31,6 +32,11 @@ EraPanelController::EraPanelController(const Database& database,
     : database(database), currencyController(currencyController), windowSlots(windowSlots) {}
 
 EraPanelController::~EraPanelController() = default;
+
+void EraPanelController::AttachOfferIcons(IEraPanelOfferIcons& icons) {
+    offerIcons = &icons;
+    multiplyIconsChanged = icons.MultiplyIconsChanged.Subscribe([this] { RefreshVipButton(); });
+}
 
 void EraPanelController::AttachUniverse(UniverseController& universe, const IVipStateReadOnly& vip,
                                         IInterstitionOffer* interstitions) {
@@ -150,11 +156,15 @@ void EraPanelController::InternalLoadModel(const EraPanelModel& model) {
         [this](const int& index) { OnMaxOpenedUnitIndexChanged(index); }));
     RefreshLevelButtons(*view, *planet, planet->MaxOpenedUnitIndex().Value());
     RefreshRouletteButton();
+    if (offerIcons != nullptr)
+        offerIcons->ShowOfferIcons(*view, view->LeftOffersParent(), view->RightOffersParent(),
+                                   *planet);
     RefreshVipButton();
 }
 
 void EraPanelController::InternalUnloadModel(const EraPanelModel& model) {
     modelSubscriptions.clear();
+    if (offerIcons != nullptr) offerIcons->HideOfferIcons();
     EraPanelView* view = View();
     for (const std::unique_ptr<EraControllerButtonPair>& pair : eraControllerButtonPairs) {
         pair->canSpawn.Reset();
@@ -272,8 +282,12 @@ void EraPanelController::RefreshRouletteButton() {
 }
 
 void EraPanelController::RefreshVipButton() {
-    if (EraPanelView* view = View())
-        view->VipButton().SetVisible(!vipState->IsSubscribed().Value());
+    EraPanelView* view = View();
+    if (view == nullptr) return;
+    // A multiply bonus of the planet on screen takes the VIP button's place.
+    const bool multiplyOffer = offerIcons != nullptr && Planet() != nullptr &&
+                               offerIcons->HasMultiplyOffer(Planet()->Data().Id());
+    view->VipButton().SetVisible(!vipState->IsSubscribed().Value() && !multiplyOffer);
 }
 
 void EraPanelController::OnMoreGoldClicked() {

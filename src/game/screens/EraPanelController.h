@@ -21,6 +21,7 @@ class Database;
 class EraButtonControl;
 class EraController;
 class ICurrencyController;
+class IEraPanelOfferIcons;
 class IInterstitionOffer;
 class IVipStateReadOnly;
 class UniverseController;
@@ -42,6 +43,8 @@ public:
     // `interstitions` (may be null) may show an advertisement after an era switch.
     void AttachUniverse(UniverseController& universe, const IVipStateReadOnly& vipState,
                         IInterstitionOffer* interstitions);
+    // The offer icons the panel shows for its planet (none: no icons); before the view connects.
+    void AttachOfferIcons(IEraPanelOfferIcons& icons);
     // The free area above the panel, for the creatures' wandering; none without a view.
     const engine::RectTransform* ConstraintAreaRect() const;
 
@@ -86,6 +89,8 @@ private:
     ScreenWindowSlots& windowSlots;
     UniverseController* universeController = nullptr;
     IInterstitionOffer* interstitionOffer = nullptr;
+    IEraPanelOfferIcons* offerIcons = nullptr;
+    engine::Subscription multiplyIconsChanged;
     BoosterController* moneyIncomeX2Booster = nullptr;
     BoosterController* moneyIncomeX4Booster = nullptr;
     BoosterController* eggTimerBooster = nullptr;

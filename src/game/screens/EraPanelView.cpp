@@ -32,6 +32,8 @@ void EraPanelView::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("eraButtonsParent", eraButtonsParent);
     binder.TemplateRef("eraButtonTemplate", eraButtonTemplate, true);
     binder.Reference("constraintAreaRect", constraintAreaRect);
+    binder.Reference("leftOffersParent", leftOffersParent);
+    binder.Reference("rightOffersParent", rightOffersParent);
     binder.Reference("flyingUnits", flyingUnits);
 }
 

@@ -58,6 +58,10 @@ public:
     NotificationButton& VipButton() const { return *vipButton; }
     // The free area above the panel, for the creatures' wandering.
     const engine::RectTransform& ConstraintAreaRect() const { return *constraintAreaRect; }
+    // Where the offer icons go: the starter kit's on the left, the multiply bonus's at the top
+    // of the right column (laid out by its group).
+    engine::Node& LeftOffersParent() const { return *leftOffersParent; }
+    engine::Node& RightOffersParent() const { return *rightOffersParent; }
 
     void SetSpinCount(int count);
     // The more-gold button offers doubling or, while doubling runs, quadrupling.
@@ -74,7 +78,7 @@ public:
 
     // See the template: the buttons, "timerControl", "creaturesBoosterTimer", "spinCountText",
     // "moreGoldText", "eraButtonsGroup", "eraButtonsParent", "eraButtonTemplate",
-    // "constraintAreaRect", "flyingUnits".
+    // "constraintAreaRect", "flyingUnits", "leftOffersParent", "rightOffersParent".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -97,6 +101,8 @@ private:
     engine::Node* eraButtonsParent = nullptr;
     const engine::Template* eraButtonTemplate = nullptr;
     engine::RectTransform* constraintAreaRect = nullptr;
+    engine::Node* leftOffersParent = nullptr;
+    engine::Node* rightOffersParent = nullptr;
     FlyingPicturePanel* flyingUnits = nullptr;
     std::unique_ptr<engine::SceneObjectPoolBase<EraButtonControl>> eraButtonPool;
     std::vector<engine::Subscription> subscriptions;

@@ -11,6 +11,7 @@
 #include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
 #include "game/level/InputController.h"
+#include "game/offers/OffersController.h"
 #include "game/states/GameStates.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
@@ -41,15 +42,6 @@ std::string PriceOf(const PurchaseManager& purchases, const std::string& product
     const platform::StoreProduct* product = purchases.GetProduct(productId);
     return product != nullptr ? product->localizedPriceString
                               : std::string(Constants::Purchase::NonPriceText);
-}
-
-bool StarterKitBought(GameStates& states, const OffersData& offers) {
-    for (const std::unique_ptr<OfferDataBase>& offer : offers.OfferDatas()) {
-        if (dynamic_cast<const StarterKitOfferData*>(offer.get()) == nullptr) continue;
-        for (const std::unique_ptr<OfferState>& state : states.OfferStates())
-            if (state->DataId() == offer->Id() && state->Buyed()) return true;
-    }
-    return false;
 }
 
 void LogSubscription(const platform::SubscriptionInfo& info) {
@@ -139,11 +131,15 @@ void StartPurchaseService(StartUpContext& context) {
 }
 
 void CreatePurchaseGrants(StartUpContext& context) {
-    GameStates& states = context.gameStatesProvider->States();
     const Database& database = *context.database;
+    // The starter kit counts as bought when the offers say so: its saved state, or the store's
+    // receipt of the one-time product.
+    const OffersController* offers = context.offersController.get();
     context.advertisementsSwitch = std::make_unique<AdvertisementsSwitch>(
-        *context.purchaseManager, *context.vipController,
-        [&states, &database] { return StarterKitBought(states, database.OffersData()); });
+        *context.purchaseManager, *context.vipController, [offers] {
+            return offers != nullptr &&
+                   offers->OfferWasBuyed(offers->GetStarterKitOfferData().Id());
+        });
     context.purchaseGrants = std::make_unique<PurchaseGrants>(
         *context.purchaseManager, database.MarketData(), *context.currencyController,
         *context.vipController, *context.advertisementsSwitch);

@@ -252,6 +252,8 @@ PlanetController& UniverseController::AddPlanetController(PlanetState& planetSta
 
 void UniverseController::OnNewUnitOpened(PlanetController& planet, int unitIndex) {
     const int level = unitIndex + 1;
+    if (IUnitLevelOffers* offers = context.windows.unitLevelOffers)
+        offers->UnitLevelReached(planet, unitIndex);
     if (level == context.database.InterstitionData().UnitLevelRequired() &&
         context.windows.ads != nullptr)
         context.windows.ads->ResetInterval();

@@ -1,0 +1,20 @@
+#include "game/offers/OffersComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/offers/MultiplyBonusOfferWindow.h"
+#include "game/offers/MultiplyOfferIconControl.h"
+#include "game/offers/OfferIconControl.h"
+#include "game/offers/SpinMasterOfferWindow.h"
+#include "game/offers/StarterKitOfferWindow.h"
+
+namespace game {
+
+void RegisterOffersComponents(engine::ComponentRegistry& registry) {
+    registry.Register<SpinMasterOfferWindow>("SpinMasterOfferWindow");
+    registry.Register<StarterKitOfferWindow>("StarterKitOfferWindow");
+    registry.Register<MultiplyBonusOfferWindow>("MultiplyBonusOfferWindow");
+    registry.Register<OfferIconControl>("OfferIconControl");
+    registry.Register<MultiplyOfferIconControl>("MultiplyOfferIconControl");
+}
+
+}  // namespace game
