@@ -32,7 +32,9 @@ constexpr int BackPressesBeforeStuck = 4;
 constexpr double RefusedMergePause = 8;  // game seconds
 constexpr int FreeSlotsKeptForEggs = 2;
 constexpr int FieldCapacity = 16;
-constexpr double EraStay = 5;  // game seconds on an era before the bot may switch again
+constexpr float DeafSpotReach = 8;    // pixels
+constexpr double DeafSpotPause = 30;  // game seconds
+constexpr double EraStay = 5;         // game seconds on an era before the bot may switch again
 
 // Names of buttons that leave a window without spending anything, in the order they are tried.
 constexpr std::array<std::string_view, 9> WayOutNames{
@@ -322,14 +324,15 @@ void AutoplayBot::PlayField() {
         Drag(dragged.position, target.position);
         return;
     }
-    if (!field.boxes.empty()) {
+    std::erase_if(deafSpots, [now](const DeafSpot& spot) { return spot.until <= now; });
+    if (const std::optional<engine::Vector2> box = FirstLive(field.boxes)) {
         ++activity.boxesOpened;
-        Tap(field.boxes.front());
+        TapLive(*box);
         return;
     }
-    if (!field.landedEggs.empty()) {
+    if (const std::optional<engine::Vector2> egg = FirstLive(field.landedEggs)) {
         ++activity.eggsCracked;
-        Tap(field.landedEggs.front());
+        TapLive(*egg);
         return;
     }
     if (SwitchEra(field)) return;
@@ -357,6 +360,37 @@ void AutoplayBot::PlayField() {
         // Coins for a touch: the bot taps its creatures in turn.
         Tap(field.creatures[tapTurn++ % field.creatures.size()].position);
     }
+}
+
+std::optional<engine::Vector2> AutoplayBot::FirstLive(
+    const std::vector<engine::Vector2>& points) const {
+    for (engine::Vector2 point : points) {
+        const bool deaf = std::any_of(
+            deafSpots.begin(), deafSpots.end(),
+            [&](const DeafSpot& spot) { return (spot.position - point).Length() < DeafSpotReach; });
+        if (!deaf) return point;
+    }
+    return std::nullopt;
+}
+
+void AutoplayBot::TapLive(engine::Vector2 point) {
+    // An egg or box that stays where it is after a few taps is left alone for a while, so one
+    // that does not answer cannot hold the bot up.
+    if (lastLiveTap && (*lastLiveTap - point).Length() < DeafSpotReach) {
+        if (++sameSpotTaps >= TapsBeforeDeaf) {
+            deafSpots.push_back({point, Now() + DeafSpotPause});
+            ++activity.unansweredTaps;
+            spdlog::warn(
+                "Autoplay: {} taps on an egg or box at ({:.0f}, {:.0f}) in a row; leaving that "
+                "spot alone for {:g} s",
+                TapsBeforeDeaf, point.x, point.y, DeafSpotPause);
+            sameSpotTaps = 0;
+        }
+    } else {
+        sameSpotTaps = 1;
+    }
+    lastLiveTap = point;
+    Tap(point);
 }
 
 bool AutoplayBot::SwitchEra(const FieldSnapshot& field) {

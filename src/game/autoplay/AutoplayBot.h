@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Vector2.h"
 #include "game/autoplay/PointerGesture.h"
@@ -35,7 +36,9 @@ struct BotActivity {
     int upgradesBought = 0;
     int planetsBought = 0;
     int windowsClosedByBackKey = 0;
-    int stuckWindows = 0;  // windows the bot could not leave with several back presses
+    int stuckWindows = 0;
+    int unansweredTaps = 0;  // eggs and boxes that stayed shut after several taps  // windows the
+                             // bot could not leave with several back presses
 };
 
 // A tireless player. Every frame it looks at the screen and, at a human pace of game time,
@@ -51,6 +54,8 @@ public:
     static constexpr double ActionInterval = 0.45;
     // Game seconds a drag from one creature to another takes.
     static constexpr double SwipeSeconds = 0.3;
+    // Taps in a row on one spot of an egg or box after which the bot leaves the spot alone.
+    static constexpr int TapsBeforeDeaf = 4;
     // Creatures are no longer bought once the next planet costs at most this much income.
     static constexpr double PlanetSavingSeconds = 15 * 60;
 
@@ -80,6 +85,9 @@ private:
     // Goes to an era whose full field waits for merges, or, with nothing to do here, to the
     // next era in turn.
     bool SwitchEra(const FieldSnapshot& field);
+    // The first point not near a spot that ignored the bot's taps.
+    std::optional<engine::Vector2> FirstLive(const std::vector<engine::Vector2>& points) const;
+    void TapLive(engine::Vector2 point);
     void NoteMergeOutcome();
     void FollowMergeTarget();
 
@@ -127,6 +135,13 @@ private:
     std::optional<PendingMerge> pendingMerge;
     std::map<const void*, double> refusedUntil;
     std::size_t tapTurn = 0;
+    struct DeafSpot {
+        engine::Vector2 position;
+        double until;
+    };
+    std::vector<DeafSpot> deafSpots;
+    std::optional<engine::Vector2> lastLiveTap;
+    int sameSpotTaps = 0;
 };
 
 }  // namespace game

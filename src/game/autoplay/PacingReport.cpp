@@ -86,12 +86,13 @@ std::string PacingReport::Text(const PacingRecord& record, const BotActivity& ac
     text += fmt::format("\nField full: {:.1f} % of the game time, {} times\n", fullShare,
                         record.fieldFullSpells);
     text += fmt::format(
-        "Bot: {} eggs cracked, {} merges tried ({} made), {} boxes opened, {} chests caught, {} "
-        "creatures, "
-        "{} upgrades and {} planets bought, {} back presses, {} windows it could not leave\n",
+        "Bot: {} eggs cracked, {} merges tried ({} made), {} boxes opened, {} chests caught, "
+        "{} creatures, {} upgrades and {} planets bought, {} back presses, {} windows it could "
+        "not leave, {} spots of eggs or boxes tapped {} times in a row and left alone\n",
         activity.eggsCracked, activity.mergesTried, activity.mergesMade, activity.boxesOpened,
         activity.chestsCaught, activity.creaturesBought, activity.upgradesBought,
-        activity.planetsBought, activity.windowsClosedByBackKey, activity.stuckWindows);
+        activity.planetsBought, activity.windowsClosedByBackKey, activity.stuckWindows,
+        activity.unansweredTaps, AutoplayBot::TapsBeforeDeaf);
 
     if (!record.soak.empty()) {
         const std::size_t half = record.soak.size() / 2;
