@@ -65,6 +65,8 @@ void AutoplayBot::Step() {
     if (Now() < nextActionAt) return;
     if (Gui::Window* window = reader.TopWindow()) {
         AnswerWindow(*window);
+        // A window still sliding in is looked at again a moment later.
+        if (!gesture && nextActionAt <= Now()) nextActionAt = Now() + ActionInterval;
     } else {
         windowName.clear();
         planetToPlay = nullptr;
@@ -85,7 +87,6 @@ void AutoplayBot::AnswerWindow(Gui::Window& window) {
         tapped.clear();
         planetToPlay = nullptr;
     }
-    nextActionAt = Now() + ActionInterval;
     if (++windowSteps > StepsBeforeBackKey) {
         PressBack(name);
         return;
@@ -460,7 +461,7 @@ void AutoplayBot::FollowMergeTarget() {
 
 void AutoplayBot::Tap(engine::Vector2 position) {
     gesture = PointerGesture::Tap(position);
-    nextActionAt = Now() + ActionInterval;
+    ScheduleNextAction();
 }
 
 void AutoplayBot::Drag(engine::Vector2 from, engine::Vector2 to) {
@@ -469,7 +470,7 @@ void AutoplayBot::Drag(engine::Vector2 from, engine::Vector2 to) {
     const int slideFrames =
         std::clamp(static_cast<int>(std::lround(SwipeSeconds / frame)) - 1, 0, 8);
     gesture = PointerGesture::Drag(from, to, slideFrames);
-    nextActionAt = Now() + ActionInterval;
+    ScheduleNextAction();
 }
 
 bool AutoplayBot::SavingForPlanet() const {
@@ -479,6 +480,12 @@ bool AutoplayBot::SavingForPlanet() const {
     }
     const BigInteger income = main->GetCurrencyController()->SoftCurrencyIncome().Value();
     return *nextPlanetPrice <= income * BigInteger(static_cast<int>(PlanetSavingSeconds));
+}
+
+void AutoplayBot::ScheduleNextAction() {
+    // Counted on from the last action's own time, so that on a fast clock, where actions can
+    // only fall on frames, they still come at their pace on average; a pause is not made up.
+    nextActionAt = std::max(nextActionAt, Now() - ActionInterval) + ActionInterval;
 }
 
 MainController* AutoplayBot::Main() const { return app.GetScene().FindComponent<MainController>(); }

@@ -91,6 +91,7 @@ private:
     void NoteMergeOutcome();
     void FollowMergeTarget();
 
+    void ScheduleNextAction();
     void Tap(engine::Vector2 position);
     void Drag(engine::Vector2 from, engine::Vector2 to);
     bool TapOnce(const engine::Node& node);  // each button once per visit of a window

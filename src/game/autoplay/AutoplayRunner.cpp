@@ -35,22 +35,30 @@ int AutoplayRunner::Run() {
     const float frameSeconds = options.timeScale / 60.0f;
     // Frames longer than the engine's cut are made up by its time scale, so both the frame
     // time and the in-game clock (which follows real time) run `timeScale` times faster.
-    app.GetTime().SetTimeScale(frameSeconds / std::min(frameSeconds, engine::App::MaxFrameSeconds));
+    const float scaleMakingUp = frameSeconds / std::min(frameSeconds, engine::App::MaxFrameSeconds);
     const double gameSeconds = options.gameMinutes * 60;
     spdlog::info("Autoplay: {:g} game minutes at time scale {:g}", options.gameMinutes,
                  options.timeScale);
     const Clock::time_point started = Clock::now();
     Clock::time_point nextShown = started;
     while (Record().gameSeconds < gameSeconds && !app.QuitRequested()) {
+        // Start-up waits for the network and the store on the wall clock, as on a phone: it
+        // runs at 60 frames a wall second, so the in-game clock does not race ahead meanwhile.
+        const MainController* before = app.GetScene().FindComponent<MainController>();
+        const bool loading = before == nullptr || before->IsLoading();
         const Clock::time_point frameStart = Clock::now();
-        app.StepFrames(1, frameSeconds);
+        app.GetTime().SetTimeScale(loading ? 1.0f : scaleMakingUp);
+        app.StepFrames(1, loading ? 1 / 60.0f : frameSeconds);
+        // Found again: a reload during the frame builds a new one.
         const MainController* main = app.GetScene().FindComponent<MainController>();
         if (main == nullptr) throw std::runtime_error("Autoplay: the scene has no main component");
         bot.Step();
         recorder.Observe(*main, frameSeconds, MillisecondsSince(frameStart));
-        if (options.drawEveryFrame) {
-            app.RenderFrame();
-            app.Graphics().Present();
+        if (options.drawEveryFrame || loading) {
+            if (options.drawEveryFrame) {
+                app.RenderFrame();
+                app.Graphics().Present();
+            }
             // 60 frames a second on the wall clock; after a stall the schedule starts anew.
             nextShown = std::max(nextShown + std::chrono::microseconds(16667),
                                  Clock::now() - std::chrono::microseconds(16667));
