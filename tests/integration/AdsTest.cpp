@@ -8,20 +8,30 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdVideoWindow.h"
+#include "game/ads/AdsButtonControl.h"
 #include "game/ads/AdsController.h"
 #include "game/ads/InterstitionController.h"
 #include "game/ads/WaitingAdsWindow.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/InterstitionData.h"
+#include "game/data/UnitData.h"
+#include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
+#include "game/screens/CreatureControl.h"
+#include "game/screens/CreaturesWindowView.h"
+#include "game/screens/PlanetWindows.h"
 #include "game/states/GameStates.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/StatesJsonTesting.h"
 #include "game/store/MarketWindow.h"
+#include "game/store/MarketWindowController.h"
 #include "game/store/MoreGoldWindow.h"
 #include "game/store/StoreWindows.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/world/BoosterController.h"
+#include "game/world/EraController.h"
+#include "game/world/PlanetController.h"
+#include "game/world/UnitController.h"
 #include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
 
@@ -77,6 +87,26 @@ protected:
     NoFillAdsTest() : AdsTest(platform::DesktopAdsOutcome::NoFill) {}
 };
 
+class NoServiceAdsTest : public AdsTest {
+protected:
+    NoServiceAdsTest() : AdsTest(platform::DesktopAdsOutcome::Unavailable) {}
+};
+
+TEST_F(NoServiceAdsTest, WithoutTheServiceNoVideoIsOfferedAndNoRequestCountsAsWatched) {
+    EXPECT_FALSE(Context().ownAdsController->HasService());
+    Main().GetGuiController()->ShowMoreGoldWindow();
+    app.StepFrames(2);
+    ASSERT_NE(Open<game::MoreGoldWindow>(), nullptr);
+    EXPECT_FALSE(Open<game::MoreGoldWindow>()->GetNode().Find("Panel/Claim")->ActiveSelf());
+    bool rewarded = false;
+    bool closed = false;
+    Context().adsController->ShowStoreAds([&] { rewarded = true; }, [&] { closed = true; });
+    app.StepFrames(2);
+    EXPECT_FALSE(rewarded);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Open<game::WaitingAdsWindow>(), nullptr);
+}
+
 TEST_F(WatchedAdsTest, AMoreGoldVideoPlaysOnTheStandInAndItsBoosterIsSavedWhenEarned) {
     ASSERT_TRUE(Context().ownAdsController->HasService());
     ASSERT_TRUE(Context().adsController->RewardedVideoAvailability().Value());
@@ -121,6 +151,58 @@ TEST_F(WatchedAdsTest, TheBackKeyClosesTheStandInEarlyAndNothingIsGranted) {
     EXPECT_EQ(Open<game::AdVideoWindow>(), nullptr);
     EXPECT_EQ(Open<game::WaitingAdsWindow>(), nullptr);
     EXPECT_FALSE(X2().TimeLeftMoreThenZero());
+}
+
+TEST_F(WatchedAdsTest, TheShopsNewestCreatureComesForAVideoAndItsButtonCountsDownAfterwards) {
+    Main().GetGuiController()->ShowCreaturesShop();
+    app.StepFrames(2);
+    game::CreaturesWindowView* shop = Open<game::CreaturesWindowView>();
+    ASSERT_NE(shop, nullptr);
+    const auto& ids = Context().planetWindows->CreaturesWindow().RowUnitIds();
+    ASSERT_FALSE(ids.empty());
+    const std::string id = ids.back();
+    game::CreatureControl* row = shop->VisibleControl(ids.size() - 1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->AdsButtonShown()) << "the newest row has it";
+    EXPECT_TRUE(row->AdsButton().IsReady());
+    EXPECT_EQ(row->AdsButton().ShownText(), "Free");
+
+    game::PlanetController& planet = Main().Universe()->CurrentPlanet();
+    game::EraController& era = *planet.GetEraControllerContainsUnitData(id);
+    auto ofKind = [&] {
+        return std::count_if(
+            era.Units().begin(), era.Units().end(),
+            [&](const game::UnitController* unit) { return unit->Data().Id() == id; });
+    };
+    const auto onField = ofKind();
+    const game::BigInteger soft = Main().GetCurrencyController()->SoftCurrency().Value();
+    const int bought = planet.State().GetUnitTotalBuyedCount(id);
+    Press(row->GetNode(), "IconSlot/Ads");
+    app.StepFrames(2);
+    ASSERT_NE(Open<game::AdVideoWindow>(), nullptr);
+    EXPECT_EQ(ofKind(), onField) << "nothing before the video ends";
+    EXPECT_GE(StepUntil([this] { return Open<game::AdVideoWindow>() == nullptr; }, 600), 0);
+    EXPECT_EQ(ofKind(), onField + 1);
+    const auto saved = store.GetString(game::PrefsGameStatesProvider::Key);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(game::testing::ToJson(*game::testing::ReadRoot<game::GameStates>(*saved)),
+              game::testing::ToJson(Context().gameStatesProvider->States()))
+        << "saved when earned";
+    EXPECT_EQ(Main().GetCurrencyController()->SoftCurrency().Value(), soft) << "nothing is paid";
+    EXPECT_EQ(planet.State().GetUnitTotalBuyedCount(id), bought) << "nor counted";
+
+    // The shop is still open; its video button waits out the rest of the ten seconds.
+    app.StepFrames(2);
+    row = shop->VisibleControl(ids.size() - 1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->AdsButton().IsReady());
+    EXPECT_EQ(row->AdsButton().ShownText(), "4 sec");
+    Screenshot("CreaturesWindowAdsButton.png");
+    app.StepFrames(60);
+    EXPECT_EQ(row->AdsButton().ShownText(), "3 sec");
+    app.StepFrames(200);
+    EXPECT_TRUE(row->AdsButton().IsReady());
+    EXPECT_EQ(row->AdsButton().ShownText(), "Free");
 }
 
 // Counts the interstitials asked for and passes every request on.
@@ -179,6 +261,13 @@ TEST_F(NoFillAdsTest, ClosingTheMarketTwiceWithinTheIntervalShowsOneInterstitial
         app.StepFrames(2);
         ASSERT_EQ(Open<game::MarketWindow>(), nullptr);
     };
+    // Closed by code (a purchase, another window): no interstitial.
+    Main().GetGuiController()->ShowMarket(game::MarketWindowSection::HARD_CURRENCY);
+    app.StepFrames(2);
+    Context().storeWindows->Market()->Close();
+    app.StepFrames(2);
+    EXPECT_EQ(counting.interstitions, 0);
+
     openAndClose(false);
     EXPECT_EQ(counting.interstitions, 1);
     // No video comes: the player closes the waiting window once it offers its button.

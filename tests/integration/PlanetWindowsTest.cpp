@@ -128,6 +128,10 @@ TEST_F(PlanetWindowsTest, TheShopSellsForTheFormulasPriceRaisesItAndDropsABoxOnT
     // The newest buyable creature, the row in sight on opening.
     const std::size_t last = ids.size() - 1;
     const std::string id = ids[last];
+    ASSERT_NE(shop->VisibleControl(last), nullptr);
+    EXPECT_TRUE(shop->VisibleControl(last)->AdsButtonShown()) << "a video gives the newest";
+    ASSERT_NE(shop->VisibleControl(last - 1), nullptr);
+    EXPECT_FALSE(shop->VisibleControl(last - 1)->AdsButtonShown()) << "and only the newest";
     const int index = Planet().GetGlobalUnitIndex(id);
     const game::PlanetData& planetData = Planet().Data();
     for (const bool hard : {false, true}) {

@@ -9,6 +9,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InfiniteScrollList.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -36,6 +37,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<ToggleGroup>("ToggleGroup");
     registry.Register<Slider>("Slider");
     registry.Register<ScrollRect>("ScrollRect");
+    registry.Register<InfiniteScrollList>("InfiniteScrollList");
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Register<GridLayoutGroup>("GridLayoutGroup");

@@ -29,6 +29,7 @@ namespace game {
 namespace {
 
 constexpr const char* OutcomeSetting = "DesktopAdsOutcome";
+constexpr const char* FillRateSetting = "DesktopAdsFillRate";
 
 platform::DesktopAdsOutcome ChosenOutcome(const StartUpContext& context,
                                           const platform::BuildSettings& settings) {
@@ -43,6 +44,20 @@ platform::DesktopAdsOutcome ChosenOutcome(const StartUpContext& context,
     return platform::DesktopAdsOutcome::Play;
 }
 
+float ChosenFillRate(const platform::BuildSettings& settings) {
+    const auto text = settings.Find(FillRateSetting);
+    if (!text) return 1;
+    try {
+        std::size_t used = 0;
+        const float rate = std::stof(*text, &used);
+        if (used == text->size() && rate >= 0 && rate <= 1) return rate;
+    } catch (const std::exception&) {
+    }
+    spdlog::warn("Settings.json: {} '{}' is no number from 0 to 1; every load finds a video",
+                 FillRateSetting, *text);
+    return 1;
+}
+
 }  // namespace
 
 void CreateAds(StartUpContext& context) {
@@ -54,8 +69,10 @@ void CreateAds(StartUpContext& context) {
     context.adVideoWindowController =
         std::make_unique<AdVideoWindowController>(*context.guiController, cancelStack);
     context.adMediationService = std::make_unique<platform::DesktopAdMediationService>(
-        context.adVideoWindowController.get(),
-        platform::DesktopAdMediationService::Options{.outcome = ChosenOutcome(context, settings)});
+        context.adVideoWindowController.get(), platform::DesktopAdMediationService::Options{
+                                                   .outcome = ChosenOutcome(context, settings),
+                                                   .fillRate = ChosenFillRate(settings),
+                                               });
     context.ownAdsController = std::make_unique<AdsController>(
         *context.timeProvider, *context.waitingAdsWindowController,
         context.adMediationService.get(), context.app.IsDevelopmentRun());
@@ -95,6 +112,7 @@ void OfferInterstitionsAfterDialogs(StartUpContext& context) {
         planetWindows->CreaturesWindow().SetInterstitionController(interstitions);
         planetWindows->CreaturesCatalogWindow().SetInterstitionController(interstitions);
         planetWindows->UpgradesWindow().SetInterstitionController(interstitions);
+        planetWindows->CreaturesWindow().SetAdsController(context.adsController);
     }
     if (RouletteWindowController* roulette = context.rouletteWindowController.get())
         interstitions->TryShowAfter(roulette->Closed);

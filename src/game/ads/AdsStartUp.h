@@ -19,7 +19,8 @@ void ConnectAdsToUniverse(StartUpContext& context);
 // Needs CatchUpWithWorldTime.
 void RestartInterstitionInterval(StartUpContext& context);
 // Interstitials after the player closes the market, VIP, settings, upgrades, creatures shop or
-// catalog (close button or back key) and after the roulette closes. Needs those windows.
+// catalog (close button or back key) and after the roulette closes; the creatures shop's video
+// button. Needs those windows.
 void OfferInterstitionsAfterDialogs(StartUpContext& context);
 // Forwards a pause (true) or resume (false) to the mediation; a resume restarts the interval.
 void PauseAds(StartUpContext& context, bool paused);

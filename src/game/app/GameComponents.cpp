@@ -4,6 +4,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/AdsComponents.h"
+#include "game/ads/RewardWindowsComponents.h"
 #include "game/app/MainController.h"
 #include "game/gui/GuiComponents.h"
 #include "game/layout/LayoutComponents.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterOffersComponents(registry);
     RegisterAdsComponents(registry);
     RegisterRouletteComponents(registry);
+    RegisterRewardWindowsComponents(registry);
     RegisterServicesComponents(registry);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/PropertyBinder.h"
 #include "engine/scene/Scene.h"
 #include "game/ads/AdsStartUp.h"
+#include "game/ads/RewardWindowsStartUp.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/DataStartUp.h"
 #include "game/economy/CurrencyControllerUpdater.h"
@@ -109,8 +110,10 @@ engine::Routine MainController::StartUp() {
     OpenWorldWindows(*context);
     OpenStoreWindows(*context);
     OfferStoreVideos(*context);
+    OpenRewardWindows(*context);
     CreateMainScreens(*context);
     CreateUniverse(*context);
+    ConnectRewardWindows(*context);
     OpenOfferWindows(*context);
     CreateMissionsStates(*context);
     CreateMissions(*context);

@@ -3,6 +3,7 @@
 #include "game/ads/AdVideoWindowController.h"
 #include "game/ads/AdsController.h"
 #include "game/ads/InterstitionController.h"
+#include "game/ads/RewardWindows.h"
 #include "game/ads/StoreRewardedVideos.h"
 #include "game/ads/WaitingAdsWindowController.h"
 #include "game/app/LaunchOptions.h"

@@ -66,6 +66,7 @@ class EraFullWindowOpener;
 class AnnouncementWindows;
 class EraPanelController;
 class ExitDialogWindowController;
+class RewardWindows;
 class MoneyIncomeController;
 class PlanetWindows;
 class GuiController;
@@ -219,6 +220,9 @@ struct StartUpContext {
     // The market, VIP, piggy-bank, shortfall and daily VIP reward windows.
     std::unique_ptr<StoreWindows> storeWindows;
     std::unique_ptr<StoreNotices> storeNotices;
+    // The flying chest, its preview, the interstitial's gift and the bonus evolution offer;
+    // the interstitials open their gift through it (an IInterstitionRewardWindow).
+    std::unique_ptr<RewardWindows> rewardWindows;
     std::unique_ptr<LikeAppDialogWindowController> likeAppDialogWindowController;
     std::unique_ptr<RateUsWindowController> rateUsWindowController;
     std::unique_ptr<IRateUsController> rateUsController;

@@ -6,6 +6,9 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "game/ads/BonusEvolutionWindow.h"
+#include "game/ads/BonusEvolutionWindowController.h"
+#include "game/ads/IRewardWindows.h"
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/Gui/Window.h"
 #include "game/gui/LoaderWindowController.h"
@@ -254,6 +257,30 @@ void GuiController::ShowMultiplyBonusOfferWindow(const MultiplyBonusOfferWindowM
         return;
     }
     offerWindows->ShowMultiplyBonusOfferWindow(model);
+}
+
+namespace {
+bool RewardWindowsReady(const IRewardWindows* windows) {
+    if (windows == nullptr) spdlog::warn("The reward windows are not ready yet");
+    return windows != nullptr;
+}
+}  // namespace
+
+void GuiController::ShowChestPreviewWindow(ChestPreviewWindowModel model) {
+    if (RewardWindowsReady(rewardWindows)) rewardWindows->OpenChestPreviewWindow(std::move(model));
+}
+
+void GuiController::ShowChestWindow(FlyingChestWindowModel model) {
+    if (RewardWindowsReady(rewardWindows)) rewardWindows->OpenChestWindow(std::move(model));
+}
+
+void GuiController::ShowInterstitionRewardWindow(InterstitionRewardWindowModel model) {
+    if (RewardWindowsReady(rewardWindows))
+        rewardWindows->OpenInterstitionRewardWindow(std::move(model));
+}
+
+void GuiController::ShowBonusEvolutionWindow(BonusEvolutionWindowController& controller) {
+    Open<BonusEvolutionWindow>(controller);
 }
 
 }  // namespace game

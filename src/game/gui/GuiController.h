@@ -19,6 +19,7 @@ class Window;
 }  // namespace Gui
 
 class IOfferWindows;
+class IRewardWindows;
 class IStoreWindows;
 class LoaderWindowController;
 class MissionsManager;
@@ -68,6 +69,8 @@ public:
     void SetStoreWindows(IStoreWindows* windows) { storeWindows = windows; }
     // The offer dialogs, set by the offers' start-up (before that, a request is logged).
     void SetOfferWindows(IOfferWindows* windows) { offerWindows = windows; }
+    // The reward windows of advertisements, set by their start-up step.
+    void SetRewardWindows(IRewardWindows* windows) { rewardWindows = windows; }
     void SetSettingsWindowController(std::unique_ptr<SettingsWindowController> controller);
     SettingsWindowController* GetSettingsWindowController() const {
         return settingsWindowController.get();
@@ -99,6 +102,10 @@ public:
     void ShowSpinMasterOfferWindow(const SpinMasterOfferWindowModel& model) override;
     void ShowStarterKitOfferWindow(const StarterKitOfferWindowModel& model) override;
     void ShowMultiplyBonusOfferWindow(const MultiplyBonusOfferWindowModel& model) override;
+    void ShowChestPreviewWindow(ChestPreviewWindowModel model) override;
+    void ShowChestWindow(FlyingChestWindowModel model) override;
+    void ShowInterstitionRewardWindow(InterstitionRewardWindowModel model) override;
+    void ShowBonusEvolutionWindow(BonusEvolutionWindowController& controller) override;
     // A new income panel and its controller on every call; the caller keeps the controller.
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
     // The notice of the caller's controller, its model loaded already; nothing while that
@@ -133,6 +140,7 @@ private:
     MissionsManager* missionsManager = nullptr;
     IStoreWindows* storeWindows = nullptr;
     IOfferWindows* offerWindows = nullptr;
+    IRewardWindows* rewardWindows = nullptr;
     PlanetWindows* planetWindows = nullptr;
     std::unique_ptr<SettingsWindowController> settingsWindowController;
     RouletteWindowController* rouletteWindowController = nullptr;

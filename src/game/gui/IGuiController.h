@@ -7,6 +7,7 @@
 
 namespace game {
 
+class BonusEvolutionWindowController;
 class EraFullPanelController;
 class IMission;
 class LoaderWindowController;
@@ -16,6 +17,9 @@ class RewardBase;
 class SelectMissionWindowController;
 struct CurrencyValue;
 class RouletteWindowController;
+struct ChestPreviewWindowModel;
+struct FlyingChestWindowModel;
+struct InterstitionRewardWindowModel;
 struct LoaderWindowModel;
 struct MultiplyBonusOfferWindowModel;
 struct SpinMasterOfferWindowModel;
@@ -71,6 +75,15 @@ public:
     virtual void ShowSpinMasterOfferWindow(const SpinMasterOfferWindowModel& model) = 0;
     virtual void ShowStarterKitOfferWindow(const StarterKitOfferWindowModel& model) = 0;
     virtual void ShowMultiplyBonusOfferWindow(const MultiplyBonusOfferWindowModel& model) = 0;
+
+    // The reward windows of advertisements, all on top (docs/AddingAWindow.md, "The reward
+    // windows"): what the touched flying chest may hold; the opened chest's strip; the gift
+    // after a watched interstitial; the bonus evolution offer of the caller's controller, its
+    // model loaded already. A request before the world runs is logged and skipped.
+    virtual void ShowChestPreviewWindow(ChestPreviewWindowModel model) = 0;
+    virtual void ShowChestWindow(FlyingChestWindowModel model) = 0;
+    virtual void ShowInterstitionRewardWindow(InterstitionRewardWindowModel model) = 0;
+    virtual void ShowBonusEvolutionWindow(BonusEvolutionWindowController& controller) = 0;
 };
 
 }  // namespace game

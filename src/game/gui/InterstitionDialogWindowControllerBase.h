@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cxxabi.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string>
 #include <typeinfo>
 
 #include "game/ads/IInterstitionController.h"
@@ -29,13 +33,20 @@ public:
 protected:
     void InputClose() override {
         if (!this->HasView())
-            spdlog::warn("Trying input close handle without view. Controller: {}",
-                         typeid(*this).name());
+            spdlog::warn("Trying input close handle without view. Controller: {}", ClassName());
         DialogWindowControllerBase<TModel, TView>::InputClose();
         if (interstitionController != nullptr) interstitionController->TryShowInterstition();
     }
 
 private:
+    std::string ClassName() const {
+        const char* mangled = typeid(*this).name();
+        int status = 0;
+        std::unique_ptr<char, decltype(&std::free)> name(
+            abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+        return status == 0 && name != nullptr ? std::string(name.get()) : std::string(mangled);
+    }
+
     IInterstitionController* interstitionController;
 };
 

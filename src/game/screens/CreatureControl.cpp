@@ -2,10 +2,12 @@
 
 #include "engine/app/App.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsButtonControl.h"
 #include "game/economy/ICurrencyFormater.h"
 #include "game/foundation/CurrencyValue.h"
 #include "game/localization/ILocalizator.h"
@@ -21,6 +23,7 @@ void CreatureControl::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("softCurrencyPriceText", softCurrencyPriceText);
     binder.Reference("hardCurrencyPriceButton", hardCurrencyPriceButton);
     binder.Reference("hardCurrencyPriceText", hardCurrencyPriceText);
+    binder.Reference("adsButton", adsButton);
 }
 
 void CreatureControl::Awake() {
@@ -28,6 +31,7 @@ void CreatureControl::Awake() {
         .Release();
     hardCurrencyPriceButton->Clicked.Subscribe([this] { HardCurrencyButtonClicked.Raise(*this); })
         .Release();
+    adsButton->Clicked.Subscribe([this] { AdsButtonClicked.Raise(*this); }).Release();
 }
 
 void CreatureControl::SetData(const std::string& sprite, const std::string& nameKey,
@@ -56,6 +60,22 @@ void CreatureControl::SetBuyedCount(int count) {
     if (Localizator() != nullptr)
         Localizator()->LocalizeTextFormat("CreaturesWindow_buyedCountFormat", count, text);
     buyedCountText->SetText(std::move(text));
+}
+
+void CreatureControl::SetActiveAdsButton(bool isActive) {
+    adsButton->GetNode().SetActive(isActive);
+}
+
+bool CreatureControl::AdsButtonShown() const { return adsButton->GetNode().ActiveSelf(); }
+
+void CreatureControl::SetAdsDelay(TimeSpan delay) {
+    if (delay > TimeSpan::Zero()) {
+        adsButton->SetDelay(delay);
+        return;
+    }
+    std::string text;
+    if (Localizator() != nullptr) Localizator()->LocalizeText("CreaturesWindow_ads", text);
+    adsButton->SetReadyToUse(text);
 }
 
 std::string CreatureControl::Format(const CurrencyValue& value) const {

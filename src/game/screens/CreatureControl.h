@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "game/economy/ICurrencyFormaterRequirable.h"
+#include "game/foundation/TimeSpan.h"
 #include "game/localization/LocalizationControlBase.h"
 
 namespace engine {
@@ -14,15 +15,17 @@ class Text;
 
 namespace game {
 
+class AdsButtonControl;
 struct CurrencyValue;
 
 // One row of the creatures shop: the creature's picture, name, income and bought count, and
-// its soft and hard price buttons. Rows are reused as the list scrolls; `RowIndex` says which
-// creature the row shows now.
+// its soft and hard price buttons, and on the newest creature a button that gives it for a video.
+// Rows are reused as the list scrolls; `RowIndex` says which creature the row shows now.
 class CreatureControl final : public LocalizationControlBase, public ICurrencyFormaterRequirable {
 public:
     engine::Event<CreatureControl&> SoftCurrencyButtonClicked;
     engine::Event<CreatureControl&> HardCurrencyButtonClicked;
+    engine::Event<CreatureControl&> AdsButtonClicked;
 
     void SetCurrencyFormater(ICurrencyFormater* formater) override { currencyFormater = formater; }
 
@@ -31,12 +34,17 @@ public:
     void SetSoftCurrencyPrice(const CurrencyValue& price);
     void SetHardCurrencyPrice(const CurrencyValue& price);
     void SetBuyedCount(int count);
+    void SetActiveAdsButton(bool isActive);
+    // The seconds left while the advertisement buttons cool down, else its ready text.
+    void SetAdsDelay(TimeSpan delay);
+    bool AdsButtonShown() const;
+    AdsButtonControl& AdsButton() const { return *adsButton; }
 
     std::size_t RowIndex() const { return rowIndex; }
     void SetRowIndex(std::size_t index) { rowIndex = index; }
 
     // "iconImage", "nameText", "incomeText", "buyedCountText", "softCurrencyPriceButton",
-    // "softCurrencyPriceText", "hardCurrencyPriceButton", "hardCurrencyPriceText".
+    // "softCurrencyPriceText", "hardCurrencyPriceButton", "hardCurrencyPriceText", "adsButton".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -53,6 +61,7 @@ private:
     engine::Text* softCurrencyPriceText = nullptr;
     engine::Button* hardCurrencyPriceButton = nullptr;
     engine::Text* hardCurrencyPriceText = nullptr;
+    AdsButtonControl* adsButton = nullptr;
     ICurrencyFormater* currencyFormater = nullptr;
     std::size_t rowIndex = 0;
 };

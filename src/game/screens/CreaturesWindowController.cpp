@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/ads/IAdsController.h"
 #include "game/data/UnitsData.h"
 #include "game/economy/ICurrencyController.h"
 #include "game/economy/IUnitPriceProvider.h"
@@ -44,6 +45,11 @@ void CreaturesWindowController::InternalConnectView(CreaturesWindowView& view) {
         [this](std::size_t row) { TryBuyUnit(row, false); });
     hardClicked = view.HardCurrencyButtonClicked.Subscribe(
         [this](std::size_t row) { TryBuyUnit(row, true); });
+    adsClicked =
+        view.AdsButtonClicked.Subscribe([this](std::size_t row) { TryGetUnitForAds(row); });
+    if (adsController != nullptr)
+        adsDelayChanged = adsController->RewardedVideoAvailabilityTime().SubscribeOnValueChanged(
+            [this](const TimeSpan&) { UpdateAdsDelay(); });
     view.SetCreatures(rowUnitIds.size(),
                       [this](std::size_t row, CreatureControl& control) { FillRow(row, control); });
 }
@@ -51,6 +57,8 @@ void CreaturesWindowController::InternalConnectView(CreaturesWindowView& view) {
 void CreaturesWindowController::InternalDisconnectView(CreaturesWindowView& view) {
     softClicked.Reset();
     hardClicked.Reset();
+    adsClicked.Reset();
+    adsDelayChanged.Reset();
     rowUnitIds.clear();
     DialogWindowControllerBase::InternalDisconnectView(view);
 }
@@ -63,6 +71,40 @@ void CreaturesWindowController::FillRow(std::size_t row, CreatureControl& contro
     control.SetSoftCurrencyPrice(Model().UnitPriceProvider->GetUnitSoftPrice(id));
     control.SetHardCurrencyPrice(Model().UnitPriceProvider->GetUnitHardPrice(id));
     control.SetBuyedCount(planet.State().GetUnitTotalBuyedCount(id));
+    const bool adsRow = adsController != nullptr && row + 1 == rowUnitIds.size();
+    control.SetActiveAdsButton(adsRow);
+    if (adsRow) control.SetAdsDelay(adsController->RewardedVideoAvailabilityTime().Value());
+}
+
+void CreaturesWindowController::UpdateAdsDelay() {
+    CreaturesWindowView* view = View();
+    if (view == nullptr || rowUnitIds.empty()) return;
+    if (CreatureControl* control = view->VisibleControl(rowUnitIds.size() - 1))
+        control->SetAdsDelay(adsController->RewardedVideoAvailabilityTime().Value());
+}
+
+void CreaturesWindowController::TryGetUnitForAds(std::size_t row) {
+    if (adsController == nullptr || row + 1 != rowUnitIds.size()) return;
+    const std::string id = rowUnitIds[row];
+    PlanetController* planet = Model().PlanetController;
+    EraController* era = planet->GetEraControllerContainsUnitData(id);
+    if (era == nullptr) return;
+    if (!era->CanSpawnUnit().Value()) {
+        // The shop stays open behind the era-full dialog.
+        if (eraFullWindow != nullptr) eraFullWindow->ShowEraFull(era->MaxUnitsCount());
+        return;
+    }
+    adsController->ShowCreatureAds(
+        [this, planet, id] {
+            // The creature is placed and saved as soon as it is earned; no price is paid or
+            // counted.
+            if (planet->GetEraControllerContainsUnitData(id) == nullptr) return;
+            planet->AddUnit(id);
+            currencyController.UpdateMoneyIncome();
+            gameStatesSaver.Save();
+            if (CreaturesWindowView* view = View()) view->RefreshCreatures();
+        },
+        nullptr);
 }
 
 void CreaturesWindowController::TryBuyUnit(std::size_t row, bool hardCurrency) {

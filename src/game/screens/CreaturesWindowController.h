@@ -11,6 +11,7 @@
 namespace game {
 
 class CreatureControl;
+class IAdsController;
 class ICurrencyController;
 class IEraFullWindow;
 class IGameStatesSaver;
@@ -22,7 +23,8 @@ struct CurrencyValue;
 // newest opened one, with their soft and hard prices, and sells them. A bought creature lands
 // in a box on its era's field, the price is paid and counted (the next one costs more), and
 // the game is saved. Too little money changes nothing and asks the facade for the shortfall
-// window; a full field closes the shop and says so.
+// window; a full field closes the shop and says so. The newest row also gives its creature for
+// a video, once the buttons' cool-down after the last video is over.
 class CreaturesWindowController final
     : public InterstitionDialogWindowControllerBase<CreaturesWindowModel, CreaturesWindowView> {
 public:
@@ -34,6 +36,10 @@ public:
     const std::vector<std::string>& RowUnitIds() const { return rowUnitIds; }
     // What a click on a row's soft or hard price does.
     void TryBuyUnit(std::size_t row, bool hardCurrency);
+    // Where the newest row's video comes from; none: no video button.
+    void SetAdsController(IAdsController* controller) { adsController = controller; }
+    // What a click on the newest row's video button does.
+    void TryGetUnitForAds(std::size_t row);
 
 protected:
     bool CanBeCanceled() const override { return true; }
@@ -42,15 +48,19 @@ protected:
 
 private:
     void FillRow(std::size_t row, CreatureControl& control) const;
+    void UpdateAdsDelay();
 
     IGuiController& guiController;
     IEraFullWindow* eraFullWindow;
     ICurrencyController& currencyController;
     const UnitsData& unitsData;
     IGameStatesSaver& gameStatesSaver;
+    IAdsController* adsController = nullptr;
     std::vector<std::string> rowUnitIds;
     engine::Subscription softClicked;
     engine::Subscription hardClicked;
+    engine::Subscription adsClicked;
+    engine::Subscription adsDelayChanged;
 };
 
 }  // namespace game

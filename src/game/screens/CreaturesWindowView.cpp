@@ -38,6 +38,10 @@ void CreaturesWindowView::SetCreatures(std::size_t count, RowFiller rowFiller) {
                             HardCurrencyButtonClicked.Raise(c.RowIndex());
                         })
                         .Release();
+                    control->AdsButtonClicked
+                        .Subscribe(
+                            [this](CreatureControl& c) { AdsButtonClicked.Raise(c.RowIndex()); })
+                        .Release();
                 }
                 control->SetRowIndex(row);
                 if (filler) filler(row, *control);

@@ -34,6 +34,7 @@ public:
 
     engine::Event<std::size_t> SoftCurrencyButtonClicked;
     engine::Event<std::size_t> HardCurrencyButtonClicked;
+    engine::Event<std::size_t> AdsButtonClicked;
 
     // `count` rows, the last one first in sight (the newest creature the player can buy).
     void SetCreatures(std::size_t count, RowFiller filler);

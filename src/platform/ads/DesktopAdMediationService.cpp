@@ -4,11 +4,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <random>
 
 namespace platform {
 
 DesktopAdMediationService::DesktopAdMediationService(IAdVideoScreen* screen, Options options)
-    : screen(screen), options(options) {}
+    : screen(screen), options(std::move(options)) {
+    if (!this->options.roll) {
+        this->options.roll = [random = std::make_shared<std::mt19937>(std::random_device{}())] {
+            return std::uniform_real_distribution<float>(0, 1)(*random);
+        };
+    }
+}
 
 DesktopAdMediationService::~DesktopAdMediationService() = default;
 
@@ -36,8 +43,13 @@ bool DesktopAdMediationService::Initialize(const std::string& appKey,
     }
     initialized = true;
     spdlog::info("Ad mediation started (desktop stand-in)");
-    RewardedVideoAvailabilityChanged(options.outcome != DesktopAdsOutcome::NoFill);
+    LoadVideo();
     return true;
+}
+
+void DesktopAdMediationService::LoadVideo() {
+    loaded = options.outcome != DesktopAdsOutcome::NoFill && options.roll() < options.fillRate;
+    RewardedVideoAvailabilityChanged(loaded);
 }
 
 void DesktopAdMediationService::ShowRewardedVideo(RequestId request, const std::string& placement) {
@@ -47,8 +59,9 @@ void DesktopAdMediationService::ShowRewardedVideo(RequestId request, const std::
         RewardedVideoClosed(request);
         return;
     }
-    if (options.outcome == DesktopAdsOutcome::NoFill) {
+    if (!loaded && !playing) {
         spdlog::info("Ad mediation: no video to show for '{}'", placement);
+        LoadVideo();
         return;
     }
     if (options.outcome == DesktopAdsOutcome::Fail || screen == nullptr || playing) {
@@ -64,6 +77,7 @@ void DesktopAdMediationService::ShowRewardedVideo(RequestId request, const std::
     else if (options.outcome == DesktopAdsOutcome::Skip)
         showing.closesItselfAfter = options.videoLengthSeconds / 2;
     playing = true;
+    loaded = false;
     RewardedVideoAvailabilityChanged(false);
     std::weak_ptr<bool> serviceAlive = alive;
     screen->Play(showing, [this, serviceAlive, request, placement](bool watched) {
@@ -78,7 +92,7 @@ void DesktopAdMediationService::Finish(RequestId request, const std::string& pla
     if (watched) RewardedVideoRewarded(request, placement);
     RewardedVideoClosed(request);
     // The next video is loaded while this one played.
-    RewardedVideoAvailabilityChanged(true);
+    LoadVideo();
 }
 
 void DesktopAdMediationService::OnPause(bool paused) {

@@ -108,12 +108,33 @@ TEST(DesktopAdMediationServiceTest, NoFillHasNoVideoAndFailureClosesAtOnce) {
     EXPECT_EQ(noFill.log, std::vector<std::string>{"unavailable"});
     noFill.service.ShowRewardedVideo(1, "store");
     EXPECT_EQ(noFill.screen.plays, 0);
-    EXPECT_EQ(noFill.log, std::vector<std::string>{"unavailable"});
+    EXPECT_EQ(noFill.log, (std::vector<std::string>{"unavailable", "unavailable"}))
+        << "nothing reported for the request; the next load finds nothing either";
 
     Started fail(DesktopAdsOutcome::Fail);
     fail.service.ShowRewardedVideo(3, "moneybox");
     EXPECT_EQ(fail.screen.plays, 0);
     EXPECT_EQ(fail.log, (std::vector<std::string>{"available", "closed 3"}));
+}
+
+TEST(DesktopAdMediationServiceTest, ALoadFindsAVideoWithTheFillRatesChance) {
+    FakeScreen screen;
+    std::vector<float> rolls = {0.7f, 0.2f, 0.9f};
+    DesktopAdMediationService service(&screen, {.fillRate = 0.5f, .roll = [&rolls] {
+                                                    const float roll = rolls.front();
+                                                    rolls.erase(rolls.begin());
+                                                    return roll;
+                                                }});
+    std::vector<bool> availability;
+    engine::Subscription followed = service.RewardedVideoAvailabilityChanged.Subscribe(
+        [&](bool available) { availability.push_back(available); });
+    ASSERT_TRUE(service.Initialize("5e1f0c3a", {"rewarded_video"}));
+    service.ShowRewardedVideo(1, "store");
+    EXPECT_EQ(screen.plays, 0) << "the first load found nothing";
+    service.ShowRewardedVideo(2, "store");
+    EXPECT_EQ(screen.plays, 1) << "the load after that found a video";
+    screen.finished(true);
+    EXPECT_EQ(availability, (std::vector<bool>{false, true, false, false}));
 }
 
 TEST(DesktopAdMediationServiceTest, ASecondShowWhileOnePlaysFailsAndLeavesTheFirstAlone) {

@@ -1,0 +1,47 @@
+// A frame of the booted game while the desktop stand-in video plays over the waiting window:
+// the card's animation (turning stars, the bouncing emoji, the count-down and progress bar) and
+// the drawing, against the same frame with nothing open.
+#include <benchmark/benchmark.h>
+
+#include "engine/app/App.h"
+#include "game/ads/IAdsController.h"
+#include "game/app/MainController.h"
+#include "game/app/StartUpContext.h"
+#include "support/BootedGame.h"
+
+namespace {
+
+using bench_support::BootedGame;
+using bench_support::Player;
+
+void BM_GameFrameWithoutVideo(benchmark::State& state) {
+    BootedGame game(Player::Returning, 900);
+    if (!game.Started()) {
+        state.SkipWithError("the game did not finish starting");
+        return;
+    }
+    for (auto _ : state) {
+        game.app.StepFrames(1);
+        game.app.RenderFrame();
+    }
+}
+BENCHMARK(BM_GameFrameWithoutVideo)->Unit(benchmark::kMillisecond);
+
+void BM_StandInVideoFrame(benchmark::State& state) {
+    BootedGame game(Player::Returning, 900);
+    if (!game.Started()) {
+        state.SkipWithError("the game did not finish starting");
+        return;
+    }
+    // The build setting lets the player decide, so the video stays up until closed.
+    game.Main().Context()->adsController->ShowStoreAds(nullptr, nullptr);
+    game.app.StepFrames(2);
+    game.app.RenderFrame();
+    for (auto _ : state) {
+        game.app.StepFrames(1);
+        game.app.RenderFrame();
+    }
+}
+BENCHMARK(BM_StandInVideoFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
