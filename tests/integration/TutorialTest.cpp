@@ -7,22 +7,33 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
 #include "game/app/MainController.h"
 #include "game/data/Database.h"
+#include "game/data/IMissionData.h"
 #include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
 #include "game/level/EggView.h"
 #include "game/level/EraView.h"
 #include "game/level/LevelSceneController.h"
 #include "game/level/UnitView.h"
+#include "game/missions/SelectMissionControl.h"
 #include "game/screens/CreatureControl.h"
+#include "game/screens/CreaturesWindowView.h"
 #include "game/screens/EraPanelView.h"
 #include "game/screens/NotificationButton.h"
+#include "game/screens/PlanetControl.h"
+#include "game/screens/UniverseWindow.h"
+#include "game/states/PlanetState.h"
 #include "game/states/PrefsProgressReadWriter.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
+#include "game/states/SettingsStates.h"
 #include "game/tutorial/TutorialConstants.h"
 #include "game/tutorial/TutorialPanel.h"
 #include "game/tutorial/TutorialPointerBob.h"
+#include "game/tutorial/TutorialSpotlight.h"
 #include "game/world/EraController.h"
 #include "game/world/IEggTimerView.h"
 #include "game/world/PlanetController.h"
@@ -117,6 +128,48 @@ protected:
         return Panel().IsShown() && Panel().HoleWorldRect().Contains(
                                         button.AttachedRectTransform()->WorldRect().Center());
     }
+    // These branches behind the player and `started` waiting at its first step.
+    void SaveStarted(std::initializer_list<const char*> finished, const char* started) {
+        game::TutorialProgress progress;
+        for (const char* id : finished)
+            progress.branches.push_back(
+                {game::Guid::Parse(id), 1, game::TutorialBranchStatus::Finished});
+        progress.branches.push_back(
+            {game::Guid::Parse(started), 0, game::TutorialBranchStatus::Started});
+        game::PrefsProgressReadWriter(store).SaveProgress(progress);
+    }
+    void Tap(const engine::Node& control) { Tap(ButtonPixels(control)); }
+    // A point across `control` at `across` of its width, half-way up.
+    engine::Vector2 PixelsIn(const engine::Node& control, float across) {
+        app.RenderFrame();
+        const engine::Rect rect = control.AttachedRectTransform()->WorldRect();
+        return Pixels({rect.x + rect.width * across, rect.Center().y});
+    }
+    // Whether a touch on `control` would land on a tutorial's dim instead.
+    bool Covered(const engine::Node& control, float across = 0.5f) {
+        const engine::Graphic* top =
+            engine::UiRaycaster::TopGraphic(app.GetScene(), PixelsIn(control, across));
+        return top != nullptr && top->GetNode().Parent() != nullptr &&
+               top->GetNode().Parent()->GetComponent<game::TutorialSpotlight>() != nullptr;
+    }
+    // A look at the step in English and in Japanese.
+    void Screenshot(const std::string& name) {
+        game::SettingsStates& settings = Main().SettingsStatesProvider()->States();
+        for (const char* language : {"ja", "en"}) {
+            settings.SetSelectedLanguage(language);
+            app.StepFrames(1);
+            app.RenderFrame();
+            app.SaveScreenshot(std::string(HATCHVERSE_TEST_WORK_DIR) + "/" + name + "_" + language +
+                               ".png");
+        }
+    }
+    template <typename T>
+    T* Shown() {
+        for (T* component : app.GetScene().FindComponents<T>())
+            if (component->GetNode().ActiveInHierarchy()) return component;
+        return nullptr;
+    }
+    game::UniverseWindow* Map() { return Shown<game::UniverseWindow>(); }
     // Waits for the pointer over the field and touches the middle of its hole.
     void TapWhereThePointerShows() {
         ASSERT_GT(StepUntil([&] { return Panel().IsShown(); }, 60 * 10), 0);
@@ -223,18 +276,56 @@ TEST_F(TutorialTest, TheFirstPurchaseLeadsToCoinsFirstThenToTheShopAndEndsWithAC
     ASSERT_TRUE(DialogOpen()) << "the shop opened";
     EXPECT_FALSE(Panel().IsShown()) << "the pointer steps aside for the shop";
     // The hand shows on one coin price, the first creature's: that is what gets bought.
-    engine::Node* soft = nullptr;
-    int pointed = 0;
-    for (game::CreatureControl* row : app.GetScene().FindComponents<game::CreatureControl>()) {
-        engine::Node* hand = row->GetNode().Find("Prices/Soft/BuyTutorial");
-        if (hand == nullptr || !hand->ActiveInHierarchy()) continue;
-        ++pointed;
-        soft = row->GetNode().Find("Prices/Soft");
-    }
-    EXPECT_EQ(pointed, 1);
-    ASSERT_NE(soft, nullptr);
-    soft->GetComponent<engine::Button>()->Press();
+    const auto pointedRow = [&]() -> game::CreatureControl* {
+        game::CreatureControl* found = nullptr;
+        int pointed = 0;
+        for (game::CreatureControl* row : app.GetScene().FindComponents<game::CreatureControl>()) {
+            if (!row->GetNode().ActiveInHierarchy() || !row->TutorialPointer().ActiveSelf())
+                continue;
+            ++pointed;
+            found = row;
+        }
+        EXPECT_LE(pointed, 1);
+        return found;
+    };
+    app.StepFrames(2);
+    game::CreatureControl* row = pointedRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->RowIndex(), 0u);
+    Screenshot("TutorialShopPriceStep");
+
+    // Only the coin price and the close button answer meanwhile: the crystal price is dimmed.
+    const std::string cheapest = *Planet().GetUnitId(0);
+    currency.CurrencyDelta({game::CurrencyKeys::Hard, game::BigInteger(1000)});
+    const game::BigInteger hard = currency.HardCurrency().Value();
+    const engine::Node& hardPrice = *row->GetNode().Find("Prices/Hard");
+    ASSERT_TRUE(Shown<game::TutorialSpotlight>()->IsShown());
+    // Its left part: the hand on the coin price reaches over its right end.
+    EXPECT_TRUE(Covered(hardPrice, 0.25f));
+    Tap(PixelsIn(hardPrice, 0.25f));
+    app.StepFrames(2);
+    EXPECT_EQ(currency.HardCurrency().Value(), hard) << "the crystal price is out of reach";
+    EXPECT_EQ(Planet().State().GetUnitTotalBuyedCount(cheapest), 0);
+    game::CreaturesWindowView& shop = *Shown<game::CreaturesWindowView>();
+    const engine::Node& close = *shop.GetNode().Find("Panel/Close");
+    EXPECT_FALSE(Covered(close));
+    EXPECT_FALSE(Covered(row->SoftCurrencyPriceButton()));
+
+    // Closed without buying, the lesson waits; the shop opens again with the same hand.
+    Tap(close);
+    app.StepFrames(20);
+    ASSERT_FALSE(DialogOpen()) << "the close button works";
+    EXPECT_EQ(SavedBranch(ids::BuyUnitTutorialId)->status, game::TutorialBranchStatus::Started);
+    ASSERT_TRUE(HoleHolds(EraPanel().CreaturesButton().GetNode()));
+    Tap(EraPanel().CreaturesButton().GetNode());
+    app.StepFrames(40);  // the shop has opened
+    row = pointedRow();
+    ASSERT_NE(row, nullptr);
+    Tap(row->SoftCurrencyPriceButton());
     EXPECT_EQ(SavedBranch(ids::BuyUnitTutorialId)->status, game::TutorialBranchStatus::Finished);
+    EXPECT_EQ(Planet().State().GetUnitTotalBuyedCount(cheapest), 1);
+    app.StepFrames(2);
+    EXPECT_FALSE(Shown<game::TutorialSpotlight>()->IsShown()) << "the whole shop is usable";
     CloseDialogs();
     app.StepFrames(2);
     EXPECT_FALSE(Panel().IsPointing());
@@ -252,21 +343,145 @@ TEST_F(TutorialTest, TheRouletteIsPointedOutAfterAWhileAndTheFirstSpinEndsTheLes
     EXPECT_FALSE(Panel().IsShown()) << "the player looks around first";
     ASSERT_GT(StepUntil([&] { return HoleHolds(rouletteButton); }, 60 * 12), 0);
 
+    Screenshot("TutorialRouletteButtonStep");
+
     Tap(ButtonPixels(rouletteButton));
     app.StepFrames(30);
     ASSERT_TRUE(DialogOpen()) << "the roulette opened";
     EXPECT_EQ(SavedBranch(ids::RouletteTutorialId)->step, 1);
-    engine::Node* hint = nullptr;
-    for (game::TutorialPointerBob* bob :
-         app.GetScene().FindComponents<game::TutorialPointerBob>(true))
-        if (bob->GetNode().Name() == "StartSpinningTutorial") hint = &bob->GetNode();
+    const auto spinHint = [&]() -> engine::Node* {
+        for (game::TutorialPointerBob* bob :
+             app.GetScene().FindComponents<game::TutorialPointerBob>(true))
+            if (bob->GetNode().Name() == "StartSpinningTutorial" && !bob->GetNode().IsDestroyed())
+                return &bob->GetNode();
+        return nullptr;
+    };
+    engine::Node* hint = spinHint();
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->ActiveInHierarchy()) << "the hand shows on the spin button";
+    Screenshot("TutorialSpinStep");
+
+    // The rest of the machine is dimmed and out of reach; the spin and close buttons are not.
+    engine::Node& machine = *hint->Parent()->Parent();
+    EXPECT_TRUE(Covered(*machine.Find("ReelWindow")));
+    EXPECT_TRUE(Covered(*machine.Find("SpinCounter")));
+    EXPECT_FALSE(Covered(*hint->Parent()));
+    EXPECT_FALSE(Covered(*machine.Find("Close")));
+
+    // Closed before spinning, the lesson waits for the next visit.
+    Tap(*machine.Find("Close"));
+    app.StepFrames(30);
+    ASSERT_FALSE(DialogOpen()) << "the close button works";
+    EXPECT_EQ(SavedBranch(ids::RouletteTutorialId)->status, game::TutorialBranchStatus::Started);
+    Tap(ButtonPixels(rouletteButton));
+    app.StepFrames(30);
+    ASSERT_TRUE(DialogOpen());
+    hint = spinHint();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->ActiveInHierarchy());
 
     Tap(ButtonPixels(*hint->Parent()));
     app.StepFrames(2);
     EXPECT_EQ(SavedBranch(ids::RouletteTutorialId)->status, game::TutorialBranchStatus::Finished);
     EXPECT_FALSE(hint->ActiveInHierarchy());
+    EXPECT_FALSE(Covered(*hint->Parent()->Parent()->Find("ReelWindow")));
+}
+
+TEST_F(TutorialTest, TheFirstPlanetIsBoughtWhereTheMapPointsAndIsNotTaughtAgain) {
+    namespace ids = game::Constants::Tutorial;
+    // The final creature of the first planet started the lesson in an earlier game.
+    SaveStarted({ids::MergeTutorialId, ids::BuyUnitTutorialId, ids::RouletteTutorialId,
+                 ids::StartMissionTutorialId},
+                ids::BuyPlanetTutorialId);
+    game::MainController& main = Main();
+    ASSERT_GT(StepUntil([&] { return main.Loader() == nullptr; }), 0);
+    ReachLevel(Planet().Data().MapButtonUnitLevelRequired());
+    const engine::Node& mapButton = EraPanel().MapButton().GetNode();
+    ASSERT_GT(StepUntil([&] { return HoleHolds(mapButton); }, 60), 0) << "the map is pointed at";
+    Screenshot("TutorialMapStep");
+
+    Tap(mapButton);
+    app.StepFrames(20);
+    ASSERT_NE(Map(), nullptr) << "the map opened";
+    // The hand is on one planet: the first in the map's order the player does not own.
+    const game::PlanetData* firstUnowned = nullptr;
+    for (const game::PlanetData& data : main.GetDatabase()->PlanetsData().PlanetDatas())
+        if (firstUnowned == nullptr && main.Universe()->GetPlanetController(data.Id()) == nullptr)
+            firstUnowned = &data;
+    ASSERT_NE(firstUnowned, nullptr);
+    game::CurrencyController& currency = *main.GetCurrencyController();
+    currency.CurrencyDelta({game::CurrencyKeys::Soft, firstUnowned->Price().Value});
+    app.StepFrames(2);
+    std::vector<game::PlanetControl*> pointed;
+    for (game::PlanetControl* control : app.GetScene().FindComponents<game::PlanetControl>())
+        if (control->GetNode().Find("PlanetGroup/Tutorial")->ActiveInHierarchy())
+            pointed.push_back(control);
+    ASSERT_EQ(pointed.size(), 1u);
+    Screenshot("TutorialPlanetStep");
+
+    Tap(*pointed.front()->GetNode().Find("PlanetGroup/Button"));
+    app.StepFrames(2);
+    ASSERT_NE(main.Universe()->GetPlanetController(firstUnowned->Id()), nullptr)
+        << "the pointed planet is the one bought";
+    EXPECT_EQ(SavedBranch(ids::BuyPlanetTutorialId)->status, game::TutorialBranchStatus::Finished);
+    EXPECT_FALSE(pointed.front()->GetNode().Find("PlanetGroup/Tutorial")->ActiveInHierarchy());
+
+    app.ReloadScene();
+    app.StepFrames(1);
+    game::MainController* restarted = &Main();
+    ASSERT_GT(StepUntil([&] { return restarted->Loader() == nullptr; }), 0);
+    app.StepFrames(60 * 2);
+    EXPECT_FALSE(Panel().IsPointing()) << "not taught again";
+}
+
+TEST_F(TutorialTest, TheFirstMissionIsTheTutorialOneChosenFromTheMapAndIsNotTaughtAgain) {
+    namespace ids = game::Constants::Tutorial;
+    SaveFinished({ids::MergeTutorialId, ids::BuyUnitTutorialId, ids::RouletteTutorialId,
+                  ids::BuyPlanetTutorialId});
+    game::MainController& main = Main();
+    ASSERT_GT(StepUntil([&] { return main.Loader() == nullptr; }), 0);
+    const int missionsLevel = main.GetDatabase()->MissionsData().OpenedCreatureLevelRequired();
+    ReachLevel(missionsLevel - 1);
+    EXPECT_EQ(SavedBranch(ids::StartMissionTutorialId)->status,
+              game::TutorialBranchStatus::NotStarted);
+    ReachLevel(missionsLevel);
+    ASSERT_EQ(SavedBranch(ids::StartMissionTutorialId)->status, game::TutorialBranchStatus::Started)
+        << "the missions' level starts the lesson";
+    const engine::Node& mapButton = EraPanel().MapButton().GetNode();
+    ASSERT_GT(StepUntil([&] { return HoleHolds(mapButton); }, 60), 0);
+
+    Tap(mapButton);
+    app.StepFrames(20);
+    ASSERT_NE(Map(), nullptr);
+    engine::Node& missions = *Map()->GetNode().Find("Safe/Header/Missions");
+    ASSERT_TRUE(missions.Find("StartMissionTutorial")->ActiveInHierarchy());
+    Screenshot("TutorialMissionsButtonStep");
+
+    Tap(missions);
+    app.StepFrames(20);
+    std::vector<game::SelectMissionControl*> cards;
+    for (game::SelectMissionControl* card :
+         app.GetScene().FindComponents<game::SelectMissionControl>())
+        if (card->GetNode().ActiveInHierarchy() && !card->GetNode().IsDestroyed())
+            cards.push_back(card);
+    ASSERT_EQ(cards.size(), 1u) << "only the tutorial mission is offered";
+    EXPECT_TRUE(cards.front()->GetNode().Find("TutorialPointer")->ActiveInHierarchy());
+    Screenshot("TutorialMissionListStep");
+
+    Tap(*cards.front()->GetNode().Find("Start"));
+    app.StepFrames(2);
+    EXPECT_EQ(SavedBranch(ids::StartMissionTutorialId)->status,
+              game::TutorialBranchStatus::Finished);
+    const std::string tutorialMission = main.GetDatabase()->MissionsData().TutorialMission()->Id();
+    EXPECT_NE(store.GetString("MissionsStates")->find(tutorialMission), std::string::npos)
+        << "the tutorial mission runs";
+
+    app.ReloadScene();
+    app.StepFrames(1);
+    game::MainController* restarted = &Main();
+    ASSERT_GT(StepUntil([&] { return restarted->Loader() == nullptr; }), 0);
+    app.StepFrames(60 * 2);
+    EXPECT_FALSE(Panel().IsPointing()) << "not taught again";
 }
 
 }  // namespace

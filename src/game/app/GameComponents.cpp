@@ -17,6 +17,7 @@
 #include "game/store/StoreComponents.h"
 #include "game/tutorial/TutorialPanel.h"
 #include "game/tutorial/TutorialPointerBob.h"
+#include "game/tutorial/TutorialSpotlight.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {
@@ -38,6 +39,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterServicesComponents(registry);
     registry.Register<TutorialPanel>("TutorialPanel");
     registry.Register<TutorialPointerBob>("TutorialPointerBob");
+    registry.Register<TutorialSpotlight>("TutorialSpotlight");
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/roulette/RouletteLights.h"
 #include "game/roulette/RouletteSlotsControl.h"
 #include "game/roulette/RouletteVfxController.h"
+#include "game/tutorial/TutorialSpotlight.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void RouletteWindow::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("hardPriceGroup", hardPriceGroup);
     binder.Reference("hardPriceText", hardPriceText);
     binder.Reference("startSpinningTutorGroup", startSpinningTutorGroup);
+    binder.Reference("spotlight", spotlight);
     binder.Reference("slots", slots);
     binder.Reference("vfxController", vfxController);
     binder.Reference("lights", lights);
@@ -69,6 +71,10 @@ void RouletteWindow::SetActiveRecover(bool isActive) { recoverGroup->SetActive(i
 
 void RouletteWindow::SetActiveStartSpinningTutorial(bool isActive) {
     startSpinningTutorGroup->SetActive(isActive);
+    if (isActive)
+        spotlight->Show(*startSpinningTutorGroup->Parent(), startSpinningTutorGroup);
+    else
+        spotlight->Hide();
 }
 
 void RouletteWindow::SetActiveHardPrice(bool isActive) { hardPriceGroup->SetActive(isActive); }

@@ -14,6 +14,7 @@ class Text;
 namespace game {
 
 class RepeatButton;
+class TutorialSpotlight;
 class RouletteLights;
 class RouletteSlotsControl;
 class RouletteVfxController;
@@ -46,14 +47,16 @@ public:
     void SetActiveRecover(bool isActive);
     void SetActiveHardPrice(bool isActive);
     void SetHardPrice(const std::string& amount);
-    // The tutorial's hand on the spin button.
+    // The tutorial's hand on the spin button; the rest of the window is dimmed and out of
+    // reach meanwhile, but for the close button.
     void SetActiveStartSpinningTutorial(bool isActive);
 
     void SetLocalizator(ILocalizator* localizator) override;
 
     // "spinButton", "spinCountText", "spinCountSlider", "recoverGroup", "recoverText",
     // "recoverTimeText", "hardPriceGroup", "hardPriceText", "slots", "vfxController",
-    // "lights", "offerParent", "startSpinningTutorGroup", and the dialog's "closeButtons".
+    // "lights", "offerParent", "startSpinningTutorGroup", "spotlight", and the dialog's
+    // "closeButtons".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -71,6 +74,7 @@ private:
     engine::Node* hardPriceGroup = nullptr;
     engine::Text* hardPriceText = nullptr;
     engine::Node* startSpinningTutorGroup = nullptr;
+    TutorialSpotlight* spotlight = nullptr;
     RouletteSlotsControl* slots = nullptr;
     RouletteVfxController* vfxController = nullptr;
     RouletteLights* lights = nullptr;

@@ -56,6 +56,10 @@ void CreatureControl::SetHardCurrencyPrice(const CurrencyValue& price) {
     hardCurrencyPriceText->SetText(Format(price));
 }
 
+const engine::Node& CreatureControl::SoftCurrencyPriceButton() const {
+    return softCurrencyPriceButton->GetNode();
+}
+
 void CreatureControl::SetActiveTutorial(bool isActive) {
     softCurrencyBuyTutorialGroup->SetActive(isActive);
 }

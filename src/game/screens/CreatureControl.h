@@ -43,6 +43,10 @@ public:
     bool AdsButtonShown() const;
     AdsButtonControl& AdsButton() const { return *adsButton; }
 
+    // The hand on the coin price while the first purchase is taught, and that price's button.
+    const engine::Node& TutorialPointer() const { return *softCurrencyBuyTutorialGroup; }
+    const engine::Node& SoftCurrencyPriceButton() const;
+
     std::size_t RowIndex() const { return rowIndex; }
     void SetRowIndex(std::size_t index) { rowIndex = index; }
 

@@ -6,6 +6,7 @@
 #include "game/localization/ILocalizator.h"
 #include "game/screens/CreatureControl.h"
 #include "game/screens/PooledScrollList.h"
+#include "game/tutorial/TutorialSpotlight.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void CreaturesWindowView::BindProperties(engine::PropertyBinder& binder) {
     binder.TemplateRef("rowTemplate", rowTemplate, true);
     binder.Value("rowHeight", rowHeight);
     binder.Value("rowSpacing", rowSpacing);
+    binder.Reference("spotlight", spotlight);
 }
 
 void CreaturesWindowView::SetCreatures(std::size_t count, RowFiller rowFiller) {
@@ -75,6 +77,14 @@ void CreaturesWindowView::LateUpdate() {
         pendingScrollRow.reset();
     }
     list->Update();
+    const CreatureControl* pointed = nullptr;
+    for (const CreatureControl* control : wiredControls)
+        if (control->GetNode().ActiveInHierarchy() && control->TutorialPointer().ActiveSelf())
+            pointed = control;
+    if (pointed != nullptr)
+        spotlight->Show(pointed->SoftCurrencyPriceButton(), &pointed->TutorialPointer());
+    else
+        spotlight->Hide();
 }
 
 }  // namespace game

@@ -20,10 +20,13 @@ namespace game {
 
 class CreatureControl;
 class PooledScrollList;
+class TutorialSpotlight;
 
 // The creatures shop: a scrolling list of the creatures the player may buy. Only the rows in
 // sight exist; they come from a pool made through the window and are filled by the controller
-// as they scroll in. A click on a price raises the row's index.
+// as they scroll in. A click on a price raises the row's index. While a row shows the
+// tutorial's hand on its coin price, the rest of the window is dimmed and out of reach but for
+// the close button.
 class CreaturesWindowView final : public DialogWindowBase {
 public:
     static constexpr WindowKind Kind{"CreaturesWindow", true, true};
@@ -43,7 +46,8 @@ public:
     const PooledScrollList* List() const { return list.get(); }
     CreatureControl* VisibleControl(std::size_t row) const;
 
-    // "viewport", "content", "rowTemplate", "rowHeight", "rowSpacing" and the close buttons.
+    // "viewport", "content", "rowTemplate", "rowHeight", "rowSpacing", "spotlight" and the close
+    // buttons.
     void BindProperties(engine::PropertyBinder& binder) override;
     void SetLocalizator(ILocalizator* localizator) override;
 
@@ -56,6 +60,7 @@ private:
     const engine::Template* rowTemplate = nullptr;
     float rowHeight = 120;
     float rowSpacing = 10;
+    TutorialSpotlight* spotlight = nullptr;
     RowFiller filler;
     std::unique_ptr<PooledScrollList> list;
     std::unordered_set<CreatureControl*> wiredControls;
