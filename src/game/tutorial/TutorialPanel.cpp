@@ -96,7 +96,7 @@ void TutorialPanel::Update() {
         const float phase = std::fmod(shownFor / leg, 2.0f);
         const float t = phase < 1 ? phase : 2 - phase;
         const float eased = t * t * (3 - 2 * t);
-        pointer = *start + _pingPongOffset * eased;
+        pointer = KeptOnScreen(*start) + _pingPongOffset * eased;
         hole = engine::Rect::FromCenter(*start, style.holeSize);
     } else {
         const float loop = std::max(_mergeTutorialLoopTime, 0.01f);
@@ -117,6 +117,22 @@ void TutorialPanel::Update() {
         for (engine::RectTransform* blocker : blockers) blocker->GetNode().SetActive(false);
     }
     PlaceCaption(hole);
+}
+
+// The hand hangs below its fingertip: over a button at the bottom edge it is raised until the
+// lowest point of its bob stays on screen, and still covers the button.
+engine::Vector2 TutorialPanel::KeptOnScreen(engine::Vector2 fingertip) const {
+    float reach = 0;
+    for (std::size_t i = 0; i < _group->ChildCount(); ++i) {
+        const engine::Node& part = _group->Child(i);
+        const engine::RectTransform* rect = part.AttachedRectTransform();
+        if (rect == nullptr || !part.ActiveSelf()) continue;
+        reach = std::min(reach, rect->AnchoredPosition().y - rect->Size().y * 0.5f);
+    }
+    const float lowest = fingertip.y + std::min(0.0f, _pingPongOffset.y) + reach;
+    const float floor = PanelRect().y;
+    if (lowest < floor) fingertip.y += floor - lowest;
+    return fingertip;
 }
 
 void TutorialPanel::Hide() {

@@ -69,6 +69,7 @@ private:
     void Place(engine::Node& node, engine::Vector2 local);
     void PlaceBlockers(const engine::Rect& hole);
     void PlaceCaption(const engine::Rect& hole);
+    engine::Vector2 KeptOnScreen(engine::Vector2 fingertip) const;
     std::optional<engine::Vector2> LocalOf(const WorldTarget& target) const;
     engine::Rect PanelRect() const;
 
