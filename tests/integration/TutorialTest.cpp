@@ -403,6 +403,7 @@ TEST_F(TutorialTest, TheFirstPlanetIsBoughtWhereTheMapPointsAndIsNotTaughtAgain)
     Tap(mapButton);
     app.StepFrames(20);
     ASSERT_NE(Map(), nullptr) << "the map opened";
+    EXPECT_FALSE(Panel().IsShown()) << "the hand over the map button steps aside for the map";
     // The hand is on one planet: the first in the map's order the player does not own.
     const game::PlanetData* firstUnowned = nullptr;
     for (const game::PlanetData& data : main.GetDatabase()->PlanetsData().PlanetDatas())

@@ -91,9 +91,12 @@ void CreateMainScreens(StartUpContext& context) {
     context.worldWindows.eraChoice = context.announcementWindows.get();
     context.worldWindows.eraPanel = context.eraPanelController.get();
     context.worldWindows.tutorialHints = context.eraPanelController.get();
-    // The tutorial steps aside while a dialog covers the screen.
-    GuiController& facade = *context.guiController;
-    context.eraPanelController->SetScreenBusy([&facade] { return facade.HasDialogWindows(); });
+    // The tutorial steps aside while a dialog or the universe map covers the screen.
+    context.eraPanelController->SetScreenBusy([&context] {
+        return context.guiController->HasDialogWindows() ||
+               (context.planetWindows != nullptr &&
+                context.planetWindows->UniverseWindow().HasView());
+    });
     context.eraPanelController->SetTutorial(context.tutorialMoments.get());
 }
 
