@@ -10,8 +10,11 @@
 
 #include "engine/app/App.h"
 #include "game/app/GameComponents.h"
+#include "game/autoplay/AutoplayOptions.h"
+#include "game/autoplay/AutoplayRunner.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DataFolderLock.h"
+#include "platform/storage/InMemoryPreferenceStore.h"
 
 namespace {
 
@@ -69,6 +72,26 @@ int main(int argc, char** argv) {
                    "The authored data to play with (default: resources/ beside the executable)");
     cli.add_flag("--dev", development,
                  "Development run: analytics and notification scheduling are skipped");
+    std::optional<double> autoplayMinutes;
+    float timeScale = 1;
+    std::optional<std::uint64_t> seed;
+    game::AutoplayOptions autoplay;
+    CLI::Option* autoplayOption =
+        cli.add_option("--autoplay", autoplayMinutes,
+                       "A bot plays a fresh game (not your saved one) for this many game "
+                       "minutes, then prints the pacing report and draws its chart")
+            ->check(CLI::PositiveNumber);
+    cli.add_option("--time-scale", timeScale,
+                   "With --autoplay: game seconds per real second (every frame is stepped)")
+        ->check(CLI::Range(0.01f, 1000.0f))
+        ->needs(autoplayOption);
+    cli.add_option("--autoplay-report", autoplay.reportFile,
+                   "With --autoplay: where the report text goes (default pacing-report.txt)")
+        ->needs(autoplayOption);
+    cli.add_option("--autoplay-chart", autoplay.chartFile,
+                   "With --autoplay: where the chart PNG goes (default pacing-chart.png)")
+        ->needs(autoplayOption);
+    cli.add_option("--seed", seed, "Start the game's random source from this number");
     CLI11_PARSE(cli, argc, argv);
 
     spdlog::set_pattern("[%H:%M:%S.%e] [%l] %v");
@@ -80,6 +103,14 @@ int main(int argc, char** argv) {
         // stops here before it opens (or changes) anything.
         const platform::DataFolderLock dataFolderLock(launch.dataDirectory);
         launch.language = language;
+        launch.randomSeed = seed;
+        // The bot plays a fresh game in memory: the player's saves stay untouched, and its
+        // play is no player's in analytics or notifications.
+        platform::InMemoryPreferenceStore autoplayStore;
+        if (autoplayMinutes) {
+            launch.preferenceStore = &autoplayStore;
+            development = true;
+        }
 
         engine::AppOptions options;
         const std::size_t x = window.find('x');
@@ -100,6 +131,15 @@ int main(int argc, char** argv) {
 #endif
         game::RegisterGameComponents(app.Components(), launch);
         app.LoadScene("Scenes/Main");
+        if (autoplayMinutes) {
+            autoplay.gameMinutes = *autoplayMinutes;
+            autoplay.timeScale = timeScale;
+            autoplay.drawEveryFrame = !headless;
+            game::AutoplayRunner runner(app, autoplay);
+            const int code = runner.Run();
+            if (screenshot) app.SaveScreenshot(*screenshot);
+            return code;
+        }
         return app.Run();
     } catch (const std::exception& error) {
         spdlog::critical("{}", error.what());

@@ -10,21 +10,25 @@
 #include "game/app/LaunchOptions.h"
 #include "game/app/MainController.h"
 #include "game/gui/GuiController.h"
+#include "game/states/PrefsProgressReadWriter.h"
+#include "game/tutorial/TutorialConstants.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
 
 namespace bench_support {
 
 // Who the benchmarks boot the game for: a fresh player gets the privacy question over the
-// field after the loader; a returning player answered it on an earlier start.
-enum class Player { Fresh, Returning };
+// field after the loader; a returning player answered it on an earlier start and has done the
+// tutorial; a learning one answered it and is being taught the first merge.
+enum class Player { Fresh, Returning, Learning };
 
 // The whole game booted headless at 540x960 on an in-memory store and offline, stepped until
 // its loader has closed (or the frame budget ran out: Started() says which).
 class BootedGame {
 public:
     explicit BootedGame(Player player, int maxFrames = 1200) {
-        if (player == Player::Returning)
+        if (player != Player::Fresh)
             store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
+        if (player == Player::Returning) SaveFinishedTutorial();
         game::LaunchOptions launch;
         launch.dataDirectory = std::filesystem::temp_directory_path();
         launch.preferenceStore = &store;
@@ -43,6 +47,18 @@ public:
     engine::App app{Options()};
 
 private:
+    void SaveFinishedTutorial() {
+        game::TutorialProgress progress;
+        for (const char* id : {game::Constants::Tutorial::MergeTutorialId,
+                               game::Constants::Tutorial::BuyUnitTutorialId,
+                               game::Constants::Tutorial::RouletteTutorialId,
+                               game::Constants::Tutorial::BuyPlanetTutorialId,
+                               game::Constants::Tutorial::StartMissionTutorialId})
+            progress.branches.push_back(
+                {game::Guid::Parse(id), 1, game::TutorialBranchStatus::Finished});
+        game::PrefsProgressReadWriter(store).SaveProgress(progress);
+    }
+
     static engine::AppOptions Options() {
         engine::AppOptions options;
         options.headless = true;

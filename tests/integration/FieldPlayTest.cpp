@@ -18,6 +18,8 @@ namespace {
 // The booted game played through injected pointer events on the real field.
 class FieldPlayTest : public testing_support::BootedGameTest {
 protected:
+    FieldPlayTest()
+        : BootedGameTest(true, HATCHVERSE_TEST_WORK_DIR, std::nullopt, /*tutorialFinished=*/true) {}
     game::EraView& ShownEra() {
         game::LevelSceneController* level =
             app.GetScene().FindComponent<game::LevelSceneController>();

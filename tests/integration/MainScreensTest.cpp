@@ -51,7 +51,8 @@ using game::CurrencyValue;
 // The main screens in the booted game, driven as a player's merges drive them.
 class MainScreensTest : public testing_support::BootedGameTest {
 protected:
-    MainScreensTest() {
+    MainScreensTest()
+        : BootedGameTest(true, HATCHVERSE_TEST_WORK_DIR, std::nullopt, /*tutorialFinished=*/true) {
         EXPECT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0) << "start-up ends";
     }
 

@@ -56,6 +56,8 @@ WorldSnapshot Snapshot(game::MainController& main) {
 // The real game on a fresh store, played through the world's controllers (no level scene yet).
 class WorldStartUpTest : public testing_support::BootedGameTest {
 protected:
+    WorldStartUpTest()
+        : BootedGameTest(true, HATCHVERSE_TEST_WORK_DIR, std::nullopt, /*tutorialFinished=*/true) {}
     // With the level scene shown, a merge ends when both creatures have met on the field.
     void StepMergeAnimation() { app.StepFrames(60); }
 };

@@ -9,6 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
+#include "game/states/PrefsProgressReadWriter.h"
+#include "game/tutorial/TutorialConstants.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
 #include "support/FakeUdpClient.h"
 #include "support/HeadlessApp.h"
@@ -18,14 +20,17 @@ namespace testing_support {
 
 // The whole game booted headless on the manual clock, on an in-memory store and without
 // network (the time server never answers). The player has accepted the privacy policy unless
-// the test asks for a fresh player, who is shown it at the end of start-up.
+// the test asks for a fresh player, who is shown it at the end of start-up. A new game starts
+// with the merge tutorial; a test about something else may boot with the tutorial behind it.
 class BootedGameTest : public ::testing::Test {
 protected:
     // `adsOutcome`: what the desktop ad mediation does with videos (the build setting if none).
     explicit BootedGameTest(bool privacyPolicyAccepted = true,
                             std::filesystem::path dataDirectory = HATCHVERSE_TEST_WORK_DIR,
-                            std::optional<platform::DesktopAdsOutcome> adsOutcome = std::nullopt) {
+                            std::optional<platform::DesktopAdsOutcome> adsOutcome = std::nullopt,
+                            bool tutorialFinished = false) {
         if (privacyPolicyAccepted) store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
+        if (tutorialFinished) SaveFinishedTutorial(store);
         game::LaunchOptions launch;
         launch.dataDirectory = std::move(dataDirectory);
         launch.preferenceStore = &store;
@@ -35,6 +40,19 @@ protected:
         launch.randomSeed = 20261224;  // one replayable game: spawn points, wandering, draws
         game::RegisterGameComponents(app.Components(), launch);
         app.LoadScene("Scenes/Main");
+    }
+
+    // Every branch of the shipped tutorial saved as finished.
+    static void SaveFinishedTutorial(platform::PreferenceStore& store) {
+        game::TutorialProgress progress;
+        for (const char* id : {game::Constants::Tutorial::MergeTutorialId,
+                               game::Constants::Tutorial::BuyUnitTutorialId,
+                               game::Constants::Tutorial::RouletteTutorialId,
+                               game::Constants::Tutorial::BuyPlanetTutorialId,
+                               game::Constants::Tutorial::StartMissionTutorialId})
+            progress.branches.push_back(
+                {game::Guid::Parse(id), 1, game::TutorialBranchStatus::Finished});
+        game::PrefsProgressReadWriter(store).SaveProgress(progress);
     }
 
     game::MainController& Main() {

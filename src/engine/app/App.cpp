@@ -31,9 +31,6 @@
 namespace engine {
 
 namespace {
-// Longest frame time given to the scene after a stall (a debugger, a slow disk), so that
-// motion does not jump; real time still counts every second.
-constexpr float MaxFrameSeconds = 0.25f;
 constexpr int WorldPassPriority = 0;
 constexpr int ColliderRaycasterPriority = 0;
 }  // namespace

@@ -32,6 +32,11 @@ class WorldRenderPass;
 // window minimising, focus and the app going to the background; a paused app steps no frames.
 class App final {
 public:
+    // Longest frame time given to the scene after a stall (a debugger, a slow disk), so that
+    // motion does not jump; real time still counts every second. The manual clock is cut
+    // too, so a caller stepping longer frames raises the time scale to make up for it.
+    static constexpr float MaxFrameSeconds = 0.25f;
+
     explicit App(AppOptions options);
     App(const App&) = delete;
     App& operator=(const App&) = delete;

@@ -51,7 +51,27 @@ GraphicsDevice::GraphicsDevice(const GraphicsOptions& options) {
         }
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    softwareWindow = window != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                     (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const SDL_Surface* drawn = Target();
+    const bool redFirst = drawn != nullptr && (drawn->format->format == SDL_PIXELFORMAT_ABGR8888 ||
+                                               drawn->format->format == SDL_PIXELFORMAT_BGR888);
+    texelFormat = redFirst ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
     RefreshSize();
+}
+
+SDL_Surface* GraphicsDevice::Target() const {
+    if (target) return target.get();
+    if (!softwareWindow) return nullptr;
+    // The software renderer draws into the window's surface, which a resize replaces.
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return nullptr;
+    // Four bytes a pixel with the alpha (or nothing) last, as the painter blends.
+    const Uint32 format = surface->format->format;
+    const bool blended = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ||
+                         format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888;
+    return blended ? surface : nullptr;
 }
 
 GraphicsDevice::~GraphicsDevice() {
@@ -88,7 +108,7 @@ void GraphicsDevice::Present() { SDL_RenderPresent(renderer); }
 
 std::shared_ptr<Texture> GraphicsDevice::CreateTexture(SDL_Surface& surface) const {
     // In the drawing target's own format, so that blending needs no conversion per pixel.
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, texelFormat, 0));
     if (!converted)
         throw std::runtime_error(std::string("Cannot convert a picture: ") + SDL_GetError());
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted.get());
@@ -98,12 +118,13 @@ std::shared_ptr<Texture> GraphicsDevice::CreateTexture(SDL_Surface& surface) con
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     bool opaque = true;
     std::vector<std::uint32_t> pixels;
-    if (target) pixels.reserve(static_cast<std::size_t>(converted->w) * converted->h);
+    const bool keepPixels = Target() != nullptr;
+    if (keepPixels) pixels.reserve(static_cast<std::size_t>(converted->w) * converted->h);
     for (int y = 0; y < converted->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(
             static_cast<const Uint8*>(converted->pixels) + y * converted->pitch);
         for (int x = 0; x < converted->w; ++x) opaque = opaque && (row[x] >> 24) == 0xFF;
-        if (target) pixels.insert(pixels.end(), row, row + converted->w);
+        if (keepPixels) pixels.insert(pixels.end(), row, row + converted->w);
     }
     return std::make_shared<Texture>(texture, surface.w, surface.h, opaque, std::move(pixels));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,8 +36,14 @@ public:
 
     SDL_Renderer* Renderer() const { return renderer; }
     SDL_Window* Window() const { return window; }
-    // The off-screen target (32-bit ARGB) when headless, else null.
-    SDL_Surface* Target() const { return target.get(); }
+    // The pixels the painter may blend into itself (32-bit, bytes blue, green, red, alpha or
+    // unused): the off-screen target when headless, the window's own pixels when the window is
+    // drawn in software (as in the browser), else null.
+    SDL_Surface* Target() const;
+    // The byte order of the pixels textures keep for the painter, the target's own:
+    // SDL_PIXELFORMAT_ARGB8888 (blue first in memory), or SDL_PIXELFORMAT_ABGR8888 (red first)
+    // when the window's pixels are so.
+    std::uint32_t TexelFormat() const { return texelFormat; }
     bool IsHeadless() const { return window == nullptr; }
     int Width() const { return width; }
     int Height() const { return height; }
@@ -56,7 +63,9 @@ public:
 private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SurfacePtr target;  // headless only
+    SurfacePtr target;            // headless only
+    bool softwareWindow = false;  // a window drawn by SDL's software renderer
+    std::uint32_t texelFormat = 0;
     int width = 0;
     int height = 0;
 };

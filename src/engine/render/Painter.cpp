@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace engine {
 namespace {
 
 static_assert(std::endian::native == std::endian::little,
-              "texels are read as bytes blue, green, red, alpha");
+              "texels are read as four bytes, alpha last");
 
 // Four texels as bytes, and two texels as one 16-bit word per channel. The compiler turns the
 // arithmetic on these into SIMD instructions of whatever machine it builds for.
@@ -59,7 +60,7 @@ inline std::uint32_t BlendTexel(std::uint32_t texel, std::uint32_t under) {
     return 0xFF000000u | rb | g;
 }
 
-// The texel's colour and alpha multiplied by `tint` (blue, green, red, alpha).
+// The texel's colour and alpha multiplied by `tint` (in the texel's byte order).
 inline std::uint32_t TintTexel(std::uint32_t texel, const std::uint32_t* tint) {
     std::uint32_t tinted = 0;
     for (int c = 0; c < 4; ++c) tinted |= Mul255((texel >> (8 * c)) & 0xFFu, tint[c]) << (8 * c);
@@ -113,7 +114,7 @@ void BlendRow(const std::uint32_t* __restrict source, std::uint32_t* __restrict 
     }
 }
 
-// Blends one straight-alpha colour (bytes blue, green, red, alpha) over a row of opaque
+// Blends one straight-alpha colour (four bytes, alpha last) over a row of opaque
 // pixels: the same "over" as BlendRow, with the source's share worked out once for the row, so
 // each pixel costs one multiply-add per channel. Four pixels at a time, the rest one by one.
 void FillRow(std::uint32_t* destination, int count, std::uint32_t colour) {
@@ -184,6 +185,7 @@ Painter::Painter(GraphicsDevice& device) : device(device) {}
 
 void Painter::BeginFrame(Color background) {
     pendingFill.reset();
+    hidden.reset();
     if (device.Target() != nullptr) {
         pendingFill = background;
         return;
@@ -333,20 +335,19 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine2& toPixels, const Re
 void Painter::FillRect(const Rect& pixels, Color color) {
     if (color.a <= 0.002f) return;
     if (device.Target() != nullptr) {
-        // Headless, one colour blended row by row: the dim behind dialogs costs a multiply-add
-        // per channel and pixel.
+        // Drawn in software, one colour blended row by row: the dim behind dialogs costs a
+        // multiply-add per channel and pixel.
         const SDL_Rect whole = WholePixels(pixels.Center(), pixels.width, pixels.height);
         const std::optional<SDL_Rect> visible = PrepareTarget(whole);
         if (!visible) return;
         FillPendingBackground(color.A8() == 255 ? *visible : SDL_Rect{});
         SDL_Surface& target = *device.Target();
-        const std::uint32_t colour = static_cast<std::uint32_t>(color.A8()) << 24 |
-                                     static_cast<std::uint32_t>(color.R8()) << 16 |
-                                     static_cast<std::uint32_t>(color.G8()) << 8 | color.B8();
+        const std::array<std::uint32_t, 4> bytes = TexelBytes(color);
+        const std::uint32_t colour = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24;
         for (int y = visible->y; y < visible->y + visible->h; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
                                                          y * target.pitch);
-            FillRow(row + visible->x, visible->w, colour);
+            FillRowAround(row, visible->x, visible->x + visible->w, y, colour);
         }
         ++quadsDrawn;
         return;
@@ -379,7 +380,8 @@ void Painter::BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL
     const std::optional<SDL_Rect> visible = PrepareTarget(to);
     if (!visible) return;
     SDL_Surface& target = *device.Target();
-    const std::uint32_t tint[4] = {color.B8(), color.G8(), color.R8(), color.A8()};
+    const std::array<std::uint32_t, 4> bytes = TexelBytes(color);
+    const std::uint32_t* tint = bytes.data();
     const bool plain = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
     const bool copy = plain && texture.IsOpaque();
     FillPendingBackground(copy ? *visible : SDL_Rect{});
@@ -392,7 +394,8 @@ void Painter::BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL
         if (sideways) {
             // One texel across the whole row.
             const std::uint32_t texel = texture.Row(sourceY)[from.x];
-            FillRow(row + visible->x, visible->w, plain ? texel : TintTexel(texel, tint));
+            FillRowAround(row, visible->x, visible->x + visible->w, y,
+                          plain ? texel : TintTexel(texel, tint));
             continue;
         }
         const Texture::Span span = texture.VisibleSpan(sourceY);
@@ -421,6 +424,12 @@ void Painter::BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL
     }
 }
 
+std::array<std::uint32_t, 4> Painter::TexelBytes(Color color) const {
+    if (device.TexelFormat() == SDL_PIXELFORMAT_ABGR8888)
+        return {color.R8(), color.G8(), color.B8(), color.A8()};
+    return {color.B8(), color.G8(), color.R8(), color.A8()};
+}
+
 std::optional<SDL_Rect> Painter::PrepareTarget(const SDL_Rect& to) {
     if (rendererPending) {
         SDL_RenderFlush(device.Renderer());
@@ -446,6 +455,18 @@ void Painter::FillPendingBackground(const SDL_Rect& opaque) {
                                  pendingFill->B8(), 255));
     }
     pendingFill.reset();
+}
+
+void Painter::FillRowAround(std::uint32_t* row, int left, int right, int y,
+                            std::uint32_t colour) const {
+    if (!hidden || y < hidden->y || y >= hidden->y + hidden->h || hidden->x >= right ||
+        hidden->x + hidden->w <= left) {
+        FillRow(row + left, right - left, colour);
+        return;
+    }
+    FillRow(row + left, hidden->x - left, colour);
+    const int after = std::max(left, hidden->x + hidden->w);
+    FillRow(row + after, right - after, colour);
 }
 
 void Painter::PushClip(const SDL_Rect& pixels) {

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_rect.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -19,8 +20,9 @@ class Texture;
 // Draws textured quads on the graphics device. Every call takes a transform from the quad's
 // local units to output pixels (y down), so world drawing (through a camera) and screen
 // drawing (UI canvases) share it. Rotation and mirroring come from the transform; shear is not
-// drawn. Quads entirely off the output are skipped. Headless, unscaled and unrotated quads (most
-// sprites and texts) are blended by the painter itself, the rest by the renderer, in order.
+// drawn. Quads entirely off the output are skipped. Drawn in software (headless, or in the
+// browser), unrotated quads (most sprites, texts and panels) are blended by the painter itself,
+// the rest by the renderer, in order.
 class Painter final {
 public:
     explicit Painter(GraphicsDevice& device);
@@ -48,6 +50,10 @@ public:
     void PushClip(const SDL_Rect& pixels);
     void PopClip();
 
+    // Pixels that what is drawn next covers opaquely (a card over its own shadow): flat fills
+    // may leave them out until the hint is cleared with nullopt.
+    void SetHidden(std::optional<SDL_Rect> pixels) { hidden = pixels; }
+
     std::uint64_t QuadsDrawn() const { return quadsDrawn; }
     // Starts a frame filled with `background`. Headless, the fill waits for the first drawing and
     // is left out when that drawing is an opaque picture over the whole output.
@@ -59,12 +65,16 @@ private:
     void ApplyClip();
     // Before drawing through the renderer: the frame's fill and the renderer's queue in order.
     void PrepareRenderer();
-    // Before drawing into the headless target: the renderer's queue drawn; the part of `to`
+    // The colour's bytes in the order of the target's pixels in memory, alpha last.
+    std::array<std::uint32_t, 4> TexelBytes(Color color) const;
+    // Before drawing into the target itself: the renderer's queue drawn; the part of `to`
     // inside the output and the clip, none when nothing is.
     std::optional<SDL_Rect> PrepareTarget(const SDL_Rect& to);
     // The frame's background, unless `opaque` (what the drawing about to be done covers
     // opaquely) is the whole output.
     void FillPendingBackground(const SDL_Rect& opaque);
+    // One colour over the pixels [left, right) of a target row, around the hidden rectangle.
+    void FillRowAround(std::uint32_t* row, int left, int right, int y, std::uint32_t colour) const;
     // How a texture region is spread over a quad of another size without filtering.
     enum class Stretch {
         None,      // drawn at its own size
@@ -76,12 +86,13 @@ private:
     // the renderer's filtering can.
     static std::optional<Stretch> StretchOf(const Texture& texture, const SDL_Rect& from,
                                             const SDL_Rect& to);
-    // Blends a texture region into the headless target directly.
+    // Blends a texture region into the target directly.
     void BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL_Rect& to, Color color,
                     Stretch stretch);
 
     GraphicsDevice& device;
     std::vector<SDL_Rect> clips;
+    std::optional<SDL_Rect> hidden;  // see SetHidden
     std::uint64_t quadsDrawn = 0;
     bool rendererPending = true;       // drawing queued in the renderer that the target lacks yet
     std::optional<Color> pendingFill;  // the frame's background, not filled in yet

@@ -47,9 +47,11 @@ std::size_t TextTextureCache::KeyHash::operator()(const Key& key) const {
     mix(static_cast<std::size_t>(key.wrapWidth));
     mix(static_cast<std::size_t>(key.align));
     mix(static_cast<std::size_t>(key.outlineWidth));
-    mix(static_cast<std::size_t>(key.fill) << 32 | key.outline);
-    mix(static_cast<std::size_t>(key.drawnWidth) << 32 |
-        static_cast<std::uint32_t>(key.drawnHeight));
+    // Mixed one by one: size_t is 32 bits in the browser build, too narrow to pair them.
+    mix(static_cast<std::size_t>(key.fill));
+    mix(static_cast<std::size_t>(key.outline));
+    mix(static_cast<std::size_t>(key.drawnWidth));
+    mix(static_cast<std::size_t>(static_cast<std::uint32_t>(key.drawnHeight)));
     return hash;
 }
 

@@ -39,9 +39,8 @@ Texture::Texture(SDL_Texture* texture, int width, int height, bool opaque,
 }
 
 const Texture* Texture::Stretched(int x, int y, int w, int h, int toWidth, int toHeight) const {
-    // Copies of small pictures in the sizes they are shown at (a particle's picture in every
-    // size it grows through), at most MostPixels in all: a picture stretched over a large area
-    // is better left to the renderer than kept.
+    // Copies of small pictures in the sizes they are shown at, at most MostPixels in all: a
+    // picture stretched over a large area is better left to the renderer.
     constexpr int MostPixels = 256 * 256;
     constexpr std::size_t MostAsked = 32;
     if (pixels.empty() || w <= 0 || h <= 0 || toWidth <= 0 || toHeight <= 0 ||
@@ -52,13 +51,7 @@ const Texture* Texture::Stretched(int x, int y, int w, int h, int toWidth, int t
     for (const StretchedCopy& copy : stretched) {
         if (copy.key == key) return copy.texture.get();
     }
-    const auto asked = std::find(askedOnce.begin(), askedOnce.end(), key);
-    if (asked == askedOnce.end()) {
-        if (askedOnce.size() == MostAsked) askedOnce.erase(askedOnce.begin());
-        askedOnce.push_back(key);
-        return nullptr;
-    }
-    askedOnce.erase(asked);
+    // Read as ARGB whatever the byte order: the filter treats every channel alike.
     SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()),
                                                          width, height, 32, width * 4,
                                                          SDL_PIXELFORMAT_ARGB8888));
@@ -79,13 +72,22 @@ const Texture* Texture::Stretched(int x, int y, int w, int h, int toWidth, int t
                                              [](std::uint32_t t) { return (t >> 24) == 0xFF; });
         copied.insert(copied.end(), texels, texels + toWidth);
     }
+    auto copy = std::make_unique<Texture>(nullptr, toWidth, toHeight, allOpaque, std::move(copied));
+    // A size asked once (as by a particle growing) is not kept: it would push out sizes in use.
+    const auto asked = std::find(askedOnce.begin(), askedOnce.end(), key);
+    if (asked == askedOnce.end()) {
+        if (askedOnce.size() == MostAsked) askedOnce.erase(askedOnce.begin());
+        askedOnce.push_back(key);
+        transient = std::move(copy);
+        return transient.get();
+    }
+    askedOnce.erase(asked);
     while (!stretched.empty() && stretchedPixels + toWidth * toHeight > MostPixels) {
         stretchedPixels -= stretched.front().key.width * stretched.front().key.height;
         stretched.erase(stretched.begin());
     }
     stretchedPixels += toWidth * toHeight;
-    stretched.push_back(
-        {key, std::make_unique<Texture>(nullptr, toWidth, toHeight, allOpaque, std::move(copied))});
+    stretched.push_back({key, std::move(copy)});
     return stretched.back().texture.get();
 }
 

@@ -9,9 +9,10 @@ struct SDL_Texture;
 namespace engine {
 
 // A texture owned by the graphics device's renderer; frees it on destruction. An opaque one
-// (every pixel fully opaque) is copied without blending when drawn at full alpha. Headless, it
-// also keeps its pixels (32-bit ARGB, straight alpha) and the visible and opaque spans of each row,
-// so the painter can blend it into the off-screen target itself, faster than the generic blitter.
+// (every pixel fully opaque) is copied without blending when drawn at full alpha. Drawn in
+// software (headless, or in the browser), it also keeps its pixels (32-bit, straight alpha, in the
+// target's byte order) and the visible and opaque spans of each row, so the painter can blend it
+// into the target itself, faster than the generic blitter.
 class Texture final {
 public:
     struct Span {
@@ -38,12 +39,11 @@ public:
         return pixels.data() + static_cast<std::size_t>(y) * width;
     }
     Span VisibleSpan(int y) const { return spans[y]; }
-    // Headless: the region (x, y, w, h) stretched to width x height with the same smooth
-    // filtering as the renderer, kept for the last sizes asked, so that a picture shown
-    // at another size than it was made is filtered once and then blended like any other.
-    // Null the first time a size is asked (a size asked once, as by particles growing, is
-    // better left to the renderer), when this texture keeps no pixels, or when the copy would
-    // be too large to keep.
+    // Drawn in software: the region (x, y, w, h) stretched to width x height with the same
+    // smooth filtering as the renderer, so that a picture shown at another size than it was
+    // made is blended like any other. Kept for the sizes asked more than once, valid until the
+    // next call otherwise; null when this texture keeps no pixels or the copy would be too
+    // large.
     const Texture* Stretched(int x, int y, int w, int h, int width, int height) const;
 
 private:
@@ -65,6 +65,7 @@ private:
     mutable std::vector<StretchedCopy> stretched;  // the most recently made last
     mutable std::vector<StretchKey> askedOnce;     // sizes asked once, the latest last
     mutable int stretchedPixels = 0;               // in all the stretched copies
+    mutable std::unique_ptr<Texture> transient;    // the last copy of a size asked once
 };
 
 }  // namespace engine

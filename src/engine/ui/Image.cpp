@@ -78,6 +78,15 @@ void Image::DrawPanel(UiPainter& painter, const Affine2& toScreen, const engine:
                       float alpha) const {
     const Color fill = DrawColor(alpha);
     const Color tint = Tint();
+    const bool hasLip = look.lipHeight > 0 && look.lipColor.a > 0;
+    engine::Rect face = rect;
+    if (hasLip) {
+        face.y += look.lipHeight;
+        face.height -= look.lipHeight;
+    }
+    // An opaque face hides the middle of what lies under it: that is not filled.
+    const bool hidesUnder = fill.A8() == 255;
+    if (hidesUnder) painter.HideUnder(toScreen, face, look.radius);
     if (look.shadowColor.a > 0) {
         Color shadow = look.shadowColor;
         shadow.a *= alpha * GetColor().a;
@@ -93,14 +102,12 @@ void Image::DrawPanel(UiPainter& painter, const Affine2& toScreen, const engine:
                             {rect.x - w, rect.y - w, rect.width + 2 * w, rect.height + 2 * w},
                             look.radius + w, 0, outline);
     }
-    engine::Rect face = rect;
-    if (look.lipHeight > 0 && look.lipColor.a > 0) {
+    if (hasLip) {
         Color lip = look.lipColor * tint;
         lip.a *= alpha * GetColor().a;
         painter.FillRounded(toScreen, rect, look.radius, 0, lip);
-        face.y += look.lipHeight;
-        face.height -= look.lipHeight;
     }
+    if (hidesUnder) painter.ShowAll();
     painter.FillRounded(toScreen, face, look.radius, 0, fill);
 }
 

@@ -97,6 +97,29 @@ void UiPainter::FillRounded(const Affine2& toScreen, const Rect& rect, float rad
     }
 }
 
+void UiPainter::HideUnder(const Affine2& toScreen, const Rect& rect, float radius) {
+    if (!painter) return;
+    // The fill is opaque everywhere but in its rounded corners and its edge's anti-aliasing:
+    // the larger of its two bands between the corners, a pixel in from every edge whatever the
+    // rounding of its slices.
+    const float corner = std::min(radius, std::min(rect.width, rect.height) * 0.5f);
+    const float pixel = 1.0f / UniformScale(toScreen);
+    const Rect wide{rect.x + corner + pixel, rect.y + pixel, rect.width - 2 * (corner + pixel),
+                    rect.height - 2 * pixel};
+    const Rect tall{rect.x + pixel, rect.y + corner + pixel, rect.width - 2 * pixel,
+                    rect.height - 2 * (corner + pixel)};
+    const Rect& inside = wide.width * wide.height >= tall.width * tall.height ? wide : tall;
+    if (inside.width <= 0 || inside.height <= 0) {
+        painter->SetHidden(std::nullopt);
+        return;
+    }
+    painter->SetHidden(painter->PixelRect(toScreen, inside));
+}
+
+void UiPainter::ShowAll() {
+    if (painter) painter->SetHidden(std::nullopt);
+}
+
 void UiPainter::PushClip(const Rect& screenRect) {
     Rect clip = screenRect;
     if (!clips.empty()) {

@@ -39,6 +39,12 @@ public:
     void FillRounded(const Affine2& toScreen, const Rect& rect, float radius, float softness,
                      Color color);
 
+    // The rounded rectangle (in the node's space) that is filled opaque next: what is filled
+    // before it (its shadow, outline and lip) may leave out the pixels it surely covers, until
+    // ShowAll.
+    void HideUnder(const Affine2& toScreen, const Rect& rect, float radius);
+    void ShowAll();
+
     // Clipping in screen pixels (y down); nested clips intersect.
     void PushClip(const Rect& screenRect);
     void PopClip();

@@ -15,6 +15,8 @@
 #include "game/screens/ScreensComponents.h"
 #include "game/services/ServicesComponents.h"
 #include "game/store/StoreComponents.h"
+#include "game/tutorial/TutorialPanel.h"
+#include "game/tutorial/TutorialPointerBob.h"
 #include "game/world/SpawnCoordinateProvider.h"
 
 namespace game {
@@ -34,6 +36,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry, const LaunchOpt
     RegisterRouletteComponents(registry);
     RegisterRewardWindowsComponents(registry);
     RegisterServicesComponents(registry);
+    registry.Register<TutorialPanel>("TutorialPanel");
+    registry.Register<TutorialPointerBob>("TutorialPointerBob");
 }
 
 }  // namespace game

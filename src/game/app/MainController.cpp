@@ -36,6 +36,7 @@
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/time/TimeStartUp.h"
+#include "game/tutorial/TutorialStartUp.h"
 #include "game/world/UniverseController.h"
 #include "game/world/WorldStartUp.h"
 #include "platform/storage/PreferenceStoreError.h"
@@ -87,6 +88,7 @@ engine::Routine MainController::StartUp() {
     while (context->waitingWorldTime) co_await engine::NextFrame{};
 
     LoadGameStates(*context);
+    CreateTutorial(*context);
     StartIngameClock(*context);
     LoadVipStates(*context);
     CreateVipController(*context);

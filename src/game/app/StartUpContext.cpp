@@ -70,6 +70,8 @@
 #include "game/store/VipController.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialMoments.h"
 #include "game/world/PossibleRewardToRewardConverter.h"
 #include "game/world/UniverseController.h"
 #include "platform/ads/IAdMediationService.h"

@@ -93,6 +93,8 @@ class PrefsGameStatesProvider;
 class PrefsMissionsStatesProvider;
 class PrefsPrivacyPolicyStatesProvider;
 class PrefsProgressReadWriter;
+class TutorialManager;
+class TutorialMoments;
 class PrefsSettingsStatesProvider;
 class PrefsUserFlowStatesProvider;
 class PrefsVipStatesProvider;
@@ -177,6 +179,8 @@ struct StartUpContext {
     std::optional<DateTime> worldTime;  // once the time server has answered
     std::unique_ptr<PrefsGameStatesProvider> gameStatesProvider;
     std::unique_ptr<PrefsProgressReadWriter> progressReadWriter;
+    std::unique_ptr<TutorialManager> tutorialManager;
+    std::unique_ptr<TutorialMoments> tutorialMoments;  // the tutorial as the game drives it
     std::unique_ptr<LastIngameTimeProvider> timeProvider;
     std::unique_ptr<LastIngameTimeUpdater> timeUpdater;
     std::unique_ptr<PrefsVipStatesProvider> vipStatesProvider;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/TweenSystem.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderable.h"
@@ -90,7 +91,10 @@ engine::Routine EggView::Drop(engine::Vector2 target) {
     bodyTween.Kill();
     body->SetLocalScale({0.92f, 1.08f});  // stretched while falling
     while (engine::Vector2::Distance(Position(), target) > 0.1f) {
-        SetPosition(engine::Vector2::MoveTowards(Position(), target, dropDownSpeed));
+        // The speed is given per frame at 60 frames a second; scaled by the frame's time, the
+        // fall takes the same game time at any frame rate and time scale.
+        const float step = dropDownSpeed * GetScene().GetTime().DeltaTime() * 60.0f;
+        SetPosition(engine::Vector2::MoveTowards(Position(), target, step));
         co_await engine::NextFrame{};
     }
     SetPosition(target);

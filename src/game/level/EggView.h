@@ -41,7 +41,8 @@ public:
     void SetMaterial(const std::shared_ptr<engine::Material>& material);
     void SetActiveColliders(bool isActive);
     bool CollidersActive() const { return collidersActive; }
-    // Falls to the world point by dropDownSpeed per frame, then lands and raises Dropdowned.
+    // Falls to the world point by dropDownSpeed per sixtieth of a second, then lands and raises
+    // Dropdowned.
     void DropDown(engine::Vector2 targetPosition);
     bool IsFalling() const { return dropRoutine.IsRunning(); }
     void KeepScreenPosition();
@@ -65,7 +66,7 @@ private:
     std::vector<engine::Collider*> colliders;
     const ICoordinateConverter* coordinateConverter = nullptr;
     RelativeScreenPosition lastRelativePosition;
-    float dropDownSpeed = 0.22f;  // world units per frame
+    float dropDownSpeed = 0.22f;  // world units per frame at 60 frames a second
     bool collidersActive = true;
     engine::RoutineHandle dropRoutine;
     engine::RoutineHandle idleRoutine;

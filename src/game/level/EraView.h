@@ -89,6 +89,7 @@ public:
     engine::Rect ConstraintArea() const { return constraintArea; }
     const std::vector<UnitView*>& Units() const { return units; }
     const std::vector<EggView*>& Eggs() const { return eggs; }
+    const std::vector<BoxView*>& Boxes() const { return boxes; }
     bool IsShown() const;
     FlyingChestView* FlyingChest() const { return flyingChest; }
     EraViewInput& SwipeInput() const { return *swipeInput; }

@@ -16,6 +16,7 @@
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
 #include "game/time/LastIngameTimeProvider.h"
+#include "game/tutorial/TutorialMoments.h"
 #include "game/world/PossibleRewardToRewardConverter.h"
 #include "game/world/UniverseController.h"
 
@@ -42,7 +43,7 @@ void CreateMissions(StartUpContext& context) {
         .guiController = *context.guiController,
         .timeProvider = *context.timeProvider,
         .adsController = context.adsController,
-        .startMissionTutorial = nullptr,
+        .startMissionTutorial = context.tutorialMoments.get(),
         .notificationsManager = context.notificationsManager.get(),
     });
     context.missionsManager->Initialize();

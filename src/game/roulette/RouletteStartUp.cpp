@@ -14,6 +14,7 @@
 #include "game/services/VibrationController.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/time/LastIngameTimeProvider.h"
+#include "game/tutorial/TutorialMoments.h"
 #include "game/world/UniverseController.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void CreateRouletteWindow(StartUpContext& context) {
             .sounds = context.rouletteSounds.get(),
             .vibration = context.vibrationController.get(),
             .spinMasterOffer = context.spinMasterOfferHook.get(),
+            .spinTutorial = context.tutorialMoments.get(),
         });
     context.guiController->SetRouletteWindowController(context.rouletteWindowController.get());
 }

@@ -28,6 +28,7 @@ void RouletteWindow::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("recoverTimeText", recoverTimeText);
     binder.Reference("hardPriceGroup", hardPriceGroup);
     binder.Reference("hardPriceText", hardPriceText);
+    binder.Reference("startSpinningTutorGroup", startSpinningTutorGroup);
     binder.Reference("slots", slots);
     binder.Reference("vfxController", vfxController);
     binder.Reference("lights", lights);
@@ -65,6 +66,10 @@ void RouletteWindow::SetRecoverTime(TimeSpan time) {
 }
 
 void RouletteWindow::SetActiveRecover(bool isActive) { recoverGroup->SetActive(isActive); }
+
+void RouletteWindow::SetActiveStartSpinningTutorial(bool isActive) {
+    startSpinningTutorGroup->SetActive(isActive);
+}
 
 void RouletteWindow::SetActiveHardPrice(bool isActive) { hardPriceGroup->SetActive(isActive); }
 

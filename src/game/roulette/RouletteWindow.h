@@ -46,12 +46,14 @@ public:
     void SetActiveRecover(bool isActive);
     void SetActiveHardPrice(bool isActive);
     void SetHardPrice(const std::string& amount);
+    // The tutorial's hand on the spin button.
+    void SetActiveStartSpinningTutorial(bool isActive);
 
     void SetLocalizator(ILocalizator* localizator) override;
 
     // "spinButton", "spinCountText", "spinCountSlider", "recoverGroup", "recoverText",
     // "recoverTimeText", "hardPriceGroup", "hardPriceText", "slots", "vfxController",
-    // "lights", "offerParent", and the dialog's "closeButtons".
+    // "lights", "offerParent", "startSpinningTutorGroup", and the dialog's "closeButtons".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -68,6 +70,7 @@ private:
     engine::Text* recoverTimeText = nullptr;
     engine::Node* hardPriceGroup = nullptr;
     engine::Text* hardPriceText = nullptr;
+    engine::Node* startSpinningTutorGroup = nullptr;
     RouletteSlotsControl* slots = nullptr;
     RouletteVfxController* vfxController = nullptr;
     RouletteLights* lights = nullptr;

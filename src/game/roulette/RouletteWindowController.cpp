@@ -16,6 +16,7 @@
 #include "game/gui/IGuiController.h"
 #include "game/localization/ILocalizator.h"
 #include "game/roulette/IRouletteSounds.h"
+#include "game/roulette/IRouletteSpinTutorial.h"
 #include "game/roulette/ISpinMasterOfferHook.h"
 #include "game/roulette/RepeatButton.h"
 #include "game/roulette/RouletteLights.h"
@@ -127,6 +128,8 @@ void RouletteWindowController::InternalConnectView(RouletteWindow& view) {
     spinning = false;
     canStartSpinning = true;
     view.Lights().SetMode(RouletteLights::Mode::Idle);
+    view.SetActiveStartSpinningTutorial(services.spinTutorial != nullptr &&
+                                        services.spinTutorial->NowIsStartSpinningStep());
     if (services.spinMasterOffer != nullptr)
         services.spinMasterOffer->ConnectOfferIcon(view, view.OfferParent());
 }
@@ -149,6 +152,11 @@ void RouletteWindowController::InternalDisconnectView(RouletteWindow& view) {
 void RouletteWindowController::PressedButtonHandler() {
     RouletteWindow* view = View();
     if (view == nullptr || !canStartSpinning) return;
+    // The first press ends the lesson, whether or not a spin could start.
+    if (services.spinTutorial != nullptr && services.spinTutorial->NowIsStartSpinningStep()) {
+        services.spinTutorial->FinishRouletteTutorial();
+        view->SetActiveStartSpinningTutorial(false);
+    }
     if (!services.currencyController.EnoughtCurrency(services.rouletteData.DefaultPrice()) &&
         !services.currencyController.EnoughtCurrency(services.rouletteData.AlternativePrice())) {
         // Once per press, however long the button is held.

@@ -26,6 +26,7 @@ class IGuiController;
 class IPlanetProvider;
 class IRewardApplier;
 class IRouletteSounds;
+class IRouletteSpinTutorial;
 class ISpinMasterOfferHook;
 class ITimeProvider;
 class IVibration;
@@ -61,6 +62,7 @@ public:
         IRouletteSounds* sounds = nullptr;                // none: silent
         IVibration* vibration = nullptr;                  // none: no pulse as a reel stops
         ISpinMasterOfferHook* spinMasterOffer = nullptr;  // none: no offer after the last spin
+        IRouletteSpinTutorial* spinTutorial = nullptr;    // none: the first spin is not taught
     };
 
     explicit RouletteWindowController(Services services);

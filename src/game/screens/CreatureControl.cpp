@@ -20,6 +20,7 @@ void CreatureControl::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("incomeText", incomeText);
     binder.Reference("buyedCountText", buyedCountText);
     binder.Reference("softCurrencyPriceButton", softCurrencyPriceButton);
+    binder.Reference("softCurrencyBuyTutorialGroup", softCurrencyBuyTutorialGroup);
     binder.Reference("softCurrencyPriceText", softCurrencyPriceText);
     binder.Reference("hardCurrencyPriceButton", hardCurrencyPriceButton);
     binder.Reference("hardCurrencyPriceText", hardCurrencyPriceText);
@@ -53,6 +54,10 @@ void CreatureControl::SetSoftCurrencyPrice(const CurrencyValue& price) {
 
 void CreatureControl::SetHardCurrencyPrice(const CurrencyValue& price) {
     hardCurrencyPriceText->SetText(Format(price));
+}
+
+void CreatureControl::SetActiveTutorial(bool isActive) {
+    softCurrencyBuyTutorialGroup->SetActive(isActive);
 }
 
 void CreatureControl::SetBuyedCount(int count) {

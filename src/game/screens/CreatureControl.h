@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Node;
 class Image;
 class Text;
 }  // namespace engine
@@ -34,6 +35,8 @@ public:
     void SetSoftCurrencyPrice(const CurrencyValue& price);
     void SetHardCurrencyPrice(const CurrencyValue& price);
     void SetBuyedCount(int count);
+    // The tutorial's hand on the soft price, for the first purchase.
+    void SetActiveTutorial(bool isActive);
     void SetActiveAdsButton(bool isActive);
     // The seconds left while the advertisement buttons cool down, else its ready text.
     void SetAdsDelay(TimeSpan delay);
@@ -44,7 +47,8 @@ public:
     void SetRowIndex(std::size_t index) { rowIndex = index; }
 
     // "iconImage", "nameText", "incomeText", "buyedCountText", "softCurrencyPriceButton",
-    // "softCurrencyPriceText", "hardCurrencyPriceButton", "hardCurrencyPriceText", "adsButton".
+    // "softCurrencyPriceText", "hardCurrencyPriceButton", "hardCurrencyPriceText", "adsButton",
+    // "softCurrencyBuyTutorialGroup".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -58,6 +62,7 @@ private:
     engine::Text* incomeText = nullptr;
     engine::Text* buyedCountText = nullptr;
     engine::Button* softCurrencyPriceButton = nullptr;
+    engine::Node* softCurrencyBuyTutorialGroup = nullptr;
     engine::Text* softCurrencyPriceText = nullptr;
     engine::Button* hardCurrencyPriceButton = nullptr;
     engine::Text* hardCurrencyPriceText = nullptr;

@@ -11,6 +11,7 @@
 #include "game/economy/IUnitPriceProvider.h"
 #include "game/gui/IGuiController.h"
 #include "game/screens/CreatureControl.h"
+#include "game/screens/IScreensTutorial.h"
 #include "game/states/IGameStatesSaver.h"
 #include "game/states/PlanetState.h"
 #include "game/world/EraController.h"
@@ -41,8 +42,18 @@ void CreaturesWindowController::InternalConnectView(CreaturesWindowView& view) {
     for (int index = 0; index <= last; ++index) {
         if (std::optional<std::string> id = planet.GetUnitId(index)) rowUnitIds.push_back(*id);
     }
-    softClicked = view.SoftCurrencyButtonClicked.Subscribe(
-        [this](std::size_t row) { TryBuyUnit(row, false); });
+    softClicked = view.SoftCurrencyButtonClicked.Subscribe([this](std::size_t row) {
+        const PlanetState& bought = Model().PlanetController->State();
+        const std::string id = row < rowUnitIds.size() ? rowUnitIds[row] : std::string();
+        const int before = id.empty() ? 0 : bought.GetUnitTotalBuyedCount(id);
+        TryBuyUnit(row, false);
+        // Only a creature really bought ends the lesson: a shortfall leaves it pointing on.
+        const bool boughtOne = !id.empty() && bought.GetUnitTotalBuyedCount(id) > before;
+        if (boughtOne && tutorial != nullptr && tutorial->NowIsBuyUnitStep()) {
+            tutorial->FinishBuyUnitTutorial();
+            if (CreaturesWindowView* shown = View()) shown->RefreshCreatures();
+        }
+    });
     hardClicked = view.HardCurrencyButtonClicked.Subscribe(
         [this](std::size_t row) { TryBuyUnit(row, true); });
     adsClicked =
@@ -71,9 +82,21 @@ void CreaturesWindowController::FillRow(std::size_t row, CreatureControl& contro
     control.SetSoftCurrencyPrice(Model().UnitPriceProvider->GetUnitSoftPrice(id));
     control.SetHardCurrencyPrice(Model().UnitPriceProvider->GetUnitHardPrice(id));
     control.SetBuyedCount(planet.State().GetUnitTotalBuyedCount(id));
+    control.SetActiveTutorial(row == 0 && TutorialPointsAtFirstRow());
     const bool adsRow = adsController != nullptr && row + 1 == rowUnitIds.size();
     control.SetActiveAdsButton(adsRow);
     if (adsRow) control.SetAdsDelay(adsController->RewardedVideoAvailabilityTime().Value());
+}
+
+// The first creature's coin price while the first purchase is taught, it can be paid and its
+// field has room.
+bool CreaturesWindowController::TutorialPointsAtFirstRow() const {
+    if (tutorial == nullptr || !tutorial->NowIsBuyUnitStep() || rowUnitIds.empty()) return false;
+    const PlanetController& planet = *Model().PlanetController;
+    const EraController* era = planet.GetEraControllerContainsUnitData(rowUnitIds.front());
+    return era != nullptr && era->CanSpawnUnit().Value() &&
+           currencyController.EnoughtCurrency(
+               Model().UnitPriceProvider->GetUnitSoftPrice(rowUnitIds.front()));
 }
 
 void CreaturesWindowController::UpdateAdsDelay() {

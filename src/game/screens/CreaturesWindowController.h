@@ -16,6 +16,7 @@ class ICurrencyController;
 class IEraFullWindow;
 class IGameStatesSaver;
 class IGuiController;
+class IScreensTutorial;
 class UnitsData;
 struct CurrencyValue;
 
@@ -36,6 +37,8 @@ public:
     const std::vector<std::string>& RowUnitIds() const { return rowUnitIds; }
     // What a click on a row's soft or hard price does.
     void TryBuyUnit(std::size_t row, bool hardCurrency);
+    // The first purchase's tutorial ends with a creature bought for coins; none: not taught.
+    void SetTutorial(IScreensTutorial* screensTutorial) { tutorial = screensTutorial; }
     // Where the newest row's video comes from; none: no video button.
     void SetAdsController(IAdsController* controller) { adsController = controller; }
     // What a click on the newest row's video button does.
@@ -48,6 +51,7 @@ protected:
 
 private:
     void FillRow(std::size_t row, CreatureControl& control) const;
+    bool TutorialPointsAtFirstRow() const;
     void UpdateAdsDelay();
 
     IGuiController& guiController;
@@ -55,6 +59,7 @@ private:
     ICurrencyController& currencyController;
     const UnitsData& unitsData;
     IGameStatesSaver& gameStatesSaver;
+    IScreensTutorial* tutorial = nullptr;
     IAdsController* adsController = nullptr;
     std::vector<std::string> rowUnitIds;
     engine::Subscription softClicked;

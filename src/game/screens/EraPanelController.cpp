@@ -14,13 +14,17 @@
 #include "game/screens/EggTimerControl.h"
 #include "game/screens/EraButtonControl.h"
 #include "game/screens/IEraPanelOfferIcons.h"
+#include "game/screens/IScreensTutorial.h"
 #include "game/screens/NotificationButton.h"
 #include "game/screens/ScreenWindowSlots.h"
 #include "game/states/PlanetState.h"
 #include "game/store/IVipStateReadOnly.h"
+#include "game/tutorial/RouletteTutorial.h"
+#include "game/tutorial/TutorialPanel.h"
 #include "game/world/BoosterController.h"
 #include "game/world/EraController.h"
 #include "game/world/IInterstitionOffer.h"
+#include "game/world/IUnitView.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 
@@ -82,8 +86,11 @@ void EraPanelController::InternalConnectView(EraPanelView& view) {
        [this] { windowSlots.ShowMarketWindow(MarketWindowSection::VIP); });
     on(view.CatalogButtonClicked, [this] { windowSlots.ShowCreaturesCatalogWindow(); });
     on(view.MapButtonClicked, [this] { windowSlots.ShowMap(); });
-    on(view.RouletteButtonClicked,
-       [this] { windowSlots.ShowRouletteWindow(universeController->CurrentPlanet()); });
+    on(view.RouletteButtonClicked, [this] {
+        if (tutorial != nullptr && tutorial->NowIsOpenRouletteStep())
+            tutorial->CompleteOpenRouletteStep();
+        windowSlots.ShowRouletteWindow(universeController->CurrentPlanet());
+    });
     on(view.MoreGoldButtonClicked, [this] { OnMoreGoldClicked(); });
     on(view.VipButtonClicked, [this] { windowSlots.ShowVipWindow(); });
 
@@ -118,10 +125,20 @@ void EraPanelController::InternalConnectView(EraPanelView& view) {
     }
     // No mission has ended while missions are not part of the game.
     view.MapButton().SetActiveNotification(false);
+    view.GetTutorialPanel().SetScreenBusy(screenBusy);
+    if (tutorial != nullptr) {
+        viewSubscriptions.push_back(tutorial->Changed.Subscribe([this] { RefreshButtonHint(); }));
+        viewSubscriptions.push_back(currencyController.SoftCurrency().SubscribeOnValueChanged(
+            [this](const BigInteger&) { RefreshButtonHint(); }));
+    }
+    buttonHint = ButtonHint::None;
+    ShowFieldHint(view);
 }
 
 void EraPanelController::InternalDisconnectView(EraPanelView& view) {
     viewSubscriptions.clear();
+    view.GetTutorialPanel().StopPointerTutorial();
+    view.GetTutorialPanel().StopMergeTutorial();
     WindowControllerValueBase::InternalDisconnectView(view);
 }
 
@@ -160,10 +177,24 @@ void EraPanelController::InternalLoadModel(const EraPanelModel& model) {
         offerIcons->ShowOfferIcons(*view, view->LeftOffersParent(), view->RightOffersParent(),
                                    *planet);
     RefreshVipButton();
+    if (!planet->EraControllers().Value().empty()) {
+        modelSubscriptions.push_back(
+            planet->EraControllers().Value().front()->CanSpawnUnit().SubscribeOnValueChanged(
+                [this](const bool&) { RefreshButtonHint(); }));
+    }
+    if (tutorial != nullptr && planet->MaxOpenedUnitIndex().Value() + 1 >=
+                                   planet->Data().CreaturesButtonUnitLevelRequired())
+        tutorial->TryStartBuyUnitTutorial();
+    RefreshButtonHint();
 }
 
 void EraPanelController::InternalUnloadModel(const EraPanelModel& model) {
     modelSubscriptions.clear();
+    // A button hint points at this planet's creatures: the next planet chooses its own.
+    if (buttonHint != ButtonHint::None) {
+        buttonHint = ButtonHint::None;
+        if (EraPanelView* shown = View()) shown->GetTutorialPanel().StopPointerTutorial();
+    }
     if (offerIcons != nullptr) offerIcons->HideOfferIcons();
     EraPanelView* view = View();
     for (const std::unique_ptr<EraControllerButtonPair>& pair : eraControllerButtonPairs) {
@@ -232,6 +263,9 @@ void EraPanelController::OnMaxOpenedUnitIndexChanged(int index) {
     PlanetController* planet = Planet();
     if (view == nullptr || planet == nullptr) return;
     RefreshLevelButtons(*view, *planet, index);
+    if (tutorial != nullptr && index + 1 == planet->Data().CreaturesButtonUnitLevelRequired())
+        tutorial->TryStartBuyUnitTutorial();
+    RefreshButtonHint();
     // A new creature has become buyable.
     if (database.UnitsData().AvailableForBuyingIndexOffset() < index)
         view->CreaturesButton().SetActiveNotification(true);
@@ -318,6 +352,129 @@ void EraPanelController::PlayUnitAnimation(const std::string& unitDataId, int er
     view->PlayUnitAnimation(
         picture, start,
         view->EraButtonPosition(eraIndex, static_cast<int>(eraControllerButtonPairs.size())));
+}
+
+// The tutorial's hints over the field
+
+namespace {
+// The touchable hole around an egg, in panel units.
+constexpr engine::Vector2 EggHoleSize{132, 132};
+}  // namespace
+
+void EraPanelController::StartEggTutorial(WorldTarget target) {
+    fieldHint = FieldHint{std::move(target), nullptr, {}};
+    if (EraPanelView* view = View()) ShowFieldHint(*view);
+}
+
+void EraPanelController::StopEggTutorial() {
+    if (!fieldHint || fieldHint->to) return;
+    fieldHint.reset();
+    if (EraPanelView* view = View()) view->GetTutorialPanel().StopPointerTutorial();
+    RefreshButtonHint();
+}
+
+void EraPanelController::StartMergeTutorial(WorldTarget from, WorldTarget to,
+                                            const std::string& unitDataId) {
+    fieldHint = FieldHint{std::move(from), std::move(to), unitDataId};
+    if (EraPanelView* view = View()) ShowFieldHint(*view);
+}
+
+void EraPanelController::StopMergeTutorial() {
+    if (!fieldHint || !fieldHint->to) return;
+    fieldHint.reset();
+    if (EraPanelView* view = View()) view->GetTutorialPanel().StopMergeTutorial();
+    RefreshButtonHint();
+}
+
+void EraPanelController::ShowFieldHint(EraPanelView& view) {
+    if (!fieldHint) return;
+    TutorialPanel& panel = view.GetTutorialPanel();
+    buttonHint = ButtonHint::None;
+    if (!fieldHint->to) {
+        panel.StartPointerTutorial(fieldHint->from, {.holeSize = EggHoleSize},
+                                   TutorialPanel::Caption::TapEgg);
+        return;
+    }
+    const engine::Sprite* picture = &view.GetApp().GetResources().GetSprite(
+        database.UnitsData().GetUnitData(fieldHint->unitDataId).Sprite());
+    panel.StartMergeTutorial(fieldHint->from, fieldHint->to, picture);
+}
+
+namespace {
+// The touchable hole around a button of the panel or a creature, in panel units.
+constexpr engine::Vector2 ButtonHoleSize{112, 112};
+constexpr engine::Vector2 CreatureHoleSize{150, 150};
+
+TutorialPanel::WorldTarget CentreOf(const NotificationButton& button) {
+    const engine::Node* node = &button.GetNode();
+    return [node]() -> std::optional<engine::Vector2> {
+        if (!node->ActiveInHierarchy()) return std::nullopt;
+        const engine::RectTransform* rect = node->AttachedRectTransform();
+        if (rect == nullptr) return std::nullopt;
+        return rect->WorldRect().Center();
+    };
+}
+}  // namespace
+
+// One pointer at a time: the field's hint first, then the first purchase (the creatures button,
+// or a creature to tap while the coins do not reach), the roulette after a while, the map.
+// Only the map's pointer lets other touches through: a planet or a mission may be out of reach.
+void EraPanelController::RefreshButtonHint() {
+    EraPanelView* view = View();
+    PlanetController* planet = Planet();
+    if (view == nullptr || planet == nullptr || tutorial == nullptr || fieldHint) return;
+    ButtonHint wanted = ButtonHint::None;
+    EraController* first = planet->EraControllers().Value().empty()
+                               ? nullptr
+                               : planet->EraControllers().Value().front();
+    if (tutorial->NowIsBuyUnitStep() && first != nullptr) {
+        const std::optional<std::string> cheapest = planet->GetUnitId(0);
+        const bool enough =
+            cheapest && currencyController.EnoughtCurrency(planet->GetUnitSoftPrice(*cheapest));
+        if (!enough && !first->Units().empty())
+            wanted = ButtonHint::TapCreature;
+        else if (enough && first->CanSpawnUnit().Value() && view->CreaturesButton().IsVisible())
+            wanted = ButtonHint::Creatures;
+    } else if (tutorial->NowIsOpenRouletteStep() && view->RouletteButton().IsVisible()) {
+        wanted = ButtonHint::Roulette;
+    } else if ((tutorial->NowIsBuyPlanetStep() || tutorial->NowIsStartMissionStep()) &&
+               view->MapButton().IsVisible()) {
+        wanted = ButtonHint::Map;
+    }
+    if (wanted == buttonHint) return;
+    buttonHint = wanted;
+    TutorialPanel& panel = view->GetTutorialPanel();
+    using Caption = TutorialPanel::Caption;
+    switch (wanted) {
+        case ButtonHint::None:
+            panel.StopPointerTutorial();
+            break;
+        case ButtonHint::TapCreature:
+            panel.StartPointerTutorial(
+                [first]() -> std::optional<engine::Vector2> {
+                    if (first->Units().empty()) return std::nullopt;
+                    const IUnitView* unit = first->Units().front()->GetView();
+                    if (unit == nullptr || !unit->IsActive()) return std::nullopt;
+                    return unit->TopPosition() - engine::Vector2{0, 0.45f};
+                },
+                {.holeSize = CreatureHoleSize}, Caption::TapCreature);
+            break;
+        case ButtonHint::Creatures:
+            panel.StartPointerTutorial(CentreOf(view->CreaturesButton()),
+                                       {.holeSize = ButtonHoleSize}, Caption::TapButton);
+            break;
+        case ButtonHint::Roulette:
+            panel.StartPointerTutorial(
+                CentreOf(view->RouletteButton()),
+                {.holeSize = ButtonHoleSize, .showDelay = RouletteTutorial::OpenRoulletteShowDelay},
+                Caption::TapButton);
+            break;
+        case ButtonHint::Map:
+            panel.StartPointerTutorial(CentreOf(view->MapButton()),
+                                       {.holeSize = ButtonHoleSize, .guardsTouches = false},
+                                       Caption::TapButton);
+            break;
+    }
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "game/screens/EraPanelModel.h"
 #include "game/screens/EraPanelView.h"
 #include "game/world/IEraPanelLink.h"
+#include "game/world/ITutorialHints.h"
 
 namespace engine {
 class RectTransform;
@@ -23,6 +26,7 @@ class EraController;
 class ICurrencyController;
 class IEraPanelOfferIcons;
 class IInterstitionOffer;
+class IScreensTutorial;
 class IVipStateReadOnly;
 class UniverseController;
 struct ScreenWindowSlots;
@@ -32,7 +36,8 @@ struct ScreenWindowSlots;
 // that appear as the planet's highest creature level rises, with their badges. The windows
 // its buttons open come through the screen window slots.
 class EraPanelController final : public WindowControllerValueBase<EraPanelModel, EraPanelView>,
-                                 public IEraPanelLink {
+                                 public IEraPanelLink,
+                                 public ITutorialHints {
 public:
     // Made before the world, which talks to it from its first planet on.
     EraPanelController(const Database& database, ICurrencyController& currencyController,
@@ -53,6 +58,18 @@ public:
 
     // IEraPanelLink: the creature's picture flies from the field to its era's button.
     void PlayUnitAnimation(const std::string& unitDataId, int eraIndex) override;
+
+    // ITutorialHints: the tutorial panel's pointer over the field. Kept while the view is away
+    // and shown again when it connects.
+    void StartEggTutorial(WorldTarget target) override;
+    void StopEggTutorial() override;
+    void StartMergeTutorial(WorldTarget from, WorldTarget to,
+                            const std::string& unitDataId) override;
+    void StopMergeTutorial() override;
+    // The tutorial branches whose steps the panel points out; none: nothing is taught.
+    void SetTutorial(IScreensTutorial* screensTutorial) { tutorial = screensTutorial; }
+    // Asked every frame by the tutorial panel: true while a dialog covers the screen.
+    void SetScreenBusy(std::function<bool()> isBusy) { screenBusy = std::move(isBusy); }
 
 protected:
     void InternalConnectView(EraPanelView& view) override;
@@ -82,6 +99,9 @@ private:
     void RefreshVipButton();
     void OnMoreGoldClicked();
     PlanetController* Planet() const { return Model().PlanetController; }
+    void ShowFieldHint(EraPanelView& view);
+    // The pointer at a button (or at a creature to tap for coins) for the branch at its step.
+    void RefreshButtonHint();
 
     const Database& database;
     ICurrencyController& currencyController;
@@ -98,6 +118,19 @@ private:
     std::vector<std::unique_ptr<EraControllerButtonPair>> eraControllerButtonPairs;
     std::vector<engine::Subscription> viewSubscriptions;
     std::vector<engine::Subscription> modelSubscriptions;
+
+    // The field's tutorial hint asked by the world: an egg to touch or a merge to make.
+    struct FieldHint {
+        WorldTarget from;
+        WorldTarget to;  // none for the egg
+        std::string unitDataId;
+    };
+    std::optional<FieldHint> fieldHint;
+    // What the pointer shows while no field hint is asked for.
+    enum class ButtonHint { None, TapCreature, Creatures, Roulette, Map };
+    ButtonHint buttonHint = ButtonHint::None;
+    IScreensTutorial* tutorial = nullptr;
+    std::function<bool()> screenBusy;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/screens/EraButtonControl.h"
 #include "game/screens/FlyingPicturePanel.h"
 #include "game/screens/NotificationButton.h"
+#include "game/tutorial/TutorialPanel.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void EraPanelView::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("leftOffersParent", leftOffersParent);
     binder.Reference("rightOffersParent", rightOffersParent);
     binder.Reference("flyingUnits", flyingUnits);
+    binder.Reference("tutorialPanel", tutorialPanel);
 }
 
 void EraPanelView::Awake() {

@@ -24,6 +24,7 @@ class EggTimerControl;
 class EraButtonControl;
 class FlyingPicturePanel;
 class NotificationButton;
+class TutorialPanel;
 
 // The overlay under the field: the egg timer, a button per era of the planet, and the
 // buttons that unlock with the creature level (creatures shop, upgrades, boosters, map), the
@@ -58,6 +59,7 @@ public:
     NotificationButton& VipButton() const { return *vipButton; }
     // The free area above the panel, for the creatures' wandering.
     const engine::RectTransform& ConstraintAreaRect() const { return *constraintAreaRect; }
+    game::TutorialPanel& GetTutorialPanel() const { return *tutorialPanel; }
     // Where the offer icons go: the starter kit's on the left, the multiply bonus's at the top
     // of the right column (laid out by its group).
     engine::Node& LeftOffersParent() const { return *leftOffersParent; }
@@ -78,7 +80,8 @@ public:
 
     // See the template: the buttons, "timerControl", "creaturesBoosterTimer", "spinCountText",
     // "moreGoldText", "eraButtonsGroup", "eraButtonsParent", "eraButtonTemplate",
-    // "constraintAreaRect", "flyingUnits", "leftOffersParent", "rightOffersParent".
+    // "constraintAreaRect", "flyingUnits", "leftOffersParent", "rightOffersParent",
+    // "tutorialPanel".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -104,6 +107,7 @@ private:
     engine::Node* leftOffersParent = nullptr;
     engine::Node* rightOffersParent = nullptr;
     FlyingPicturePanel* flyingUnits = nullptr;
+    game::TutorialPanel* tutorialPanel = nullptr;
     std::unique_ptr<engine::SceneObjectPoolBase<EraButtonControl>> eraButtonPool;
     std::vector<engine::Subscription> subscriptions;
 };

@@ -24,6 +24,7 @@ void PlanetControl::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("button", button);
     binder.Reference("selectedGroup", selectedGroup);
     binder.Reference("lockedGroup", lockedGroup);
+    binder.Reference("tutorialGroup", tutorialGroup);
     binder.Reference("priceText", priceText);
     binder.Reference("tapModificatorGroup", tapModificatorGroup);
     binder.Reference("tapModificatorText", tapModificatorText);
@@ -54,6 +55,8 @@ void PlanetControl::SetLocked(bool isLocked) {
     lockedGroup->SetActive(isLocked);
     ShowName();
 }
+
+void PlanetControl::SetActiveTutorial(bool isActive) { tutorialGroup->SetActive(isActive); }
 
 void PlanetControl::SetSelected(bool isSelected) {
     selected = isSelected;

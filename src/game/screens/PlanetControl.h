@@ -33,11 +33,13 @@ public:
                const CurrencyValue& price, int tapModificator);
     void SetLocked(bool isLocked);
     void SetSelected(bool selected);
+    // The tutorial's hand on the planet to buy first.
+    void SetActiveTutorial(bool isActive);
     bool IsLocked() const { return locked; }
     bool IsSelected() const { return selected; }
 
     // "planetGroup", "image", "nameText", "button", "selectedGroup", "lockedGroup",
-    // "priceText", "tapModificatorGroup", "tapModificatorText".
+    // "tutorialGroup", "priceText", "tapModificatorGroup", "tapModificatorText".
     void BindProperties(engine::PropertyBinder& binder) override;
     void SetLocalizator(ILocalizator* localizator) override;
 
@@ -54,6 +56,7 @@ private:
     engine::Button* button = nullptr;
     engine::Node* selectedGroup = nullptr;
     engine::Node* lockedGroup = nullptr;
+    engine::Node* tutorialGroup = nullptr;
     engine::Text* priceText = nullptr;
     engine::Node* tapModificatorGroup = nullptr;
     engine::Text* tapModificatorText = nullptr;

@@ -7,6 +7,7 @@
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/PlanetWindows.h"
 #include "game/states/PrefsGameStatesProvider.h"
+#include "game/tutorial/TutorialMoments.h"
 #include "game/world/UniverseController.h"
 
 namespace game {
@@ -18,6 +19,8 @@ void CreatePlanetWindows(StartUpContext& context) {
         *context.currencyController, *context.gameStatesProvider,
         context.inputController->CancelStack(), context.eraFullWindowOpener.get());
     context.guiController->SetPlanetWindows(context.planetWindows.get());
+    context.planetWindows->CreaturesWindow().SetTutorial(context.tutorialMoments.get());
+    context.planetWindows->UniverseWindow().SetTutorial(context.tutorialMoments.get());
 }
 
 }  // namespace game

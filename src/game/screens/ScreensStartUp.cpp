@@ -19,6 +19,7 @@
 #include "game/services/AudioManager.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/store/VipController.h"
+#include "game/tutorial/TutorialMoments.h"
 #include "game/world/ILevelScene.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
@@ -89,6 +90,11 @@ void CreateMainScreens(StartUpContext& context) {
     context.worldWindows.newCreature = context.announcementWindows.get();
     context.worldWindows.eraChoice = context.announcementWindows.get();
     context.worldWindows.eraPanel = context.eraPanelController.get();
+    context.worldWindows.tutorialHints = context.eraPanelController.get();
+    // The tutorial steps aside while a dialog covers the screen.
+    GuiController& facade = *context.guiController;
+    context.eraPanelController->SetScreenBusy([&facade] { return facade.HasDialogWindows(); });
+    context.eraPanelController->SetTutorial(context.tutorialMoments.get());
 }
 
 void ShowMainScreens(StartUpContext& context) {

@@ -13,6 +13,11 @@ void UniverseWindow::BindProperties(engine::PropertyBinder& binder) {
     binder.TemplateRef("planetTemplate", planetTemplate, true);
     binder.Reference("closeButton", closeButton);
     binder.Reference("missionsButton", missionsButton);
+    binder.Reference("startMissionTutorialGroup", startMissionTutorialGroup);
+}
+
+void UniverseWindow::SetActiveStartMissionTutorial(bool isActive) {
+    startMissionTutorialGroup->SetActive(isActive);
 }
 
 void UniverseWindow::Awake() {

@@ -27,12 +27,16 @@ public:
     engine::Event<> CloseClicked;
     engine::Event<> MissionsButtonClicked;
 
+    // The tutorial's hand on the missions button.
+    void SetActiveStartMissionTutorial(bool isActive);
+
     // A planet control made through the window, first among the planets.
     PlanetControl& AddPlanetControl(const std::string& icon, const std::string& nameKey,
                                     float positionFactor, const CurrencyValue& price,
                                     int tapModificatorRate);
 
-    // "parent" (where the planets go), "planetTemplate", "closeButton", "missionsButton".
+    // "parent" (where the planets go), "planetTemplate", "closeButton", "missionsButton",
+    // "startMissionTutorialGroup".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -43,6 +47,7 @@ private:
     const engine::Template* planetTemplate = nullptr;
     engine::Button* closeButton = nullptr;
     engine::Button* missionsButton = nullptr;
+    engine::Node* startMissionTutorialGroup = nullptr;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/data/PlanetsData.h"
 #include "game/economy/ICurrencyController.h"
 #include "game/gui/IGuiController.h"
+#include "game/screens/IScreensTutorial.h"
 #include "game/screens/PlanetControl.h"
 #include "game/world/UniverseController.h"
 
@@ -46,11 +47,15 @@ void UniverseWindowController::InternalConnectView(UniverseWindow& view) {
     }
     RefreshPlanetControls(Model().SelectedPlanetId);
     backEntry = cancelStack.Push([this] { Hide(); });
+    if (tutorial != nullptr)
+        tutorialChanged = tutorial->Changed.Subscribe([this] { RefreshTutorialMarkers(); });
+    RefreshTutorialMarkers(view);
 }
 
 void UniverseWindowController::InternalDisconnectView(UniverseWindow& view) {
     closeClicked.Reset();
     missionsClicked.Reset();
+    tutorialChanged.Reset();
     backEntry.Reset();
     planetIdsDictionary.clear();
     WindowControllerValueBase::InternalDisconnectView(view);
@@ -61,6 +66,27 @@ void UniverseWindowController::RefreshPlanetControls(const std::string& selected
         control->SetLocked(universeController.GetPlanetController(id) == nullptr);
         control->SetSelected(id == selectedPlanetId);
     }
+    RefreshTutorialMarkers();
+}
+
+void UniverseWindowController::RefreshTutorialMarkers() {
+    if (UniverseWindow* view = View()) RefreshTutorialMarkers(*view);
+}
+
+// The first planet not owned, in the map's order, while the planet tutorial waits; the
+// missions button while the mission tutorial does.
+void UniverseWindowController::RefreshTutorialMarkers(UniverseWindow& view) {
+    const bool pointPlanet = tutorial != nullptr && tutorial->NowIsBuyPlanetStep();
+    bool pointed = false;
+    for (const PlanetData& data : planetsData.PlanetDatas()) {
+        PlanetControl* control = FindPlanetControl(data.Id());
+        if (control == nullptr) continue;
+        const bool first =
+            pointPlanet && !pointed && universeController.GetPlanetController(data.Id()) == nullptr;
+        control->SetActiveTutorial(first);
+        pointed = pointed || first;
+    }
+    view.SetActiveStartMissionTutorial(tutorial != nullptr && tutorial->NowIsStartMissionStep());
 }
 
 PlanetControl* UniverseWindowController::FindPlanetControl(const std::string& planetId) const {
@@ -83,6 +109,7 @@ void UniverseWindowController::PlanetClicked(const std::string& planetId) {
     }
     universeController.BuyPlanet(planetId);
     if (PlanetControl* control = FindPlanetControl(planetId)) control->SetLocked(false);
+    RefreshTutorialMarkers();
 }
 
 void UniverseWindowController::Show() {

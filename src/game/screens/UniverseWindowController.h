@@ -14,6 +14,7 @@ namespace game {
 
 class ICurrencyController;
 class IGuiController;
+class IScreensTutorial;
 class PlanetControl;
 class PlanetsData;
 class UniverseController;
@@ -34,6 +35,8 @@ public:
     // What a tap on the planet does.
     void PlanetClicked(const std::string& planetId);
     PlanetControl* FindPlanetControl(const std::string& planetId) const;
+    // The planet and mission tutorials point at their controls here; none: not taught.
+    void SetTutorial(IScreensTutorial* screensTutorial) { tutorial = screensTutorial; }
 
 protected:
     void InternalLoadModel(const UniverseWindowModel& model) override;
@@ -42,6 +45,8 @@ protected:
 
 private:
     void RefreshPlanetControls(const std::string& selectedPlanetId);
+    void RefreshTutorialMarkers();
+    void RefreshTutorialMarkers(UniverseWindow& view);
 
     IGuiController& guiController;
     const PlanetsData& planetsData;
@@ -52,6 +57,8 @@ private:
     std::map<PlanetControl*, std::string> planetIdsDictionary;
     engine::Subscription closeClicked;
     engine::Subscription missionsClicked;
+    engine::Subscription tutorialChanged;
+    IScreensTutorial* tutorial = nullptr;
 };
 
 }  // namespace game

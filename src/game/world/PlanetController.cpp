@@ -23,7 +23,9 @@
 #include "game/world/IEraAvailability.h"
 #include "game/world/ILevelScene.h"
 #include "game/world/ISpawnCoordinateProvider.h"
+#include "game/world/IWorldTutorial.h"
 #include "game/world/ScheduleEggTimerController.h"
+#include "game/world/TutorialEggTimerController.h"
 
 namespace game {
 
@@ -58,7 +60,14 @@ PlanetController::PlanetController(const PlanetData& data, PlanetState& state,
       } {
     for (const std::unique_ptr<EraState>& eraState : state.EraStates())
         CreateEraController(context.erasData.GetEraData(eraState->DataId()), *eraState);
-    InitEggTimerController();
+    if (InMergeTutorial() && !eraControllers.Value().empty()) {
+        // No egg comes on its own while the first eggs are being taught.
+        tutorialEggTimer = std::make_unique<TutorialEggTimerController>();
+        eggTimerView.SetValue(tutorialEggTimer.get());
+        for (EggController* egg : eraControllers.Value().front()->Eggs()) WatchTutorialEgg(*egg);
+    } else {
+        InitEggTimerController();
+    }
     if (!eraControllers.Value().empty()) SwitchEra(*eraControllers.Value().front(), 0);
 
     combineCreaturesRewardController.LoadModel(CombineCreaturesRewardModel{
@@ -93,7 +102,10 @@ PlanetController::PlanetController(const PlanetData& data, PlanetState& state,
 
 // The views belong to the scene, which may already be gone at the end of the run: nothing here
 // touches them. The eras' handlers go first, then the eras.
-PlanetController::~PlanetController() { eraSubscriptions.clear(); }
+PlanetController::~PlanetController() {
+    tutorialEggSubscriptions.clear();
+    eraSubscriptions.clear();
+}
 
 // Frame, scene and eras
 
@@ -115,6 +127,7 @@ void PlanetController::ConnectLevelSceneView(ILevelScene& scene) {
     ConnectEraView(first, view);
     scene.UpdateOrdering();
     TryShowFlyingChest();
+    if (InMergeTutorial()) ShowMergeTutorialHint();
 }
 
 void PlanetController::DisconnectView() {
@@ -128,6 +141,11 @@ void PlanetController::DisconnectView() {
     chestClicked.Reset();
     currentEraView = nullptr;
     levelScene = nullptr;
+    if (ITutorialHints* hints = context.windows.tutorialHints;
+        hints != nullptr && InMergeTutorial()) {
+        hints->StopEggTutorial();
+        hints->StopMergeTutorial();
+    }
 }
 
 void PlanetController::SwitchEra(EraController& eraController, int direction) {
@@ -318,7 +336,8 @@ void PlanetController::OnSpawnedEgg() {
         spdlog::warn("Try spawn when era is full");
         return;
     }
-    first.SpawnEgg();
+    EggController& egg = first.SpawnEgg();
+    if (InMergeTutorial()) WatchTutorialEgg(egg);
 }
 
 // Merges
@@ -442,6 +461,7 @@ void PlanetController::OnCombineUnits(EraController& era, CombineUnitsEventArgs&
         if (IEraPanelLink* eraPanel = context.windows.eraPanel)
             eraPanel->PlayUnitAnimation(newUnitId, GetEraControllerIndex(*target));
     }
+    if (InMergeTutorial()) EndMergeTutorial();
 }
 
 void PlanetController::AnnounceNewUnit(EraController& targetEra, const std::string& unitId,
@@ -473,6 +493,87 @@ void PlanetController::OnTrySwitchEra(EraController& era, int direction) {
     if (direction == 0 || index < 0 || index >= static_cast<int>(eras.size())) return;
     SwitchEra(*eras[index], direction);
     if (context.windows.ads != nullptr) context.windows.ads->TryShowInterstition();
+}
+
+// The merge tutorial
+
+bool PlanetController::InMergeTutorial() const {
+    return context.tutorial != nullptr && context.tutorial->NowIsEggCrackStep();
+}
+
+void PlanetController::WatchTutorialEgg(EggController& egg) {
+    TutorialEggSubscriptions& watched = tutorialEggSubscriptions[&egg];
+    watched.landed = egg.Dropdowned.Subscribe([this](EggController&) {
+        if (InMergeTutorial() && IsConnected()) ShowMergeTutorialHint();
+    });
+    // The era hatches the egg first (it subscribed when it made the egg), so the new creature
+    // is on the field when this runs.
+    watched.cracked =
+        egg.EggCracked.Subscribe([this](EggController& cracked) { OnTutorialEggCracked(cracked); });
+}
+
+void PlanetController::OnTutorialEggCracked(EggController& egg) {
+    // The egg's controller goes back to its era's pool and may come back as another egg.
+    tutorialEggSubscriptions.erase(&egg);
+    if (!InMergeTutorial()) return;
+    if (ITutorialHints* hints = context.windows.tutorialHints) hints->StopEggTutorial();
+    EraController& first = *eraControllers.Value().front();
+    if (IsConnected()) {
+        ShowMergeTutorialHint();
+    } else if (first.Units().size() < 2 && first.Eggs().empty()) {
+        OnSpawnedEgg();
+    }
+}
+
+// With two creatures of one kind on the first field the hint carries one to the other;
+// otherwise it points at an egg to touch. A field left with neither (the game was closed
+// half-way) gets its egg now, or the tutorial could never end.
+void PlanetController::ShowMergeTutorialHint() {
+    ITutorialHints* hints = context.windows.tutorialHints;
+    if (hints == nullptr || eraControllers.Value().empty()) return;
+    EraController* first = eraControllers.Value().front();
+    const auto unitAt = [this, first](std::size_t index) -> std::optional<engine::Vector2> {
+        const auto& units = first->Units();
+        if (levelScene == nullptr || index >= units.size()) return std::nullopt;
+        const IUnitView* view = units[index]->GetView();
+        if (view == nullptr || !view->IsActive()) return std::nullopt;
+        return levelScene->ToWorldPosition(view->RelativePosition());
+    };
+    const auto& units = first->Units();
+    for (std::size_t a = 0; a < units.size(); ++a) {
+        for (std::size_t b = a + 1; b < units.size(); ++b) {
+            if (&units[a]->Data() != &units[b]->Data()) continue;
+            hints->StopEggTutorial();
+            hints->StartMergeTutorial([unitAt, a] { return unitAt(a); },
+                                      [unitAt, b] { return unitAt(b); }, units[a]->Data().Id());
+            return;
+        }
+    }
+    hints->StopMergeTutorial();
+    if (first->Eggs().empty()) {
+        OnSpawnedEgg();
+        return;  // the hint follows once the new egg has landed
+    }
+    hints->StartEggTutorial([this, first]() -> std::optional<engine::Vector2> {
+        if (levelScene == nullptr || first->Eggs().empty()) return std::nullopt;
+        const IEggView* view = first->Eggs().front()->GetView();
+        if (view == nullptr) return std::nullopt;
+        return levelScene->ToWorldPosition(view->RelativePosition());
+    });
+}
+
+void PlanetController::EndMergeTutorial() {
+    context.tutorial->FinishMergeTutorial();
+    if (ITutorialHints* hints = context.windows.tutorialHints) {
+        hints->StopEggTutorial();
+        hints->StopMergeTutorial();
+    }
+    tutorialEggSubscriptions.clear();
+    if (eraControllers.Value().empty()) return;
+    eraControllers.Value().front()->State().SetLastSpawnEggDateTime(context.timeProvider.Time());
+    InitScheduleEggTimerController();
+    tutorialEggTimer.reset();
+    context.gameStatesSaver.Save();
 }
 
 // Flying chest and bonus evolution

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -21,6 +22,7 @@ class EraData;
 class ILevelScene;
 class PlanetData;
 class PlanetState;
+class TutorialEggTimerController;
 
 // One planet: its opened eras (one era controller each), the era on screen, its egg timer, and
 // every merge decision (next creature, next era, a choice between branches, a full field). It
@@ -107,6 +109,12 @@ private:
     void OnBonusEvolutionClaimed(UnitController& unit, const UnitData& nextUnitData);
     void ConnectEraView(EraController& era, IEraView& view);
     bool AdsEnabled() const;
+    // The merge tutorial: its eggs, the egg and merge hints, and its end after the first merge.
+    bool InMergeTutorial() const;
+    void WatchTutorialEgg(EggController& egg);
+    void OnTutorialEggCracked(EggController& egg);
+    void ShowMergeTutorialHint();
+    void EndMergeTutorial();
     int IndexOrThrow(const EraController& era, const UnitController& unit) const;
 
     const PlanetData& data;
@@ -121,6 +129,7 @@ private:
     std::unique_ptr<IEggTimer> eggTimer;
     std::unique_ptr<IEggTimer> replacedEggTimer;  // kept until the frame that replaced it ends
     NotifyProperty<const IEggTimerView*> eggTimerView{nullptr};
+    std::unique_ptr<TutorialEggTimerController> tutorialEggTimer;
     CombineCreaturesRewardController combineCreaturesRewardController;
     ILevelScene* levelScene = nullptr;
     IEraView* currentEraView = nullptr;
@@ -135,6 +144,11 @@ private:
     engine::Subscription bonusEvolutionClaimed;
     engine::Subscription rouletteShowed;
     engine::Subscription rouletteHidden;
+    struct TutorialEggSubscriptions {
+        engine::Subscription landed;
+        engine::Subscription cracked;
+    };
+    std::unordered_map<const EggController*, TutorialEggSubscriptions> tutorialEggSubscriptions;
 };
 
 }  // namespace game

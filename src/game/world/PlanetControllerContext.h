@@ -15,6 +15,7 @@ class ISpawnCoordinateProvider;
 class ITimeProvider;
 class IUnitAIFactory;
 class IVipStateReadOnly;
+class IWorldTutorial;
 class Random;
 class UnitsData;
 
@@ -34,6 +35,7 @@ struct PlanetControllerContext {
     Random& random;
     WorldWindows windows;
     IUnitAIFactory* unitAIFactory = nullptr;
+    IWorldTutorial* tutorial = nullptr;  // none: nothing is taught
 };
 
 }  // namespace game

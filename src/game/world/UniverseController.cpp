@@ -14,6 +14,7 @@
 #include "game/world/BoosterReward.h"
 #include "game/world/CreatureReward.h"
 #include "game/world/CurrencyReward.h"
+#include "game/world/IWorldTutorial.h"
 #include "game/world/RandomCreatureReward.h"
 #include "game/world/UnsupportedRewardError.h"
 
@@ -36,7 +37,9 @@ UniverseController::UniverseController(UniverseControllerContext context)
           .random = context.random,
           .windows = context.windows,
           .unitAIFactory = context.unitAIFactory,
+          .tutorial = context.tutorial,
       } {
+    if (context.tutorial != nullptr) context.tutorial->TryStartMergeTutorial();
     GameStates& states = context.gameStatesProvider.States();
     for (BoosterTypes type : AllBoosterTypes) {
         boosters[static_cast<std::size_t>(type)] = std::make_unique<BoosterController>(
@@ -95,6 +98,7 @@ const std::string& UniverseController::SelectedPlanetId() const {
 
 void UniverseController::BuyPlanet(const std::string& planetDataId) {
     if (GetPlanetController(planetDataId) != nullptr) return;
+    if (context.tutorial != nullptr) context.tutorial->FinishBuyPlanetTutorial();
     const PlanetData& planetData = context.database.PlanetsData().GetData(planetDataId);
     context.currencyController.CurrencyDelta(
         CurrencyValue{planetData.Price().Currency, -planetData.Price().Value});
@@ -236,6 +240,15 @@ bool UniverseController::IsEraAvailable(const std::string& eraId, std::size_t de
 
 // Follow-ups
 
+bool UniverseController::IsFinalCreature(const PlanetController& planet, int unitIndex) const {
+    const std::optional<std::string> unitId = planet.GetUnitId(unitIndex);
+    if (!unitId) return false;
+    const EraController* era = planet.GetEraControllerContainsUnitData(*unitId);
+    if (era == nullptr || !era->Data().NextEraIds().empty()) return false;
+    const std::vector<std::string>& ids = era->Data().UnitDataIds();
+    return !ids.empty() && ids.back() == *unitId;
+}
+
 PlanetController& UniverseController::AddPlanetController(PlanetState& planetState) {
     const PlanetData& planetData = context.database.PlanetsData().GetData(planetState.DataId());
     planets.push_back(std::make_unique<PlanetController>(planetData, planetState, planetContext));
@@ -252,6 +265,15 @@ PlanetController& UniverseController::AddPlanetController(PlanetState& planetSta
 
 void UniverseController::OnNewUnitOpened(PlanetController& planet, int unitIndex) {
     const int level = unitIndex + 1;
+    if (IWorldTutorial* tutorial = context.tutorial) {
+        if (level == context.database.RouletteData().UnitLevelRequired())
+            tutorial->TryStartRouletteTutorial();
+        if (IsFinalCreature(planet, unitIndex) &&
+            tutorial->TryStartBuyPlanetTutorial(planets.size() > 1))
+            context.gameStatesProvider.Save();
+        if (level == context.database.MissionsData().OpenedCreatureLevelRequired())
+            tutorial->TryStartMissionTutorial();
+    }
     if (IUnitLevelOffers* offers = context.windows.unitLevelOffers)
         offers->UnitLevelReached(planet, unitIndex);
     if (level == context.database.InterstitionData().UnitLevelRequired() &&

@@ -70,6 +70,8 @@ private:
     PlanetController& AddPlanetController(PlanetState& planetState);
     void SelectPlanet(PlanetController& planet);
     void OnNewUnitOpened(PlanetController& planet, int unitIndex);
+    // The last creature of an era with no era after it: the planet is complete.
+    bool IsFinalCreature(const PlanetController& planet, int unitIndex) const;
     bool IsEraAvailable(const std::string& eraId, std::size_t depth) const;
 
     UniverseControllerContext context;

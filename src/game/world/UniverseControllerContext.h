@@ -11,6 +11,7 @@ class ISpawnCoordinateProvider;
 class ITimeProvider;
 class IUnitAIFactory;
 class IVipStateReadOnly;
+class IWorldTutorial;
 class Random;
 
 // What the universe is built on; the main component fills it after the game states are loaded.
@@ -24,6 +25,7 @@ struct UniverseControllerContext {
     Random& random;
     WorldWindows windows;
     IUnitAIFactory* unitAIFactory = nullptr;
+    IWorldTutorial* tutorial = nullptr;  // none: nothing is taught
 };
 
 }  // namespace game

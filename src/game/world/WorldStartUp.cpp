@@ -14,6 +14,7 @@
 #include "game/states/UserFlowStates.h"
 #include "game/store/VipController.h"
 #include "game/time/LastIngameTimeProvider.h"
+#include "game/tutorial/TutorialMoments.h"
 #include "game/world/SpawnCoordinateProvider.h"
 #include "game/world/UniverseController.h"
 
@@ -35,6 +36,7 @@ void CreateUniverse(StartUpContext& context) {
         .random = random,
         .windows = context.worldWindows,
         .unitAIFactory = context.unitAIFactory,
+        .tutorial = context.tutorialMoments.get(),
     });
     spdlog::info("Universe of {} planets, selected {}",
                  context.universeController->Planets().size(),

@@ -10,6 +10,7 @@
 #include "game/world/IMoneyIncomeShower.h"
 #include "game/world/INewCreatureWindow.h"
 #include "game/world/IPiggyBankWindow.h"
+#include "game/world/ITutorialHints.h"
 #include "game/world/IUnitLevelOffers.h"
 
 namespace game {
@@ -28,6 +29,7 @@ struct WorldWindows {
     IEraPanelLink* eraPanel = nullptr;
     IInterstitionOffer* ads = nullptr;
     IFieldFeedback* feedback = nullptr;
+    ITutorialHints* tutorialHints = nullptr;
     IUnitLevelOffers* unitLevelOffers = nullptr;
 };
 

@@ -242,8 +242,8 @@ TEST_F(PainterStretchTest, StretchedQuadsLookAsTheRenderersFilteredOnesUpToItsRo
         const auto renderers = Rendered(c.picture);
         const std::vector<std::uint32_t> filtered =
             DrawOverBackdrop(*renderers, c.to, c.color, c.clip);
-        // A varied picture goes to the renderer the first time its size is asked and is kept
-        // filtered from the second on: both frames must agree with the renderer's.
+        // A varied picture is filtered anew the first time its size is asked and kept filtered
+        // from the second on: both frames must agree with the renderer's.
         for (int frame = 0; frame < 2; ++frame) {
             SCOPED_TRACE(frame);
             ExpectWithin(DrawOverBackdrop(*ours, c.to, c.color, c.clip), filtered, 1, 3);
@@ -285,6 +285,45 @@ TEST_F(PainterStretchTest, FlatRectanglesBlendOneColourOverWholePixels) {
             }
         }
     }
+}
+
+// In the browser SDL draws the window in software; the painter then blends into the window's
+// own pixels, and the picture must be the headless one.
+TEST_F(PainterStretchTest, AWindowDrawnInSoftwareIsBlendedAsTheHeadlessTarget) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
+    std::vector<std::uint32_t> inWindow;
+    {
+        engine::GraphicsDevice window{{"Window", TargetWidth, TargetHeight, false}};
+        if (window.Target() == nullptr) {
+            const std::string driver = SDL_GetCurrentVideoDriver();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            // The tests' own driver draws windows in software.
+            ASSERT_NE(driver, "dummy") << "the window's pixels are not blended by the painter";
+            GTEST_SKIP() << "the " << driver << " driver draws the window on the GPU";
+        }
+        engine::Painter windowPainter{window};
+        const auto shadowSlice = window.CreateTexture(*Surface(FlatRows(3, 5)));
+        windowPainter.BeginFrame(engine::Color::FromBytes(40, 120, 200));
+        windowPainter.DrawQuad(*shadowSlice, {0, 0, 3, 5},
+                               engine::Affine2::FromTRS({0, 0}, 0, {1, -1}), {2, -8, 13, 5},
+                               engine::Color{0.4f, 0.9f, 0.2f, 0.7f});
+        windowPainter.FillRect({1, 6, 15, 4}, {0, 0, 0, 0.55f});
+        windowPainter.EndFrame();
+        const SDL_Surface& target = *window.Target();
+        for (int y = 0; y < TargetHeight; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(target.pixels) + y * target.pitch);
+            for (int x = 0; x < TargetWidth; ++x) inWindow.push_back(row[x] | 0xFF000000u);
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+
+    const auto shadowSlice = Blended(FlatRows(3, 5));
+    painter.BeginFrame(engine::Color::FromBytes(40, 120, 200));
+    Draw(*shadowSlice, {2, 3, 13, 5}, engine::Color{0.4f, 0.9f, 0.2f, 0.7f});
+    painter.FillRect({1, 6, 15, 4}, {0, 0, 0, 0.55f});
+    painter.EndFrame();
+    EXPECT_EQ(inWindow, Pixels());
 }
 
 }  // namespace

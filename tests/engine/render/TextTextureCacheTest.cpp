@@ -173,7 +173,8 @@ TEST_F(TextTextureCacheTest, EmojiResampledToTheirDrawnSizeLookAsIfScaledWhenDra
         };
         // Through the renderer both ways, the resampled picture blended as the renderer blends
         // a picture it scales, so that only the resampling is compared.
-        const std::vector<std::uint32_t> scaledOnDraw = drawWith(*glyph);
+        const Texture glyphThroughRenderer = WithoutPixels(device, *glyph);
+        const std::vector<std::uint32_t> scaledOnDraw = drawWith(glyphThroughRenderer);
         const Texture throughRenderer = WithoutPixels(device, *resampled);
         EXPECT_LE(LargestDifference(scaledOnDraw, drawWith(throughRenderer)), 1);
         // The painter's own blending rounds to nearest where the renderer's rounds down.

@@ -150,6 +150,25 @@ TEST_F(EraViewTest, AFallingEggCannotBeTouchedALandedOneCan) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EraViewTest, AnEggTakesTheSameGameTimeToLandAtAnyFrameRate) {
+    const auto secondsToLand = [&](float frameSeconds) {
+        auto& egg =
+            static_cast<game::EggView&>(era->CreateEgg({0.3f, game::EraView::EggStartHeight}));
+        era->DropdownEgg(egg, {0.3f, 0.4f});
+        float seconds = 0;
+        while (egg.IsFalling() && seconds < 30) {
+            app.StepFrames(1, frameSeconds);
+            seconds += frameSeconds;
+        }
+        era->DestroyEgg(egg);
+        return seconds;
+    };
+    const float at60 = secondsToLand(1 / 60.0f);
+    const float at15 = secondsToLand(1 / 15.0f);
+    ASSERT_LT(at60, 30.0f);
+    EXPECT_NEAR(at15, at60, 1 / 15.0f + 1e-3f) << "a slow phone sees the same fall";
+}
+
 TEST_F(EraViewTest, SwipeThresholds) {
     struct Case {
         const char* name;

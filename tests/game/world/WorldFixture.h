@@ -12,6 +12,7 @@
 #include "game/states/GameStates.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/StatesJsonTesting.h"
+#include "game/world/IWorldTutorial.h"
 #include "game/world/UniverseController.h"
 #include "game/world/WorldTestDoubles.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
@@ -69,6 +70,7 @@ public:
             .spawnCoordinateProvider = spawn,
             .random = random,
             .windows = windows.All(),
+            .tutorial = tutorial,
         });
     }
 
@@ -113,6 +115,7 @@ public:
     SteppingSpawn spawn;
     Random random{7};
     RecordingWindows windows;
+    IWorldTutorial* tutorial = nullptr;  // set before Start to teach
     std::unique_ptr<CurrencyController> currency;
     std::unique_ptr<UniverseController> universe;
 };

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/app/App.h"
+#include "engine/scene/Scene.h"
+#include "game/autoplay/PointerGesture.h"
+#include "game/autoplay/ScreenReader.h"
+#include "game/level/EggView.h"
+#include "game/level/EraView.h"
+#include "game/level/UnitView.h"
+#include "support/BootedGameTest.h"
+
+namespace {
+
+// The bot's eyes and hands on the booted game: what it reads is where a touch lands, and its
+// gestures do what a finger's would.
+class AutoplayBotTest : public testing_support::BootedGameTest {
+protected:
+    void Play(game::PointerGesture gesture) {
+        while (gesture.PlayFrame(app.GetInput())) app.StepFrames(1, 1 / 3.0f);
+        app.StepFrames(1, 1 / 3.0f);
+    }
+    game::ScreenReader reader{app};
+};
+
+TEST_F(AutoplayBotTest, DraggingOneHatchedCreatureOntoItsTwinMergesThem) {
+    game::MainController& main = Main();
+    ASSERT_GT(StepUntil([&] { return !main.IsLoading(); }), 0);
+    ASSERT_GT(StepUntil([&] { return reader.Field().landedEggs.size() >= 2; }, 60 * 60), 0);
+    for (int hatched = 0; hatched < 2; ++hatched) {
+        const game::FieldSnapshot field = reader.Field();
+        ASSERT_FALSE(field.landedEggs.empty());
+        Play(game::PointerGesture::Tap(field.landedEggs.front()));
+    }
+    const game::FieldSnapshot hatched = reader.Field();
+    ASSERT_EQ(hatched.creatures.size(), 2u) << "the taps the reader aimed hatched both eggs";
+    ASSERT_EQ(hatched.creatures[0].look, hatched.creatures[1].look);
+
+    // A long drag to the far corner of the field: the creature follows the finger all the way.
+    const engine::Vector2 screen = app.GetScene().ScreenSize();
+    const engine::Vector2 twin = hatched.creatures[1].position;
+    const engine::Vector2 away{twin.x < screen.x / 2 ? screen.x * 0.85f : screen.x * 0.15f,
+                               twin.y < screen.y / 2 ? screen.y * 0.68f : screen.y * 0.25f};
+    Play(game::PointerGesture::Drag(hatched.creatures[0].position, away));
+    const game::FieldSnapshot moved = reader.Field();
+    ASSERT_EQ(moved.creatures.size(), 2u) << "too far from its twin to merge";
+    const auto dragged = std::find_if(moved.creatures.begin(), moved.creatures.end(),
+                                      [&](const game::FieldCreature& creature) {
+                                          return creature.id == hatched.creatures[0].id;
+                                      });
+    ASSERT_NE(dragged, moved.creatures.end());
+    EXPECT_LT((dragged->position - away).Length(), 40.0f)
+        << "dropped at " << dragged->position.x << "," << dragged->position.y;
+
+    // Onto its twin: the pair merges into one creature of another look.
+    const auto target =
+        dragged == moved.creatures.begin() ? moved.creatures.begin() + 1 : moved.creatures.begin();
+    Play(game::PointerGesture::Drag(dragged->position, target->position));
+    ASSERT_GT(StepUntil([&] { return reader.ShownEra()->Units().size() == 1; }, 120), 0)
+        << "the pair merged";
+    EXPECT_NE(reader.ShownEra()->Units()[0]->GetSprite(), hatched.creatures[0].look);
+    ASSERT_NE(reader.TopWindow(), nullptr) << "a new creature is announced over the field";
+    EXPECT_EQ(game::ScreenReader::WindowName(*reader.TopWindow()), "NewCreatureWindow");
+    EXPECT_TRUE(reader.Field().creatures.empty()) << "the announcement covers the field";
+}
+
+}  // namespace
