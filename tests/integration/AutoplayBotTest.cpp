@@ -17,6 +17,9 @@ namespace {
 // gestures do what a finger's would.
 class AutoplayBotTest : public testing_support::BootedGameTest {
 protected:
+    // Past the tutorial: these cases are about the bot's aim, not about the guided first merge.
+    AutoplayBotTest()
+        : BootedGameTest(true, HATCHVERSE_TEST_WORK_DIR, std::nullopt, /*tutorialFinished=*/true) {}
     void Play(game::PointerGesture gesture) {
         while (gesture.PlayFrame(app.GetInput())) app.StepFrames(1, 1 / 3.0f);
         app.StepFrames(1, 1 / 3.0f);
