@@ -15,7 +15,6 @@
 #include "game/ads/ChestPreviewWindow.h"
 #include "game/ads/FlyingChestWindow.h"
 #include "game/ads/FlyingChestWindowController.h"
-#include "game/ads/InterstitionController.h"
 #include "game/ads/InterstitionRewardWindow.h"
 #include "game/ads/InterstitionRewardWindowController.h"
 #include "game/ads/PossibleRewardControl.h"
