@@ -9,6 +9,7 @@
 #include "game/data/Database.h"
 #include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
+#include "game/gui/LoaderWindowController.h"
 #include "game/level/InputController.h"
 #include "game/roulette/RouletteWindowController.h"
 #include "game/screens/AnnouncementWindows.h"
@@ -91,9 +92,11 @@ void CreateMainScreens(StartUpContext& context) {
     context.worldWindows.eraChoice = context.announcementWindows.get();
     context.worldWindows.eraPanel = context.eraPanelController.get();
     context.worldWindows.tutorialHints = context.eraPanelController.get();
-    // The tutorial steps aside while a dialog or the universe map covers the screen.
+    // The tutorial steps aside while a dialog, the loader or the universe map covers the screen.
     context.eraPanelController->SetScreenBusy([&context] {
-        return context.guiController->HasDialogWindows() ||
+        const GuiController& facade = *context.guiController;
+        const LoaderWindowController* loader = facade.GetLoaderWindowController();
+        return facade.HasDialogWindows() || (loader != nullptr && loader->HasView()) ||
                (context.planetWindows != nullptr &&
                 context.planetWindows->UniverseWindow().HasView());
     });
