@@ -204,6 +204,12 @@ TEST_F(RewardWindowsTest, ThePreviewSumsTheChestUpThreeOnTopAndTheRestBelow) {
     EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10min", "5-10min"}))
         << "boosters in type order: x2 income, then birth rate";
     Shoot("ChestPreviewWindow.png");
+    // A range is never cut across lines inside a number ("1.5K-250" / "K"); a name wraps.
+    const auto shownLines = [](const game::PossibleRewardControl* control) {
+        return control->GetNode().Find("Text")->GetComponent<engine::Text>()->ShownLines();
+    };
+    EXPECT_EQ(shownLines(preview->TopRow()[1]), (std::vector<std::string>{"1.5K-250K"}));
+    EXPECT_EQ(shownLines(preview->TopRow()[2]), (std::vector<std::string>{"Random", "creature"}));
 
     // The texts made from data follow a change of language at once.
     UseLanguage("de");
@@ -211,6 +217,7 @@ TEST_F(RewardWindowsTest, ThePreviewSumsTheChestUpThreeOnTopAndTheRestBelow) {
               (std::vector<std::string>{"2-6", "1.5K-250K", "Zufällige Kreatur"}));
     EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10Min.", "5-10Min."}));
     Shoot("ChestPreviewWindow_de.png");
+    EXPECT_EQ(shownLines(preview->TopRow()[2]), (std::vector<std::string>{"Zufällige", "Kreatur"}));
     UseLanguage("ja");
     EXPECT_EQ(preview->TopRow()[2]->Text(), "ランダムな生き物");
     EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10分", "5-10分"}));

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/app/MainController.h"
 #include "game/core/IUpdatable.h"
@@ -61,6 +62,12 @@ TEST_F(StartUpTest, TheStartUpRoutineRunsItsStepsInOrderOnTheManualClock) {
     const int loadingOver = StepUntil([&] { return !main.IsLoading(); });
     EXPECT_EQ(barFull + loadingOver, 180);
     ASSERT_NE(main.Loader(), nullptr) << "the loader stays 0.3 s longer";
+    // The panels and the tutorial's pointer, opened during loading, all draw below it.
+    const std::vector<engine::Canvas*> drawOrder =
+        engine::Canvas::InDrawOrder(app.GetScene().Root());
+    ASSERT_FALSE(drawOrder.empty());
+    EXPECT_NE(drawOrder.back()->GetNode().GetComponentInParent<game::LoaderWindow>(), nullptr)
+        << "drawn last: " << drawOrder.back()->GetNode().Name();
 
     const int loaderClosed = StepUntil([&] { return main.Loader() == nullptr; });
     EXPECT_EQ(loaderClosed, 18);

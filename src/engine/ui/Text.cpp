@@ -90,7 +90,8 @@ struct Text::Measured {
     int pixelSize = 0;
     int wrapWidth = -1;  // pixels, -1 when not wrapped
     std::vector<TextLayout::Line> lines;
-    float widest = 0;    // pixels
+    float widest = 0;  // pixels
+    bool cutsWord = false;
     int lineSkip = 0;    // pixels, spacing applied
     int fontHeight = 0;  // pixels
     // Pixels the fallback's runs are raised so that both fonts share one baseline: the CJK
@@ -187,6 +188,7 @@ const Text::Measured& Text::Measure(int pixelSize, float wrapWidthPixels) const 
             TextLayout::Lay(text, measurer, static_cast<float>(wrapWidth), wrapWidth > 0);
         for (const TextLayout::Line& line : result->lines) {
             result->widest = std::max(result->widest, line.width);
+            result->cutsWord = result->cutsWord || line.cutsWord;
         }
         result->fontHeight = TTF_FontHeight(result->textFont->Get());
         result->lineSkip =
@@ -213,16 +215,35 @@ int Text::PixelSize(float pixelsPerUnit, float wrapWidthUnits, float heightUnits
     lastFit = {wrapWidthUnits, heightUnits, pixelsPerUnit, full};
     const int smallest = std::max(1, static_cast<int>(std::lround(bestFitMinSize * pixelsPerUnit)));
     const float outline = 2 * outlineWidth * pixelsPerUnit;
-    for (int size = full; size > smallest; --size) {
+    int largestCuttingWords = 0;  // the largest size that fits only by cutting a word
+    for (int size = full; size >= smallest; --size) {
         const Measured& m = Measure(size, wrapWidthUnits * pixelsPerUnit - outline);
-        if (m.widest + outline <= wrapWidthUnits * pixelsPerUnit + 0.5f &&
-            m.Height() + outline <= heightUnits * pixelsPerUnit + 0.5f) {
+        if (m.widest + outline > wrapWidthUnits * pixelsPerUnit + 0.5f ||
+            m.Height() + outline > heightUnits * pixelsPerUnit + 0.5f) {
+            continue;
+        }
+        if (!m.cutsWord) {
             lastFit.pixelSize = size;
             return size;
         }
+        if (largestCuttingWords == 0) largestCuttingWords = size;
     }
-    lastFit.pixelSize = smallest;
-    return smallest;
+    lastFit.pixelSize = largestCuttingWords > 0 ? largestCuttingWords : smallest;
+    return lastFit.pixelSize;
+}
+
+std::vector<std::string> Text::ShownLines() const {
+    const engine::Rect rect = GetRectTransform().LocalRect();
+    const float ppu = PixelsPerUnit();
+    const Measured& m =
+        Measure(PixelSize(ppu, rect.width, rect.height), (rect.width - 2 * outlineWidth) * ppu);
+    std::vector<std::string> shown;
+    for (const TextLayout::Line& line : m.lines) {
+        std::string lineText;
+        for (const TextLayout::Run& run : line.runs) lineText += run.text;
+        shown.push_back(std::move(lineText));
+    }
+    return shown;
 }
 
 void Text::CalculateLayoutInputHorizontal() {

@@ -45,8 +45,12 @@ public:
     Vector2 ShadowOffset() const { return shadowOffset; }
     void SetShadow(Color color, Vector2 offset);
     // Shrinks the font, down to `minSize`, until the text fits the rectangle (prices, amounts).
+    // A wrapped label shrinks further rather than cut a word across lines ("1.5K-250" / "K"),
+    // and cuts one only when no size down to `minSize` keeps every word whole.
     bool BestFit() const { return bestFit; }
     void SetBestFit(bool value, int minSize);
+    // The lines as drawn in the label's rectangle now (best fit and wrapping applied).
+    std::vector<std::string> ShownLines() const;
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -130,6 +130,9 @@ void LayParagraph(std::string_view text, TextLayout::Measurer& measurer, float m
             continue;
         }
         lines.push_back(BuildLine(text, clusters, lineStart, cut, measurer));
+        // Chinese, Japanese and Korean break between any two letters.
+        lines.back().cutsWord = clusters[cut - 1].face != TextLayout::Face::Fallback &&
+                                clusters[cut].face != TextLayout::Face::Fallback;
         lineStart = cut;
         lineWidth = 0;
         i = cut;

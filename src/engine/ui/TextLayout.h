@@ -10,8 +10,9 @@ namespace engine {
 // for letters (Latin, Cyrillic), the colour-emoji font for what the first one cannot draw, and
 // the fallback font (Chinese, Japanese, Korean) for what neither can, so that "Привет 💎 x3"
 // and "たまご 💎 x3" each come out as one line. Wrapping breaks at spaces, or inside a word that
-// alone is wider than the line; '\n' always breaks. Widths come from a measurer, so the
-// arithmetic is checked without fonts.
+// alone is wider than the line (a line so cut says so, unless the cut lies beside a Chinese,
+// Japanese or Korean letter, where any place is a fair break); '\n' always breaks. Widths come
+// from a measurer, so the arithmetic is checked without fonts.
 class TextLayout final {
 public:
     enum class Face { Text = 0, Emoji = 1, Fallback = 2 };
@@ -34,6 +35,8 @@ public:
     struct Line {
         std::vector<Run> runs;
         float width = 0;
+        // The line ends inside a word ("1.5K-250" of "1.5K-250K"): no blank was there to break.
+        bool cutsWord = false;
     };
 
     // `maxWidth` <= 0 or `wrap` false lays every paragraph out on one line.

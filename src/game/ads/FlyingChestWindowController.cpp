@@ -29,6 +29,7 @@ FlyingChestWindowController::FlyingChestWindowController(Services services)
 void FlyingChestWindowController::InternalConnectView(FlyingChestWindow& view) {
     DialogWindowControllerBase::InternalConnectView(view);
     possibleRewardsDictionary.clear();
+    currentReward.reset();
     phase = Phase::Ready;
     filled = view.OnFillSlot.Subscribe(
         [this, &view](int index, FlyingChestSlotControl& slot) { FillSlot(view, index, slot); });
@@ -53,6 +54,7 @@ void FlyingChestWindowController::InternalDisconnectView(FlyingChestWindow& view
     ended.Reset();
     languageChanged.Reset();
     possibleRewardsDictionary.clear();
+    currentReward.reset();
     DialogWindowControllerBase::InternalDisconnectView(view);
 }
 
@@ -98,10 +100,9 @@ void FlyingChestWindowController::SpinningEnded(FlyingChestWindow& view, int ind
         spdlog::error("The flying chest stopped on slot {}, which shows no reward", index);
     } else {
         PlanetController& planet = *Model().Planet;
-        const std::unique_ptr<RewardBase> reward =
-            services.converter.Convert(*stored->second, planet);
+        currentReward = services.converter.Convert(*stored->second, planet);
         // Credited and saved the moment it is won, whatever happens to the window afterwards.
-        services.rewardApplier.ApplyReward(*reward, planet);
+        services.rewardApplier.ApplyReward(*currentReward, planet);
     }
     view.SetButton(view.Services().localizator->Text(OkKey), true);
     clicked = view.ButtonClicked.Subscribe([this, &view] { ButtonClicked(view); });

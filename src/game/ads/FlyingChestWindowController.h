@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "engine/core/Subscription.h"
 #include "game/ads/FlyingChestWindow.h"
 #include "game/ads/FlyingChestWindowModel.h"
 #include "game/data/PossibleRewardBase.h"
 #include "game/gui/DialogWindowControllerBase.h"
+#include "game/world/RewardBase.h"
 
 namespace engine {
 class SoundSource;
@@ -43,6 +45,8 @@ public:
     explicit FlyingChestWindowController(Services services);
 
     Phase CurrentPhase() const { return phase; }
+    // The reward the strip stopped on, already credited; none before the stop.
+    const RewardBase* CurrentReward() const { return currentReward.get(); }
 
 protected:
     bool CanBeCanceled() const override { return false; }
@@ -58,6 +62,7 @@ private:
 
     Services services;
     std::map<int, PossibleRewardPtr> possibleRewardsDictionary;  // slot index to its reward
+    std::unique_ptr<RewardBase> currentReward;
     Phase phase = Phase::Ready;
     engine::SoundSource* loopSound = nullptr;
     engine::Subscription filled;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "game/data/CurrencyPossibleReward.h"
 #include "game/data/DatabaseLoadError.h"
+#include "game/data/IncomeDependsPossibleReward.h"
 #include "game/data/MultiplyBonusOfferData.h"
 #include "game/data/SpinMasterOfferData.h"
 #include "game/data/StarterKitOfferData.h"
@@ -85,7 +87,30 @@ std::unique_ptr<Database> DatabaseBuilder::Build() {
         .missionsData = std::move(missions),
     });
     references.Check(*database, container.Source());
+    CheckFlyingChestCurrencies(database->FlyingChestData());
     return database;
+}
+
+// The chest's preview shows the range of crystals and the range of coins it may hold; an
+// income-dependent reward is paid in coins. Checked once every reference is known to be sound,
+// so that a reward naming an unknown currency is reported as such first.
+void DatabaseBuilder::CheckFlyingChestCurrencies(const game::FlyingChestData& chest) const {
+    const auto& rewards = chest.PossibleRewards();
+    const auto holds = [&rewards](std::string_view currency) {
+        return std::any_of(rewards.begin(), rewards.end(), [currency](const auto& entry) {
+            if (const auto* value = dynamic_cast<const CurrencyPossibleReward*>(entry.Reward.get()))
+                return value->Value().Currency == currency;
+            return currency == SoftKey &&
+                   dynamic_cast<const IncomeDependsPossibleReward*>(entry.Reward.get()) != nullptr;
+        });
+    };
+    for (const char* currency : {HardKey, SoftKey}) {
+        if (holds(currency)) continue;
+        throw DatabaseLoadError(container.Source(),
+                                "/FlyingChestDataContainer/PossibleRewardChanceContainers", "",
+                                std::string("the chest needs at least one ") + Quoted(currency) +
+                                    " currency reward for its preview, found none");
+    }
 }
 
 game::UnitsData DatabaseBuilder::BuildUnits(RecordReader record) {

@@ -43,6 +43,7 @@ private:
     game::MoreGoldData BuildMoreGold(RecordReader record);
     game::VipData BuildVip(RecordReader record);
     game::FlyingChestData BuildFlyingChest(RecordReader record);
+    void CheckFlyingChestCurrencies(const game::FlyingChestData& chest) const;
     game::InterstitionData BuildInterstition(RecordReader record);
     std::vector<PossibleRewardChance> BuildRewardChances(RecordReader& record,
                                                          std::string_view field);

@@ -9,6 +9,7 @@
 #include "game/data/Database.h"
 #include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
+#include "game/gui/LoaderWindowController.h"
 #include "game/level/InputController.h"
 #include "game/roulette/RouletteWindowController.h"
 #include "game/screens/AnnouncementWindows.h"
@@ -91,9 +92,12 @@ void CreateMainScreens(StartUpContext& context) {
     context.worldWindows.eraChoice = context.announcementWindows.get();
     context.worldWindows.eraPanel = context.eraPanelController.get();
     context.worldWindows.tutorialHints = context.eraPanelController.get();
-    // The tutorial steps aside while a dialog covers the screen.
+    // The tutorial steps aside while a dialog or the loader covers the screen.
     GuiController& facade = *context.guiController;
-    context.eraPanelController->SetScreenBusy([&facade] { return facade.HasDialogWindows(); });
+    context.eraPanelController->SetScreenBusy([&facade] {
+        const LoaderWindowController* loader = facade.GetLoaderWindowController();
+        return facade.HasDialogWindows() || (loader != nullptr && loader->HasView());
+    });
     context.eraPanelController->SetTutorial(context.tutorialMoments.get());
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"

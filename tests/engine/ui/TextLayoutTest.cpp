@@ -8,18 +8,28 @@
 namespace engine {
 namespace {
 
-// Letters are 10 wide, an emoji 20; the text face has Latin and Cyrillic, the emoji face the rest.
+// Letters are 10 wide, an emoji 20; the text face has Latin and Cyrillic, the fallback face
+// Japanese kana and Chinese letters, the emoji face the rest.
 class FakeMeasurer final : public TextLayout::Measurer {
 public:
     bool HasGlyph(TextLayout::Face face, char32_t c) override {
-        return face == TextLayout::Face::Text ? c < 0x2000 : c >= 0x2600;
+        const bool cjk = c >= 0x3000 && c < 0xA000;
+        switch (face) {
+            case TextLayout::Face::Text:
+                return c < 0x2000;
+            case TextLayout::Face::Fallback:
+                return cjk;
+            case TextLayout::Face::Emoji:
+                return c >= 0x2600 && !cjk;
+        }
+        return false;
     }
     float Width(TextLayout::Face face, std::string_view utf8) override {
         float width = 0;
         std::size_t offset = 0;
         while (offset < utf8.size()) {
             const char32_t c = TextLayout::NextCodepoint(utf8, offset);
-            if (face == TextLayout::Face::Text)
+            if (face != TextLayout::Face::Emoji)
                 width += 10;
             else if (c >= 0x1F000 && !(c >= 0x1F3FB && c <= 0x1F3FF))
                 width += 20;
@@ -60,6 +70,29 @@ TEST(TextLayoutTest, BreaksLinesAtBlanksAndInsideLongWords) {
     for (const Case& c : cases)
         EXPECT_EQ(LineTexts(TextLayout::Lay(c.text, measurer, c.maxWidth, c.wrap)), c.lines)
             << '"' << c.text << "\" in " << c.maxWidth;
+}
+
+TEST(TextLayoutTest, ALineCutInsideAWordOfLettersSaysSo) {
+    struct Case {
+        const char* text;
+        float maxWidth;
+        std::vector<bool> cuts;  // per line
+    };
+    const Case cases[] = {
+        {"Hello world", 60, {false, false}},
+        {"1.5K-250K", 80, {true, false}},
+        {"abcdefghij", 35, {true, true, true, false}},
+        {"ランダムな生き物", 40, {false, false}},  // any place is a fair break here
+        {"5-10分", 40, {false, false}},
+        {"ab 12345", 30, {false, true, false}},
+    };
+    FakeMeasurer measurer;
+    for (const Case& c : cases) {
+        std::vector<bool> cuts;
+        for (const TextLayout::Line& line : TextLayout::Lay(c.text, measurer, c.maxWidth, true))
+            cuts.push_back(line.cutsWord);
+        EXPECT_EQ(cuts, c.cuts) << '"' << c.text << "\" in " << c.maxWidth;
+    }
 }
 
 TEST(TextLayoutTest, SplitsLettersAndEmojiIntoRunsOfOneFace) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,36 @@ TEST(TextTest, SizeFitterGrowsTheLabelAroundLettersAndEmoji) {
     const Vector2 mixedSize = mixed.GetRectTransform().Size();
     EXPECT_GT(mixedSize.x, plainSize.x + 20) << "the gem takes room in the line";
     EXPECT_FLOAT_EQ(mixedSize.y, plainSize.y) << "and stays within the line's height";
+}
+
+// A reward tile's label: best fit shrinks an amount range rather than cut it across lines, and
+// still wraps a name at its blank and Japanese between any two letters rather than shrink
+// them onto one line.
+TEST(TextTest, BestFitShrinksRatherThanCutAWordAcrossLines) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+        bool cutWithoutBestFit;
+    };
+    const Case cases[] = {
+        {"1.5K-250K", {"1.5K-250K"}, true},
+        {"Random creature", {"Random", "creature"}, false},
+        {"ランダムな生き物", {"ランダムな", "生き物"}, false},
+    };
+    for (const Case& c : cases) {
+        UiTestScene ui;
+        Text* labels[2] = {&Label(ui, c.text, {96, 44}), &Label(ui, c.text, {96, 44})};
+        for (Text* label : labels) {
+            label->SetFontSize(22);
+            label->SetLineSpacing(0.9f);
+        }
+        labels[0]->SetBestFit(true, 11);
+        ui.Frame();
+        EXPECT_EQ(labels[0]->ShownLines(), c.lines) << c.text;
+        if (c.cutWithoutBestFit) {
+            EXPECT_GT(labels[1]->ShownLines().size(), 1u) << c.text << " is cut at full size";
+        }
+    }
 }
 
 TEST(TextTest, JapaneseLettersComeFromTheFallbackFontInTheSameLine) {

@@ -296,6 +296,13 @@ TEST(DatabaseFactoryTest, BrokenFilesFailWithTheirOwnMessage) {
          "/OffersData/Offers/2/Kind", "Not implemented for type DailyDealOfferDataContainer"},
         {set("/FlyingChestDataContainer/PossibleRewardChanceContainers/1/Reward", ""),
          "/FlyingChestDataContainer/PossibleRewardChanceContainers/1/Reward", "missing object"},
+        // The chest's preview shows a range of crystals and one of coins (income pays coins).
+        {set("/FlyingChestDataContainer/PossibleRewardChanceContainers/1/Reward", "Boost"),
+         "/FlyingChestDataContainer/PossibleRewardChanceContainers",
+         "needs at least one \"Hard\" currency reward"},
+        {set("/FlyingChestDataContainer/PossibleRewardChanceContainers/0/Reward", "Gems"),
+         "/FlyingChestDataContainer/PossibleRewardChanceContainers",
+         "needs at least one \"Soft\" currency reward"},
         {set("/RouletteData/RouletteSlotDatas/0/RouletteSlotRewards/1/PossibleReward", nullptr),
          "/RouletteData/RouletteSlotDatas/0/RouletteSlotRewards/1/PossibleReward",
          "missing object"},

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -140,7 +139,7 @@ TEST_F(WindowStackTest, WindowsOnTopGoAboveTheOpenOnesAndHiddenOnesDoNotCount) {
     auto first = Dialog("first");
     TestDialogView& alone = Open(*first, "first");
     EXPECT_TRUE(alone.Canvas()->OverrideSorting());
-    EXPECT_EQ(Order(alone), std::numeric_limits<int>::min() + 1) << "nothing open below it";
+    EXPECT_EQ(Order(alone), 0) << "nothing open below it: the order it was made with";
     first->Close();
     app.StepFrames(1);
 

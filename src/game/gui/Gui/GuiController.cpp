@@ -1,7 +1,6 @@
 #include "game/gui/Gui/GuiController.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/app/App.h"
@@ -64,14 +63,15 @@ Window& GuiController::ShowWindow(std::string_view name, engine::Node* windowPar
     entry.subscriptions.push_back(window->Destroyed.Subscribe([this](Window& w) { Forget(w); }));
     tracked.push_back(std::move(entry));
     if (onTopSorting && window->Canvas() != nullptr) {
-        int highest = std::numeric_limits<int>::min();
+        // Above every open window, and never below the window's own authored order: the first
+        // window of all (the loader) must still cover the panels opened after it.
+        int order = window->Canvas()->SortingOrder();
         for (Window* open : activeWindows) {
-            if (open->Canvas() != nullptr) {
-                highest = std::max(highest, open->Canvas()->SortingOrder());
-            }
+            if (open->Canvas() != nullptr)
+                order = std::max(order, open->Canvas()->SortingOrder() + 1);
         }
         window->Canvas()->SetOverrideSorting(true);
-        window->Canvas()->SetSortingOrder(highest + 1);
+        window->Canvas()->SetSortingOrder(order);
     }
     Activate(*window);
     return *window;
