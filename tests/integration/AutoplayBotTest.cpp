@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "engine/app/App.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerDispatcher.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/PointerGesture.h"
 #include "game/autoplay/ScreenReader.h"
 #include "game/level/EggView.h"
@@ -66,6 +70,44 @@ TEST_F(AutoplayBotTest, DraggingOneHatchedCreatureOntoItsTwinMergesThem) {
     ASSERT_NE(reader.TopWindow(), nullptr) << "a new creature is announced over the field";
     EXPECT_EQ(game::ScreenReader::WindowName(*reader.TopWindow()), "NewCreatureWindow");
     EXPECT_TRUE(reader.Field().creatures.empty()) << "the announcement covers the field";
+}
+
+// A creature hopping beside an egg covers other points from frame to frame: the bot's touch goes
+// down on the very picture it read, not a frame later, when the aimed point may be the creature's.
+TEST_F(AutoplayBotTest, TheBotsTapGoesDownInTheFrameItWasAimedIn) {
+    game::MainController& main = Main();
+    ASSERT_GT(StepUntil([&] { return !main.IsLoading(); }), 0);
+    ASSERT_GT(StepUntil([&] { return reader.Field().landedEggs.size() >= 1; }, 60 * 60), 0);
+    game::AutoplayBot bot(app);
+    int downsOnEggs = 0;
+    for (int frame = 0; frame < 60 * 10 && downsOnEggs < 2; ++frame) {
+        app.StepFrames(1);
+        const int cracked = bot.Activity().eggsCracked;
+        bot.Step();
+        const std::vector<engine::Input::PointerSample> samples =
+            app.GetInput().TakePointerSamples();
+        if (bot.Activity().eggsCracked > cracked) {
+            // Aimed at an egg in this step: the press is already on its way, onto the egg.
+            const auto down = std::find_if(samples.begin(), samples.end(), [](const auto& sample) {
+                return sample.phase == engine::Input::Phase::Down;
+            });
+            ASSERT_NE(down, samples.end()) << "the tap waits for another frame";
+            const engine::Node* hit = app.Pointer().Raycast(app.GetScene(), down->position);
+            ASSERT_NE(hit, nullptr);
+            EXPECT_NE(hit->GetComponentInParent<game::EggView>(), nullptr)
+                << "pressed " << hit->Name();
+            ++downsOnEggs;
+        }
+        for (const engine::Input::PointerSample& sample : samples) {
+            if (sample.phase == engine::Input::Phase::Down)
+                app.GetInput().InjectPointerDown(sample.position);
+            if (sample.phase == engine::Input::Phase::Move)
+                app.GetInput().InjectPointerMove(sample.position);
+            if (sample.phase == engine::Input::Phase::Up)
+                app.GetInput().InjectPointerUp(sample.position);
+        }
+    }
+    EXPECT_EQ(downsOnEggs, 2) << "the bot went for two eggs";
 }
 
 }  // namespace

@@ -55,8 +55,7 @@ AutoplayBot::AutoplayBot(engine::App& app) : app(app), reader(app) {}
 void AutoplayBot::Step() {
     if (gesture) {
         FollowMergeTarget();
-        gesture->PlayFrame(app.GetInput());
-        if (gesture->Finished()) gesture.reset();
+        PlayGestureFrame();
         return;
     }
     MainController* main = Main();
@@ -72,6 +71,14 @@ void AutoplayBot::Step() {
         planetToPlay = nullptr;
         PlayField();
     }
+    // The touch goes down on the picture it was aimed at: a frame later a creature hopping
+    // beside an egg may cover the aimed point and take the touch instead.
+    if (gesture) PlayGestureFrame();
+}
+
+void AutoplayBot::PlayGestureFrame() {
+    gesture->PlayFrame(app.GetInput());
+    if (gesture->Finished()) gesture.reset();
 }
 
 // Windows

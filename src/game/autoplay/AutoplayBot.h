@@ -66,6 +66,9 @@ public:
     const BotActivity& Activity() const { return activity; }
 
 private:
+    // Plays the gesture's next frame of pointer samples; forgets the gesture once it is over.
+    void PlayGestureFrame();
+
     // Windows
     void AnswerWindow(Gui::Window& window);
     void BuyCreature(const engine::Node& window);

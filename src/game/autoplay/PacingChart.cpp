@@ -196,7 +196,12 @@ void PacingChart::Label(engine::FrameContext& frame, const std::string& text, en
     if (texture == nullptr) return;
     const float width = static_cast<float>(texture->Width());
     const float height = static_cast<float>(texture->Height());
-    const float left = alignRight ? at.x - width : at.x;
+    // Kept inside the picture with a small border: the last time tick stands at the plot's
+    // right edge, too near the picture's for its label.
+    constexpr float Border = 4;
+    const float widest =
+        std::max(Border, static_cast<float>(frame.painter.Width()) - width - Border);
+    const float left = std::clamp(alignRight ? at.x - width : at.x, Border, widest);
     // Local units with y up, so the picture's top is up, as the painter expects.
     const engine::Affine2 flip{1, 0, 0, -1, 0, 0};
     frame.painter.DrawQuad(*texture, {0, 0, texture->Width(), texture->Height()}, flip,

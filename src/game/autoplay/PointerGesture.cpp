@@ -14,16 +14,10 @@ PointerGesture PointerGesture::Tap(engine::Vector2 position) {
 PointerGesture PointerGesture::Drag(engine::Vector2 from, engine::Vector2 to, int slideFrames) {
     PointerGesture gesture;
     gesture.end = to;
-    // A finger first creeps just past the drag threshold, where the dragged thing takes hold
-    // of it, and only then slides.
-    const engine::Vector2 way = to - from;
-    const float length = way.Length();
-    const engine::Vector2 hold =
-        length > HoldDistance ? from + way * (HoldDistance / length) : from;
-    gesture.frames.push_back({{Phase::Down, from}, {Phase::Move, hold}});
+    gesture.frames.push_back({{Phase::Down, from}});
     for (int step = 1; step <= slideFrames; ++step) {
         const float part = static_cast<float>(step) / static_cast<float>(slideFrames);
-        gesture.frames.push_back({{Phase::Move, hold + (to - hold) * part}});
+        gesture.frames.push_back({{Phase::Move, from + (to - from) * part}});
     }
     // Without slide frames the whole swipe fits in the frame of the press.
     if (slideFrames <= 0) gesture.frames.back().push_back({Phase::Move, to});

@@ -22,9 +22,6 @@ public:
         engine::Vector2 position;  // screen pixels from the lower-left corner
     };
 
-    // Pixels a drag creeps in its first frame: past the engine's drag threshold (10).
-    static constexpr float HoldDistance = 14;
-
     static PointerGesture Tap(engine::Vector2 position);
     // `slideFrames` frames of movement after the press, the last one with the release; with
     // none, press, slide and release share one frame (a long frame of a fast clock).

@@ -20,7 +20,10 @@ void UnitViewInput::SetInteractables(bool interactable) {
     if (!interactable) dragged = false;
 }
 
-void UnitViewInput::OnPointerDown(const engine::PointerEventData& /*data*/) {
+void UnitViewInput::OnPointerDown(const engine::PointerEventData& data) {
+    // The grip is taken where the finger went down: the drag only starts once the finger has
+    // moved past the threshold, and a fast flick is far from the press by its first move.
+    if (positionable != nullptr) dragOffset = positionable->Position() - data.worldPosition.XY();
     if (!interactables) return;
     PointerDown.Raise(*this);
 }
@@ -34,7 +37,6 @@ void UnitViewInput::OnPointerUp(const engine::PointerEventData& /*data*/) {
 void UnitViewInput::OnBeginDrag(const engine::PointerEventData& data) {
     if (!interactables || positionable == nullptr) return;
     dragged = true;
-    dragOffset = positionable->Position() - data.worldPosition.XY();
     OnDrag(data);
 }
 

@@ -19,7 +19,7 @@ namespace game {
 class IPositionable;
 
 // The touch side of a creature: pointer down and up, and the drag that carries the creature
-// under the finger (kept at the offset where it was grabbed). The creature stays where it is
+// under the finger (kept at the offset where the finger went down). The creature stays where it is
 // while the pointer is outside the screen. Dragging is not held inside the wandering area.
 class UnitViewInput final : public engine::Component,
                             public engine::IPointerDownHandler,

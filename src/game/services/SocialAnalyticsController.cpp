@@ -25,6 +25,16 @@ void SocialAnalyticsController::InitCallback() {
     service.ActivateApp();
 }
 
-void SocialAnalyticsController::OnHideUnity(bool shown) { time.SetTimeScale(shown ? 1.0f : 0.0f); }
+void SocialAnalyticsController::OnHideUnity(bool shown) {
+    // The game stands still while hidden and then runs on at the scale it had (a development
+    // clock may run faster than 1); a repeated notice changes nothing.
+    if (!shown && !scaleWhileShown) {
+        scaleWhileShown = time.TimeScale();
+        time.SetTimeScale(0);
+    } else if (shown && scaleWhileShown) {
+        time.SetTimeScale(*scaleWhileShown);
+        scaleWhileShown.reset();
+    }
+}
 
 }  // namespace game

@@ -17,19 +17,16 @@ TEST(PointerGestureTest, ATapPressesAndReleasesOnTheSpotInOneFrame) {
     EXPECT_EQ(samples[1].position, (engine::Vector2{120, 300}));
 }
 
-TEST(PointerGestureTest, ADragTakesHoldNearThePressThenSlidesAndReleasesAtTheEnd) {
+TEST(PointerGestureTest, ADragPressesThenSlidesAndReleasesAtTheEnd) {
     const engine::Vector2 from{100, 100};
     const engine::Vector2 to{100, 400};
     const PointerGesture drag = PointerGesture::Drag(from, to, 2);
     ASSERT_EQ(drag.Frames().size(), 3u);
     const auto& first = drag.Frames()[0];
-    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].phase, Phase::Down);
-    // The dragged thing keeps the offset of the first move from it: that move stays short.
-    EXPECT_EQ(first[1].phase, Phase::Move);
-    EXPECT_NEAR((first[1].position - from).Length(), PointerGesture::HoldDistance, 0.01f);
-    EXPECT_GT(PointerGesture::HoldDistance, 10.0f) << "past the engine's drag threshold";
-    EXPECT_GT(drag.Frames()[1].front().position.y, first[1].position.y) << "halfway";
+    EXPECT_EQ(first[0].position, from);
+    EXPECT_GT(drag.Frames()[1].front().position.y, from.y) << "halfway";
     EXPECT_LT(drag.Frames()[1].front().position.y, to.y);
     const auto& last = drag.Frames()[2];
     ASSERT_EQ(last.size(), 2u);
@@ -43,13 +40,11 @@ TEST(PointerGestureTest, ADragWithoutSlideFramesFitsInOneFrameInTheOrderOfAFinge
     const PointerGesture drag = PointerGesture::Drag({0, 0}, {0, 300}, 0);
     ASSERT_EQ(drag.Frames().size(), 1u);
     const auto& samples = drag.Frames().front();
-    ASSERT_EQ(samples.size(), 4u);
+    ASSERT_EQ(samples.size(), 3u);
     EXPECT_EQ(samples[0].phase, Phase::Down);
     EXPECT_EQ(samples[1].phase, Phase::Move);
-    EXPECT_LT(samples[1].position.y, 20.0f) << "the hold comes before the slide";
-    EXPECT_EQ(samples[2].phase, Phase::Move);
-    EXPECT_EQ(samples[2].position, (engine::Vector2{0, 300}));
-    EXPECT_EQ(samples[3].phase, Phase::Up);
+    EXPECT_EQ(samples[1].position, (engine::Vector2{0, 300}));
+    EXPECT_EQ(samples[2].phase, Phase::Up);
 }
 
 TEST(PointerGestureTest, RetargetingSendsTheRestOfTheSlideAndTheReleaseToTheNewEnd) {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "game/level/EggView.h"
 #include "game/level/EraViewInput.h"
 #include "game/level/UnitViewInput.h"
@@ -100,10 +102,13 @@ TEST_F(EraViewTest, TheCreatureFollowsThePointerInTheFrameOfTheMoveAndStopsAtThe
     app.StepFrames(1);
     app.GetInput().InjectPointerMove(Pixels({0.52f, 0.5f}));  // the drag begins here
     app.StepFrames(1);
-    EXPECT_EQ(unit.Position().x, start.x) << "grabbed where it is, without a jump";
+    const float stepPerTenth = 0.54f;  // world units for a tenth of the screen's width
+    EXPECT_NEAR(unit.Position().x - start.x, stepPerTenth * 0.2f, 0.01f)
+        << "held where the finger went down, so the threshold's way is not lost";
     app.GetInput().InjectPointerMove(Pixels({0.62f, 0.5f}));
     app.StepFrames(1);
-    EXPECT_NEAR(unit.Position().x - start.x, 0.54f, 0.01f) << "same frame as the pointer move";
+    EXPECT_NEAR(unit.Position().x - start.x, stepPerTenth * 1.2f, 0.01f)
+        << "same frame as the pointer move";
 
     app.GetInput().InjectPointerMove({530, 480});
     app.StepFrames(1);
@@ -122,6 +127,25 @@ TEST_F(EraViewTest, TheCreatureFollowsThePointerInTheFrameOfTheMoveAndStopsAtThe
     const engine::Rect area = level->WorldConstraintArea();
     EXPECT_LE(unit.Position().x, area.XMax()) << "the next walk comes back inside the area";
     EXPECT_GT(unit.Position().x, area.XMax() - 1.0f) << "as far right as the sprite allows";
+}
+
+TEST_F(EraViewTest, AFastFlickCarriesTheCreatureFromWhereItWasPressed) {
+    // Pressed off its centre, then one long move in a single frame, as a quick finger does.
+    game::UnitView& unit = Unit("Creature_Microbe", 0.3f, 0.5f);
+    app.StepFrames(1);
+    const engine::Vector2 start = unit.Position();
+    const engine::Vector2 press = Pixels({0.3f, 0.5f}) + engine::Vector2{4, -3};
+    app.GetInput().InjectPointerDown(press);
+    app.StepFrames(1);
+    const engine::Vector2 flick{Pixels({0.75f, 0.65f}) - Pixels({0.3f, 0.5f})};
+    app.GetInput().InjectPointerMove(press + flick);
+    app.GetInput().InjectPointerUp(press + flick);
+    app.StepFrames(1);
+    const engine::Vector2 expected =
+        start + (app.GetScene().MainCamera()->ScreenToWorldPoint({flick.x, flick.y, 0}).XY() -
+                 app.GetScene().MainCamera()->ScreenToWorldPoint({0, 0, 0}).XY());
+    EXPECT_NEAR(unit.Position().x, expected.x, 0.01f) << "the whole way, not left behind";
+    EXPECT_NEAR(unit.Position().y, expected.y, 0.01f);
 }
 
 TEST_F(EraViewTest, AFallingEggCannotBeTouchedALandedOneCan) {

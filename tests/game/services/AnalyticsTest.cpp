@@ -144,6 +144,17 @@ TEST_F(AnalyticsTest, TheSocialServiceAlreadyUpOnlyHearsTheActivationAndItsScree
     EXPECT_EQ(time.TimeScale(), 0.0f);
     fresh.gameShown(true);
     EXPECT_EQ(time.TimeScale(), 1.0f);
+
+    // A faster clock (the development runs' time scale) is kept across a hiding, and a
+    // repeated notice neither loses it nor starts a stopped game.
+    time.SetTimeScale(20);
+    fresh.gameShown(true);
+    EXPECT_EQ(time.TimeScale(), 20.0f) << "shown without being hidden";
+    fresh.gameShown(false);
+    fresh.gameShown(false);
+    EXPECT_EQ(time.TimeScale(), 0.0f);
+    fresh.gameShown(true);
+    EXPECT_EQ(time.TimeScale(), 20.0f);
 }
 
 TEST_F(AnalyticsTest, APurchaseIsReportedWithItsStoreCurrencyAndReceiptOrNotAtAll) {
