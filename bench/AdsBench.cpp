@@ -14,19 +14,7 @@ namespace {
 using bench_support::BootedGame;
 using bench_support::Player;
 
-void BM_GameFrameWithoutVideo(benchmark::State& state) {
-    BootedGame game(Player::Returning, 900);
-    if (!game.Started()) {
-        state.SkipWithError("the game did not finish starting");
-        return;
-    }
-    for (auto _ : state) {
-        game.app.StepFrames(1);
-        game.app.RenderFrame();
-    }
-}
-BENCHMARK(BM_GameFrameWithoutVideo)->Unit(benchmark::kMillisecond);
-
+// The same frame with nothing open is RouletteBench's BM_GameFrameWithoutRoulette.
 void BM_StandInVideoFrame(benchmark::State& state) {
     BootedGame game(Player::Returning, 900);
     if (!game.Started()) {

@@ -4,14 +4,13 @@
 #include <memory>
 
 #include "../../tests/support/FakeUdpClient.h"
+#include "../../tests/support/FinishedTutorial.h"
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
 #include "game/app/GameComponents.h"
 #include "game/app/LaunchOptions.h"
 #include "game/app/MainController.h"
 #include "game/gui/GuiController.h"
-#include "game/states/PrefsProgressReadWriter.h"
-#include "game/tutorial/TutorialConstants.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
 
 namespace bench_support {
@@ -28,7 +27,7 @@ public:
     explicit BootedGame(Player player, int maxFrames = 1200) {
         if (player != Player::Fresh)
             store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
-        if (player == Player::Returning) SaveFinishedTutorial();
+        if (player == Player::Returning) testing_support::SaveFinishedTutorial(store);
         game::LaunchOptions launch;
         launch.dataDirectory = std::filesystem::temp_directory_path();
         launch.preferenceStore = &store;
@@ -47,18 +46,6 @@ public:
     engine::App app{Options()};
 
 private:
-    void SaveFinishedTutorial() {
-        game::TutorialProgress progress;
-        for (const char* id : {game::Constants::Tutorial::MergeTutorialId,
-                               game::Constants::Tutorial::BuyUnitTutorialId,
-                               game::Constants::Tutorial::RouletteTutorialId,
-                               game::Constants::Tutorial::BuyPlanetTutorialId,
-                               game::Constants::Tutorial::StartMissionTutorialId})
-            progress.branches.push_back(
-                {game::Guid::Parse(id), 1, game::TutorialBranchStatus::Finished});
-        game::PrefsProgressReadWriter(store).SaveProgress(progress);
-    }
-
     static engine::AppOptions Options() {
         engine::AppOptions options;
         options.headless = true;

@@ -98,12 +98,6 @@ protected:
         return view != nullptr && !view->IsDestroyed() ? view : nullptr;
     }
     // A finger down and up at a point of the screen, in pixels.
-    void Tap(engine::Vector2 pixels) {
-        app.GetInput().InjectPointerDown(pixels);
-        app.StepFrames(1);
-        app.GetInput().InjectPointerUp(pixels);
-        app.StepFrames(1);
-    }
     // Touches the middle of a button of a window where it is drawn.
     void Touch(engine::Node& root, const char* path) {
         engine::Node* node = root.Find(path);
@@ -113,19 +107,6 @@ protected:
         const engine::Vector3 screen = app.GetScene().MainCamera()->WorldToScreenPoint(
             {rect.x + rect.width / 2, rect.y + rect.height / 2, 0});
         Tap({screen.x, screen.y});
-    }
-    // The era field on screen.
-    game::EraView& ShownEra() {
-        auto* level = app.GetScene().FindComponent<game::LevelSceneController>();
-        EXPECT_NE(level, nullptr);
-        return level->EraViewAt(0).IsShown() ? level->EraViewAt(0) : level->EraViewAt(1);
-    }
-    engine::Vector2 FieldPixels(engine::Vector2 world) {
-        const game::RelativeScreenPosition relative =
-            app.GetScene().FindComponent<game::LevelSceneController>()->GetScreenRelativePosition(
-                world);
-        const engine::Vector2 screen = app.GetScene().ScreenSize();
-        return {relative.x * screen.x, relative.y * screen.y};
     }
     // The stand-in video plays to its end, and the player closes it by its button.
     void WatchTheVideoToItsEnd() {
@@ -216,7 +197,7 @@ protected:
     }
     // Touches the chest in flight and opens the preview's chest for a video.
     void TouchTheChestAndOpenIt(game::FlyingChestView& chest) {
-        Tap(FieldPixels(chest.Position()));
+        Tap(Pixels(chest.Position()));
         game::ChestPreviewWindow* preview = Open<game::ChestPreviewWindow>();
         ASSERT_NE(preview, nullptr) << "touching the chest shows what it may hold";
         EXPECT_EQ(ShownEra().FlyingChest(), nullptr) << "the touched chest is gone";

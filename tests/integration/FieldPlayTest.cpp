@@ -20,25 +20,6 @@ class FieldPlayTest : public testing_support::BootedGameTest {
 protected:
     FieldPlayTest()
         : BootedGameTest(true, HATCHVERSE_TEST_WORK_DIR, std::nullopt, /*tutorialFinished=*/true) {}
-    game::EraView& ShownEra() {
-        game::LevelSceneController* level =
-            app.GetScene().FindComponent<game::LevelSceneController>();
-        EXPECT_NE(level, nullptr);
-        return level->EraViewAt(0).IsShown() ? level->EraViewAt(0) : level->EraViewAt(1);
-    }
-    engine::Vector2 Pixels(engine::Vector2 world) {
-        const game::RelativeScreenPosition relative =
-            app.GetScene().FindComponent<game::LevelSceneController>()->GetScreenRelativePosition(
-                world);
-        const engine::Vector2 screen = app.GetScene().ScreenSize();
-        return {relative.x * screen.x, relative.y * screen.y};
-    }
-    void Tap(engine::Vector2 pixels) {
-        app.GetInput().InjectPointerDown(pixels);
-        app.StepFrames(1);
-        app.GetInput().InjectPointerUp(pixels);
-        app.StepFrames(1);
-    }
     nlohmann::json SavedUnits() {
         const nlohmann::json saved =
             nlohmann::json::parse(store.GetString("GameStates").value_or("{}"));

@@ -50,6 +50,7 @@
 #include "platform/storage/InMemoryPreferenceStore.h"
 #include "support/FakeUdpClient.h"
 #include "support/HeadlessApp.h"
+#include "support/WindowProbes.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ using game::BigInteger;
 
 // The timed offers in the booted game, bought through the desktop store's sheet; the game can
 // be restarted on the same saved store.
-class OffersTest : public ::testing::Test {
+class OffersTest : public ::testing::Test, protected testing_support::WindowProbes {
 protected:
     OffersTest() {
         store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
@@ -88,18 +89,7 @@ protected:
     game::LastIngameTimeProvider& Clock() { return *Main().TimeProvider(); }
     template <typename TView>
     engine::Node* Window() {
-        auto* view = app->GetScene().FindComponent<TView>();
-        return view != nullptr && !view->IsDestroyed() ? &view->GetNode() : nullptr;
-    }
-    static std::string Label(engine::Node* root, const char* path) {
-        engine::Node* node = root->Find(path);
-        EXPECT_NE(node, nullptr) << path;
-        return node != nullptr ? node->GetComponent<engine::Text>()->GetText() : "";
-    }
-    static void Press(engine::Node* root, const char* path) {
-        engine::Node* node = root->Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        node->GetComponent<engine::Button>()->Press();
+        return OpenWindowIn<TView>(app->GetScene());
     }
     // Buys on the store's sheet (or cancels there).
     void AnswerSheet(bool buy) {

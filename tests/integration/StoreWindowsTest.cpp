@@ -37,12 +37,13 @@
 #include "platform/storage/InMemoryPreferenceStore.h"
 #include "support/FakeUdpClient.h"
 #include "support/HeadlessApp.h"
+#include "support/WindowProbes.h"
 
 namespace {
 
 // The store's windows in the booted game, on a desktop store that asks on its sheet; the game
 // can be restarted on the same saved store.
-class StoreWindowsTest : public ::testing::Test {
+class StoreWindowsTest : public ::testing::Test, protected testing_support::WindowProbes {
 protected:
     StoreWindowsTest() {
         store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");  // a returning player
@@ -72,18 +73,7 @@ protected:
     std::string Hard() { return Main().GetCurrencyController()->HardCurrency().Value().ToString(); }
     template <typename TView>
     engine::Node* Window() {
-        auto* view = app->GetScene().FindComponent<TView>();
-        return view != nullptr && !view->IsDestroyed() ? &view->GetNode() : nullptr;
-    }
-    static std::string Label(engine::Node* root, const char* path) {
-        engine::Node* node = root->Find(path);
-        EXPECT_NE(node, nullptr) << path;
-        return node != nullptr ? node->GetComponent<engine::Text>()->GetText() : "";
-    }
-    static void Press(engine::Node* root, const char* path) {
-        engine::Node* node = root->Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        node->GetComponent<engine::Button>()->Press();
+        return OpenWindowIn<TView>(app->GetScene());
     }
     void Screenshot(const char* name) {
         app->StepFrames(30);

@@ -50,24 +50,6 @@ protected:
         EXPECT_NE(panel, nullptr);
         return *panel;
     }
-    game::EraView& ShownEra() {
-        game::LevelSceneController* level =
-            app.GetScene().FindComponent<game::LevelSceneController>();
-        return level->EraViewAt(0).IsShown() ? level->EraViewAt(0) : level->EraViewAt(1);
-    }
-    engine::Vector2 Pixels(engine::Vector2 world) {
-        const game::RelativeScreenPosition relative =
-            app.GetScene().FindComponent<game::LevelSceneController>()->GetScreenRelativePosition(
-                world);
-        const engine::Vector2 screen = app.GetScene().ScreenSize();
-        return {relative.x * screen.x, relative.y * screen.y};
-    }
-    void Tap(engine::Vector2 pixels) {
-        app.GetInput().InjectPointerDown(pixels);
-        app.StepFrames(1);
-        app.GetInput().InjectPointerUp(pixels);
-        app.StepFrames(1);
-    }
     // The panel's layout is brought up to date first, as drawing a frame does.
     engine::Vector2 ButtonPixels(const engine::Node& button) {
         app.RenderFrame();
@@ -138,6 +120,7 @@ protected:
             {game::Guid::Parse(started), 0, game::TutorialBranchStatus::Started});
         game::PrefsProgressReadWriter(store).SaveProgress(progress);
     }
+    using BootedGameTest::Tap;
     void Tap(const engine::Node& control) { Tap(ButtonPixels(control)); }
     // A point across `control` at `across` of its width, half-way up.
     engine::Vector2 PixelsIn(const engine::Node& control, float across) {

@@ -6,13 +6,15 @@
 #include <optional>
 
 #include "engine/app/App.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
-#include "game/states/PrefsProgressReadWriter.h"
-#include "game/tutorial/TutorialConstants.h"
+#include "game/level/EraView.h"
+#include "game/level/LevelSceneController.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
 #include "support/FakeUdpClient.h"
+#include "support/FinishedTutorial.h"
 #include "support/HeadlessApp.h"
 #include "support/RecordingUrlOpener.h"
 
@@ -42,19 +44,6 @@ protected:
         app.LoadScene("Scenes/Main");
     }
 
-    // Every branch of the shipped tutorial saved as finished.
-    static void SaveFinishedTutorial(platform::PreferenceStore& store) {
-        game::TutorialProgress progress;
-        for (const char* id : {game::Constants::Tutorial::MergeTutorialId,
-                               game::Constants::Tutorial::BuyUnitTutorialId,
-                               game::Constants::Tutorial::RouletteTutorialId,
-                               game::Constants::Tutorial::BuyPlanetTutorialId,
-                               game::Constants::Tutorial::StartMissionTutorialId})
-            progress.branches.push_back(
-                {game::Guid::Parse(id), 1, game::TutorialBranchStatus::Finished});
-        game::PrefsProgressReadWriter(store).SaveProgress(progress);
-    }
-
     game::MainController& Main() {
         game::MainController* main = app.GetScene().FindComponent<game::MainController>();
         EXPECT_NE(main, nullptr);
@@ -69,6 +58,29 @@ protected:
             if (condition()) return frames;
         }
         return -1;
+    }
+
+    // The era whose field is on screen.
+    game::EraView& ShownEra() {
+        game::LevelSceneController* level =
+            app.GetScene().FindComponent<game::LevelSceneController>();
+        EXPECT_NE(level, nullptr);
+        return level->EraViewAt(0).IsShown() ? level->EraViewAt(0) : level->EraViewAt(1);
+    }
+    // Where a point of the field stands on the screen, in pixels: what a touch aims at.
+    engine::Vector2 Pixels(engine::Vector2 world) {
+        const game::RelativeScreenPosition relative =
+            app.GetScene().FindComponent<game::LevelSceneController>()->GetScreenRelativePosition(
+                world);
+        const engine::Vector2 screen = app.GetScene().ScreenSize();
+        return {relative.x * screen.x, relative.y * screen.y};
+    }
+    // A finger down and up again a frame later.
+    void Tap(engine::Vector2 pixels) {
+        app.GetInput().InjectPointerDown(pixels);
+        app.StepFrames(1);
+        app.GetInput().InjectPointerUp(pixels);
+        app.StepFrames(1);
     }
 
     platform::InMemoryPreferenceStore store;
