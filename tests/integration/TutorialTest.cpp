@@ -168,7 +168,10 @@ TEST_F(TutorialTest, ANewPlayerHatchesTwoEggsAndMergesThemAsShownAndIsNotTaughtA
     game::EraView& era = ShownEra();
     ASSERT_GT(StepUntil([&] { return Panel().IsShown(); }, 60 * 10), 0) << "the egg is pointed at";
     EXPECT_EQ(SavedMergeStatus(), game::TutorialBranchStatus::Started);
-    app.RenderFrame();  // for people to look at
+    // For people to look at: a frame drawn lays the screen out, the next one shows it settled.
+    app.RenderFrame();
+    app.StepFrames(1);
+    app.RenderFrame();
     app.SaveScreenshot(std::string(HATCHVERSE_TEST_WORK_DIR) + "/TutorialEggStep.png");
     EXPECT_TRUE(main.Universe()->CurrentPlanet().EggTimerView().Value()->IsFull())
         << "no egg comes on its own while the first ones are taught";

@@ -197,8 +197,11 @@ void TutorialPanel::PlaceCaption(const engine::Rect& target) {
     if (y + height * 0.5f > all.Max().y - holePadding * 4)
         y = target.y - holePadding * 3 - height * 0.5f;
     const float halfWidth = caption->Size().x * 0.5f;
+    const float lowest = all.x + halfWidth + 8;
+    const float highest = all.Max().x - halfWidth - 8;
+    // A screen narrower than the caption (or not laid out yet) centres it.
     const float x =
-        std::clamp(target.Center().x, all.x + halfWidth + 8, all.Max().x - halfWidth - 8);
+        lowest <= highest ? std::clamp(target.Center().x, lowest, highest) : all.Center().x;
     Place(caption->GetNode(), {x, y});
 }
 
