@@ -55,6 +55,24 @@ void MeetCreaturesUpTo(BootedGame& game, int globalIndex) {
         throw std::runtime_error("announcements stay open");
 }
 
+// The catalog opened and drawn once.
+game::CreaturesCatalogWindow& OpenCatalog(BootedGame& game) {
+    game.Gui().ShowCreaturesCatalog();
+    game.app.StepFrames(1);
+    game.app.RenderFrame();
+    return *game.app.GetScene().FindComponent<game::CreaturesCatalogWindow>();
+}
+
+engine::RectTransform& CatalogContent(game::CreaturesCatalogWindow& catalog) {
+    return *catalog.GetNode().Find("Panel/Scroll/Viewport/Content")->AttachedRectTransform();
+}
+
+// One step down the list, back to the top past its end.
+void ScrollOn(engine::RectTransform& content, float& position) {
+    position = position + 23 > content.Size().y ? 0 : position + 23;
+    content.SetAnchoredPosition(1, position);
+}
+
 // A steady fling down Terra's tree, the planet with the most eras, back to the top at its end.
 // The returning player met the first two eras, so the upper cells show pictures and names, the
 // lower ones question marks. A fresh player has the privacy question open behind the catalog
@@ -62,23 +80,17 @@ void MeetCreaturesUpTo(BootedGame& game, int globalIndex) {
 void CatalogScrollFrame(benchmark::State& state, Player player) {
     BootedGame game(player);
     if (player == Player::Returning) MeetCreaturesUpTo(game, 12);
-    game.Gui().ShowCreaturesCatalog();
-    game.app.StepFrames(1);
-    game.app.RenderFrame();
-    auto* catalog = game.app.GetScene().FindComponent<game::CreaturesCatalogWindow>();
-    engine::RectTransform& content =
-        *catalog->GetNode().Find("Panel/Scroll/Viewport/Content")->AttachedRectTransform();
-    const float end = content.Size().y;
+    game::CreaturesCatalogWindow& catalog = OpenCatalog(game);
+    engine::RectTransform& content = CatalogContent(catalog);
     float position = 0;
     for (auto _ : state) {
-        position = position + 23 > end ? 0 : position + 23;
-        content.SetAnchoredPosition(1, position);
+        ScrollOn(content, position);
         game.app.StepFrames(1);
         game.app.RenderFrame();
     }
-    state.counters["lines"] = static_cast<double>(catalog->List()->RowCount());
-    state.counters["made"] = static_cast<double>(catalog->List()->VisibleCount());
-    state.counters["met"] = static_cast<double>(catalog->OpenedCount());
+    state.counters["lines"] = static_cast<double>(catalog.List()->RowCount());
+    state.counters["made"] = static_cast<double>(catalog.List()->VisibleCount());
+    state.counters["met"] = static_cast<double>(catalog.OpenedCount());
 }
 
 void BM_CatalogScrollFrame(benchmark::State& state) {
@@ -96,9 +108,7 @@ BENCHMARK(BM_CatalogScrollFrameOverPrivacyQuestion)->Unit(benchmark::kMillisecon
 void BM_CatalogStillFrame(benchmark::State& state) {
     BootedGame game(Player::Returning);
     MeetCreaturesUpTo(game, 12);
-    game.Gui().ShowCreaturesCatalog();
-    game.app.StepFrames(1);
-    game.app.RenderFrame();
+    OpenCatalog(game);
     for (auto _ : state) {
         game.app.StepFrames(1);
         game.app.RenderFrame();
@@ -109,17 +119,11 @@ BENCHMARK(BM_CatalogStillFrame)->Unit(benchmark::kMillisecond);
 // Scrolling without drawing: the list's recycling and the frame's layout.
 void BM_CatalogScrollStepAndLayout(benchmark::State& state) {
     BootedGame game(Player::Returning);
-    game.Gui().ShowCreaturesCatalog();
-    game.app.StepFrames(1);
-    game.app.RenderFrame();
-    auto* catalog = game.app.GetScene().FindComponent<game::CreaturesCatalogWindow>();
-    engine::RectTransform& content =
-        *catalog->GetNode().Find("Panel/Scroll/Viewport/Content")->AttachedRectTransform();
-    const float end = content.Size().y;
+    game::CreaturesCatalogWindow& catalog = OpenCatalog(game);
+    engine::RectTransform& content = CatalogContent(catalog);
     float position = 0;
     for (auto _ : state) {
-        position = position + 23 > end ? 0 : position + 23;
-        content.SetAnchoredPosition(1, position);
+        ScrollOn(content, position);
         game.app.StepFrames(1);
         engine::UiRenderPass::LayOut(game.app.GetScene());
     }

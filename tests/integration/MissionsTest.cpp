@@ -34,6 +34,7 @@
 #include "platform/storage/InMemoryPreferenceStore.h"
 #include "support/FakeUdpClient.h"
 #include "support/HeadlessApp.h"
+#include "support/NtpReply.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
 
     void Boot(DateTime worldTime) {
         app.reset();
-        network.reply = NtpReply(worldTime);
+        network.reply = testing_support::NtpReply(worldTime);
         app = std::make_unique<engine::App>(testing_support::HeadlessOptions());
         game::LaunchOptions launch;
         launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
@@ -109,18 +110,6 @@ protected:
                 for (const auto& era : planet->EraStates())
                     units += static_cast<int>(era->UnitStates().size());
         return units;
-    }
-
-    static std::vector<std::uint8_t> NtpReply(DateTime universal) {
-        const std::int64_t seconds =
-            (universal - DateTime(1900, 1, 1, 0, 0, 0, game::DateTimeKind::Utc)).Ticks() /
-            TimeSpan::TicksPerSecond;
-        std::vector<std::uint8_t> bytes(48, 0);
-        bytes[0] = 0x1C;
-        bytes[1] = 2;
-        for (int i = 0; i < 4; ++i)
-            bytes[40 + i] = static_cast<std::uint8_t>(seconds >> (24 - 8 * i));
-        return bytes;
     }
 
     const DateTime start{2031, 5, 6, 10, 0, 0, game::DateTimeKind::Utc};

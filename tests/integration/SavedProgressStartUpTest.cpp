@@ -19,6 +19,7 @@
 #include "platform/storage/PreferenceStoreError.h"
 #include "support/FakeUdpClient.h"
 #include "support/HeadlessApp.h"
+#include "support/NtpReply.h"
 
 namespace {
 
@@ -56,19 +57,6 @@ protected:
     DateTime SavedIngameTime() {
         game::PrefsGameStatesProvider reader(store);
         return reader.Deserialize(*store.GetString("GameStates"))->LastIngameTime();
-    }
-
-    // An NTP server reply whose transmit time is this universal time.
-    static std::vector<std::uint8_t> NtpReply(DateTime universal) {
-        const std::int64_t seconds =
-            (universal - DateTime(1900, 1, 1, 0, 0, 0, game::DateTimeKind::Utc)).Ticks() /
-            TimeSpan::TicksPerSecond;
-        std::vector<std::uint8_t> bytes(48, 0);
-        bytes[0] = 0x1C;
-        bytes[1] = 2;
-        for (int i = 0; i < 4; ++i)
-            bytes[40 + i] = static_cast<std::uint8_t>(seconds >> (24 - 8 * i));
-        return bytes;
     }
 
     FlushCountingStore store;
@@ -116,7 +104,7 @@ TEST_F(SavedProgressStartUpTest, AFirstStartSavesTheDefaultGameAndARestartWrites
 
 TEST_F(SavedProgressStartUpTest, AWorldTimeMovesTheClockThereAndIsSaved) {
     const DateTime worldTime(2031, 5, 6, 7, 8, 9, game::DateTimeKind::Utc);
-    network.reply = NtpReply(worldTime);
+    network.reply = testing_support::NtpReply(worldTime);
     Boot();
     EXPECT_EQ(SavedIngameTime(), worldTime.ToLocalTime()) << "saved when the world meets the scene";
     EXPECT_GE(Main().TimeProvider()->Time(), worldTime.ToLocalTime());
@@ -127,7 +115,7 @@ TEST_F(SavedProgressStartUpTest, AWorldTimeMovesTheClockThereAndIsSaved) {
 
 TEST_F(SavedProgressStartUpTest, ASlowTimeServerIsWaitedForFrameByFrameWhileTheLoaderMoves) {
     const DateTime worldTime(2031, 5, 6, 7, 8, 9, game::DateTimeKind::Utc);
-    network.reply = NtpReply(worldTime);
+    network.reply = testing_support::NtpReply(worldTime);
     network.pollsBeforeAnswer = 90;  // one and a half seconds of frames
     app = std::make_unique<engine::App>(testing_support::HeadlessOptions());
     game::LaunchOptions launch;
