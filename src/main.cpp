@@ -1,5 +1,8 @@
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -10,6 +13,7 @@
 
 #include "engine/app/App.h"
 #include "game/app/GameComponents.h"
+#include "game/app/ScreenProbe.h"
 #include "game/autoplay/AutoplayOptions.h"
 #include "game/autoplay/AutoplayRunner.h"
 #include "platform/storage/DataDirectory.h"
@@ -27,7 +31,21 @@ std::filesystem::path DefaultResources() {
     return folder / "resources";
 }
 
+#ifdef __EMSCRIPTEN__
+engine::App* pageApp = nullptr;  // the page's one app, which outlives main
+#endif
+
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// For the browser test (scripts/web/browser-test): what is on screen and where to touch it, as
+// game::ScreenProbe describes it. The text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hatchverse_describe_screen() {
+    static std::string described;
+    described = pageApp != nullptr ? game::ScreenProbe(*pageApp).Describe() : "{}";
+    return described.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
     const auto startedAt = std::chrono::steady_clock::now();
@@ -124,8 +142,10 @@ int main(int argc, char** argv) {
         options.startedAt = startedAt;
 
 #ifdef __EMSCRIPTEN__
+        options.canQuit = false;
         // The page goes on calling frames after main has returned: the app lives on.
         engine::App& app = *new engine::App(options);
+        pageApp = &app;
 #else
         engine::App app(options);
 #endif

@@ -113,6 +113,13 @@ protected:
         game::AdVideoWindow* video = Open<game::AdVideoWindow>();
         ASSERT_NE(video, nullptr) << "the stand-in video plays";
         ASSERT_GT(StepUntil([video] { return video->CloseButtonShown(); }, 900), 0);
+        app.RenderFrame();
+        const engine::Rect group =
+            engine::RectTransform::Of(*video->GetNode().Find("CloseGroup"))->WorldRect();
+        const engine::Rect close =
+            engine::RectTransform::Of(*video->GetNode().Find("CloseGroup/Close"))->WorldRect();
+        EXPECT_FLOAT_EQ(close.width, group.width) << "the button fills its corner, no more";
+        EXPECT_FLOAT_EQ(close.height, group.height);
         Touch(video->GetNode(), "CloseGroup/Close");
         app.StepFrames(2);
         ASSERT_EQ(Open<game::AdVideoWindow>(), nullptr);

@@ -176,9 +176,21 @@ void App::SetPaused(bool pause) {
     scene->SendApplicationPause(pause);
 }
 
+void App::SetViewHidden(bool hidden, double realNow) {
+    viewHidden = hidden;
+    time.SetRealTime(realNow);
+    FollowPauseReasons();
+}
+
+void App::FollowPauseReasons() { SetPaused(minimised || focusLost || inBackground || viewHidden); }
+
 void App::CollectGarbage() { resources->UnloadUnused(); }
 
 void App::PollEvents() {
+    // The pause follows what the events say once they are all read: a focus lost and found
+    // again in one poll (a browser delivers both in the first frame after its tab was away) is
+    // no pause.
+    bool pauseReasonChanged = false;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
@@ -186,10 +198,12 @@ void App::PollEvents() {
                 Quit();
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                SetPaused(true);
+                inBackground = true;
+                pauseReasonChanged = true;
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                SetPaused(minimised || focusLost);
+                inBackground = false;
+                pauseReasonChanged = true;
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
@@ -209,13 +223,14 @@ void App::PollEvents() {
                     default:
                         break;
                 }
-                SetPaused(minimised || focusLost);
+                pauseReasonChanged = true;
                 break;
             default:
                 input->HandleEvent(event, *graphics);
                 break;
         }
     }
+    if (pauseReasonChanged) FollowPauseReasons();
 }
 
 // The browser's loop is in WebMainLoop.cpp.
