@@ -20,11 +20,12 @@ namespace bench_support {
 // tutorial; a learning one answered it and is being taught the first merge.
 enum class Player { Fresh, Returning, Learning };
 
-// The whole game booted headless at 540x960 on an in-memory store and offline, stepped until
-// its loader has closed (or the frame budget ran out: Started() says which).
+// The whole game booted headless (at 540x960 unless told) on an in-memory store and offline,
+// stepped until its loader has closed (or the frame budget ran out: Started() says which).
 class BootedGame {
 public:
-    explicit BootedGame(Player player, int maxFrames = 1200) {
+    explicit BootedGame(Player player, int maxFrames = 1200, int width = 540, int height = 960)
+        : app(Options(width, height)) {
         if (player != Player::Fresh)
             store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
         if (player == Player::Returning) testing_support::SaveFinishedTutorial(store);
@@ -32,6 +33,7 @@ public:
         launch.dataDirectory = std::filesystem::temp_directory_path();
         launch.preferenceStore = &store;
         launch.udpClient = &offline;
+        launch.randomSeed = 20261224;  // one replayable game: spawn points, wandering, draws
         game::RegisterGameComponents(app.Components(), launch);
         app.LoadScene("Scenes/Main");
         for (int frame = 0; frame < maxFrames && !Started(); ++frame) app.StepFrames(1);
@@ -43,16 +45,16 @@ public:
 
     platform::InMemoryPreferenceStore store;
     testing_support::FakeUdpClient offline;  // no reply: every time request fails at once
-    engine::App app{Options()};
+    engine::App app;
 
 private:
-    static engine::AppOptions Options() {
+    static engine::AppOptions Options(int width, int height) {
         engine::AppOptions options;
         options.headless = true;
         options.audio = false;
         options.resources = HATCHVERSE_RESOURCES_DIR;
-        options.width = 540;
-        options.height = 960;
+        options.width = width;
+        options.height = height;
         return options;
     }
 };

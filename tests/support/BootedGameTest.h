@@ -26,11 +26,14 @@ namespace testing_support {
 // with the merge tutorial; a test about something else may boot with the tutorial behind it.
 class BootedGameTest : public ::testing::Test {
 protected:
-    // `adsOutcome`: what the desktop ad mediation does with videos (the build setting if none).
+    // `adsOutcome`: what the desktop ad mediation does with videos (the build setting if none);
+    // `appOptions`: how the app draws (off-screen at 540x960 unless told).
     explicit BootedGameTest(bool privacyPolicyAccepted = true,
                             std::filesystem::path dataDirectory = HATCHVERSE_TEST_WORK_DIR,
                             std::optional<platform::DesktopAdsOutcome> adsOutcome = std::nullopt,
-                            bool tutorialFinished = false) {
+                            bool tutorialFinished = false,
+                            engine::AppOptions appOptions = HeadlessOptions())
+        : app(std::move(appOptions)) {
         if (privacyPolicyAccepted) store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
         if (tutorialFinished) SaveFinishedTutorial(store);
         game::LaunchOptions launch;
@@ -86,7 +89,7 @@ protected:
     platform::InMemoryPreferenceStore store;
     FakeUdpClient offline;
     RecordingUrlOpener browser;
-    engine::App app{HeadlessOptions()};
+    engine::App app;
 };
 
 }  // namespace testing_support
