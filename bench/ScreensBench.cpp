@@ -32,8 +32,12 @@
 
 namespace {
 
-using bench_support::BootedGame;
-using bench_support::Player;
+using testing_support::BootedGame;
+using testing_support::BootOptions;
+
+// Who plays: a returning player (the tutorial behind them, a full field), or one being taught
+// the first merge under the tutorial's dim.
+enum class Player { Returning, Learning };
 
 // Fills the first era's field, as a player's screen is most of the time.
 void FillField(BootedGame& game) {
@@ -63,9 +67,11 @@ bool OpenNewCreatureWindow(BootedGame& game) {
 void TimeScreen(benchmark::State& state, const std::string& screen, Player player,
                 const std::function<bool(BootedGame&)>& open,
                 const std::function<void(BootedGame&)>& everyFrame = {}) {
-    BootedGame game(player, 900, static_cast<int>(state.range(0)),
-                    static_cast<int>(state.range(1)));
-    if (player != Player::Learning && !game.Started()) {
+    BootOptions boot = player == Player::Returning ? BootOptions::ReturningPlayer() : BootOptions{};
+    boot.width = static_cast<int>(state.range(0));
+    boot.height = static_cast<int>(state.range(1));
+    BootedGame game(boot);
+    if (!game.StepUntilStarted(900)) {
         state.SkipWithError("the game did not finish starting");
         return;
     }

@@ -28,8 +28,7 @@ namespace {
 // else than the last one drawn.
 class StillScreenTest : public testing_support::BootedGameTest {
 protected:
-    StillScreenTest()
-        : BootedGameTest(true, HATCHVERSE_TEST_WORK_DIR, std::nullopt, /*tutorialFinished=*/true) {}
+    StillScreenTest() : BootedGameTest(testing_support::BootOptions::ReturningPlayer()) {}
 
     // Steps `frames` frames, each drawn if it changed; how many were drawn.
     int FramesDrawnOver(int frames) {
@@ -86,13 +85,11 @@ TEST_F(StillScreenTest, AStillScreenIsNotDrawnAgainWhileAChangedLabelOrAMovedCre
 // player resizes from the authored 540x960 to a phone's 1080x1920.
 class ResizedWindowTest : public testing_support::BootedGameTest {
 protected:
-    ResizedWindowTest()
-        : BootedGameTest(true, HATCHVERSE_TEST_WORK_DIR, std::nullopt, /*tutorialFinished=*/true,
-                         WindowOptions()) {}
+    ResizedWindowTest() : BootedGameTest(WindowOptions()) {}
 
-    static engine::AppOptions WindowOptions() {
+    static testing_support::BootOptions WindowOptions() {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-        engine::AppOptions options = testing_support::HeadlessOptions();
+        testing_support::BootOptions options = testing_support::BootOptions::ReturningPlayer();
         options.headless = false;
         return options;
     }
