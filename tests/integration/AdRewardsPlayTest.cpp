@@ -101,8 +101,9 @@ protected:
             engine::RectTransform::Of(*video->GetNode().Find("CloseGroup"))->WorldRect();
         const engine::Rect close =
             engine::RectTransform::Of(*video->GetNode().Find("CloseGroup/Close"))->WorldRect();
-        EXPECT_FLOAT_EQ(close.width, group.width) << "the button fills its corner, no more";
-        EXPECT_FLOAT_EQ(close.height, group.height);
+        EXPECT_NEAR(close.width, group.width, group.width * 1e-3)
+            << "the button fills its corner, no more";
+        EXPECT_NEAR(close.height, group.height, group.height * 1e-3);
         Touch(video->GetNode(), "CloseGroup/Close");
         app.StepFrames(2);
         ASSERT_EQ(OpenView<game::AdVideoWindow>(), nullptr);

@@ -68,8 +68,8 @@ int App::Run() {
         try {
             app.Frame(static_cast<float>(frameStart - state.previous), frameStart);
             state.previous = frameStart;
-            app.RenderFrame();
-            app.graphics->Present();
+            // A still screen is neither drawn nor handed to the page again: the canvas keeps it.
+            if (app.RenderFrameIfChanged()) app.graphics->Present();
         } catch (const std::exception& error) {
             // As the native build ends on an error out of its loop: said, and no more frames.
             spdlog::critical("{}", error.what());

@@ -106,9 +106,14 @@ std::unique_ptr<AudioClip> SoundLibrary::Build(const std::string& name,
     }
     if (!definition.description.is_object())
         throw ResourceError(definition.file, where + ": expected an object");
-    // Synthesis is most of the start's work: with a device it runs on a worker while the game
-    // starts, without one (headless, sound off) only when something asks for the samples.
+        // Synthesis is most of the start's work: with a device it runs on a worker while the game
+        // starts, without one (headless, sound off) only when something asks for the samples. The
+        // browser build has no threads: there a clip is made when it is first asked for.
+#ifdef __EMSCRIPTEN__
+    const bool open = false;
+#else
     const bool open = device != nullptr && device->IsOpen();
+#endif
     auto synthesise = [description = definition.description, file = definition.file, where,
                        sampleRate, channels] {
         try {
