@@ -40,8 +40,8 @@ AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, int sampleRate, int cha
 }
 
 AudioClip::~AudioClip() {
-    // A synthesis still running on a worker is waited for: it writes into the future's state.
-    if (pending.valid()) pending.wait();
+    // A synthesis still running on a worker ends first (the future of std::async waits for it);
+    // one never asked is never run.
     if (chunk != nullptr) Mix_FreeChunk(chunk);
 }
 

@@ -23,7 +23,9 @@ ScaledPictureCache::~ScaledPictureCache() = default;
 
 const Texture* ScaledPictureCache::Scaled(const Texture& texture, const SDL_Rect& from, int width,
                                           int height) {
-    constexpr std::size_t MostAskedOnce = 32;
+    // Particles growing ask many sizes a frame: the sizes asked once are remembered long
+    // enough that a size in steady use is still known when it is asked again.
+    constexpr std::size_t MostAskedOnce = 1024;
     if (!texture.HasPixels() || from.w <= 0 || from.h <= 0 || width <= 0 || height <= 0)
         return nullptr;
     const Key key{texture.Id(), from.x, from.y, from.w, from.h, width, height};
@@ -33,10 +35,10 @@ const Texture* ScaledPictureCache::Scaled(const Texture& texture, const SDL_Rect
     }
     std::unique_ptr<Texture> copy = Make(texture, from, width, height);
     if (!copy) return nullptr;
-    const auto asked = std::find(askedOnce.begin(), askedOnce.end(), key);
+    const auto asked = askedOnce.find(key);
     if (asked == askedOnce.end() || BytesOf(width, height) > byteBudget) {
-        if (askedOnce.size() == MostAskedOnce) askedOnce.erase(askedOnce.begin());
-        askedOnce.push_back(key);
+        if (askedOnce.size() == MostAskedOnce) askedOnce.clear();
+        askedOnce.insert(key);
         transient = std::move(copy);
         return transient.get();
     }

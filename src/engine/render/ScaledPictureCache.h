@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <vector>
+#include <set>
 
 namespace engine {
 
@@ -56,7 +56,7 @@ private:
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
     std::map<Key, Copy> copies;
-    std::vector<Key> askedOnce;          // sizes asked once lately, the latest last
+    std::set<Key> askedOnce;             // sizes asked once lately
     std::unique_ptr<Texture> transient;  // the copy of a size asked once
 };
 
