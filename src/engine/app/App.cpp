@@ -111,7 +111,10 @@ double App::RealClock() const {
 void App::Frame(float frameSeconds, double realNow) {
     time.BeginFrame(std::min(frameSeconds, MaxFrameSeconds), realNow);
     input->BeginFrame();
-    pointer->Process(*scene, input->TakePointerSamples());
+    FrameInput taken{frameSeconds, realNow, time.TimeScale(), input->TakePointerSamples(),
+                     input->BackKeyPressed()};
+    FrameInputTaken.Raise(taken);
+    pointer->Process(*scene, std::move(taken.pointer));
     scene->Step();
     textCache->EndFrame();
     FrameEnded.Raise();
@@ -137,6 +140,20 @@ void App::StepFrames(int count, float frameSeconds) {
         }
         Frame(frameSeconds, manualRealTime);
     }
+}
+
+void App::ReplayFrame(const FrameInput& frame) {
+    for (const Input::PointerSample& sample : frame.pointer) input->InjectSample(sample);
+    if (frame.backKey) input->InjectBackKey();
+    time.SetTimeScale(frame.timeScale);
+    manualRealTime = frame.realTime;
+    Frame(frame.frameSeconds, frame.realTime);
+}
+
+void App::ReplayPause(bool pause, double realTime) {
+    manualRealTime = realTime;
+    time.SetRealTime(realTime);
+    SetPaused(pause);
 }
 
 void App::RefreshScreenSize() {
@@ -172,6 +189,7 @@ void App::SaveScreenshot(const std::filesystem::path& file) {
 void App::SetPaused(bool pause) {
     if (paused == pause) return;
     paused = pause;
+    PauseChanged.Raise(pause, time.RealTimeSinceStartup());
     audio->SetPaused(pause);
     scene->SendApplicationPause(pause);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/FrameInput.h"
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 
@@ -51,6 +52,11 @@ public:
     // The manual clock: `count` frames of `frameSeconds` each, real time advancing as much.
     // A paused app only lets real time pass.
     void StepFrames(int count, float frameSeconds = 1.0f / 60.0f);
+    // Plays one frame from a recording instead of the devices: its input, time step, real
+    // clock and time scale as they were.
+    void ReplayFrame(const FrameInput& frame);
+    // Pauses or resumes as a recorded run did, with the real clock it read then.
+    void ReplayPause(bool pause, double realTime);
     // Draws the current state of the scene (tests and screenshots; Run presents it too).
     void RenderFrame();
     // Draws the current state and writes it as PNG; throws std::runtime_error naming the file.
@@ -92,6 +98,10 @@ public:
     Event<> BeforeRender;
     // The output size changed (width, height in pixels).
     Event<int, int> ScreenResized;
+    // A frame took its input from outside, before anything reacts to it (a recorder keeps it).
+    Event<const FrameInput&> FrameInputTaken;
+    // The app paused (true) or resumed, at this real time (a recorder keeps it).
+    Event<bool, double> PauseChanged;
 
 private:
     void Frame(float frameSeconds, double realNow);
