@@ -1,4 +1,4 @@
-#include "game/autoplay/BotChoices.h"
+#include "autoplay/BotChoices.h"
 
 #include <cctype>
 #include <limits>
@@ -6,7 +6,7 @@
 
 #include "game/economy/CurrencyFormater.h"
 
-namespace game {
+namespace autoplay {
 
 std::optional<BotChoices::Merge> BotChoices::ChooseMerge(
     const std::vector<FieldCreature>& creatures, const std::set<const void*>& refusedLooks) {
@@ -28,7 +28,7 @@ std::optional<BotChoices::Merge> BotChoices::ChooseMerge(
     return best;
 }
 
-std::optional<BigInteger> BotChoices::ShownAmount(std::string_view text) {
+std::optional<game::BigInteger> BotChoices::ShownAmount(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && !std::isdigit(static_cast<unsigned char>(text[start]))) ++start;
     if (start == text.size()) return std::nullopt;
@@ -38,19 +38,19 @@ std::optional<BigInteger> BotChoices::ShownAmount(std::string_view text) {
             std::isalpha(static_cast<unsigned char>(text[end])))) {
         ++end;
     }
-    BigInteger amount;
-    if (!CurrencyFormater::TryShortToBigInteger(text.substr(start, end - start), amount)) {
+    game::BigInteger amount;
+    if (!game::CurrencyFormater::TryShortToBigInteger(text.substr(start, end - start), amount)) {
         return std::nullopt;
     }
     return amount;
 }
 
-bool BotChoices::CanPay(const BigInteger& balance, const BigInteger& shownPrice) {
-    return balance * BigInteger(10) >= shownPrice * BigInteger(11);
+bool BotChoices::CanPay(const game::BigInteger& balance, const game::BigInteger& shownPrice) {
+    return balance * game::BigInteger(10) >= shownPrice * game::BigInteger(11);
 }
 
 std::optional<std::size_t> BotChoices::ChooseOffer(
-    const std::vector<std::optional<BigInteger>>& prices, const BigInteger& balance) {
+    const std::vector<std::optional<game::BigInteger>>& prices, const game::BigInteger& balance) {
     std::optional<std::size_t> chosen;
     for (std::size_t index = 0; index < prices.size(); ++index) {
         if (prices[index] && CanPay(balance, *prices[index])) chosen = index;
@@ -58,4 +58,4 @@ std::optional<std::size_t> BotChoices::ChooseOffer(
     return chosen;
 }
 
-}  // namespace game
+}  // namespace autoplay

@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <string>
 
+#include "autoplay/PacingRecord.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/IRenderPass.h"
-#include "game/autoplay/PacingRecord.h"
 
 namespace engine {
 class App;
 }
 
-namespace game {
+namespace autoplay {
 
 // The pacing report as a picture, drawn by the engine's own painter over the whole frame:
 // income per second and the balance over game time on log scales, a strip marking when the
@@ -46,4 +46,4 @@ private:
     const PacingRecord& record;
 };
 
-}  // namespace game
+}  // namespace autoplay

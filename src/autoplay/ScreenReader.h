@@ -13,12 +13,13 @@ class Node;
 }  // namespace engine
 
 namespace game {
-
 namespace Gui {
 class Window;
 }
-
 class EraView;
+}  // namespace game
+
+namespace autoplay {
 
 // One creature the bot sees on the field: what it looks like (its picture tells equal
 // creatures apart, as it does for a player), where it is on the screen, and whether it is
@@ -47,8 +48,8 @@ public:
     explicit ScreenReader(engine::App& app) : app(app) {}
 
     // The topmost open window, leaving out the panels that are always on screen and the loader.
-    Gui::Window* TopWindow() const;
-    static std::string WindowName(const Gui::Window& window);
+    game::Gui::Window* TopWindow() const;
+    static std::string WindowName(const game::Gui::Window& window);
     // The open panel of that name ("EraPanel", "TopPanel"), or none.
     const engine::Node* Panel(std::string_view name) const;
 
@@ -61,7 +62,7 @@ public:
 
     FieldSnapshot Field() const;
     // The era field the player sees, or none while the level is not built.
-    EraView* ShownEra() const;
+    game::EraView* ShownEra() const;
 
 private:
     std::optional<engine::Vector2> ScreenPointOfUi(const engine::Node& node) const;
@@ -73,4 +74,4 @@ private:
     engine::App& app;
 };
 
-}  // namespace game
+}  // namespace autoplay

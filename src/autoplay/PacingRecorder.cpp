@@ -1,4 +1,4 @@
-#include "game/autoplay/PacingRecorder.h"
+#include "autoplay/PacingRecorder.h"
 
 #include <spdlog/spdlog.h>
 
@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "autoplay/ProcessMemory.h"
 #include "game/app/MainController.h"
-#include "game/autoplay/ProcessMemory.h"
 #include "game/data/EraData.h"
 #include "game/data/PlanetData.h"
 #include "game/economy/CurrencyController.h"
@@ -23,10 +23,10 @@
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 
-namespace game {
+namespace autoplay {
 
-double PacingRecorder::Log10(const BigInteger& amount) {
-    if (amount <= BigInteger(0)) return -1;
+double PacingRecorder::Log10(const game::BigInteger& amount) {
+    if (amount <= game::BigInteger(0)) return -1;
     const std::string digits = amount.ToString();
     // The leading digits carry the fraction; the length carries the rest.
     const std::size_t lead = std::min<std::size_t>(digits.size(), 15);
@@ -34,7 +34,7 @@ double PacingRecorder::Log10(const BigInteger& amount) {
            static_cast<double>(digits.size() - lead);
 }
 
-void PacingRecorder::Observe(const MainController& main, double frameGameSeconds,
+void PacingRecorder::Observe(const game::MainController& main, double frameGameSeconds,
                              double frameMilliseconds) {
     ++record.frames;
     ++minuteFrames;
@@ -43,8 +43,8 @@ void PacingRecorder::Observe(const MainController& main, double frameGameSeconds
     if (main.IsLoading() || main.Universe() == nullptr) return;
     record.gameSeconds += frameGameSeconds;
 
-    const PlanetController& planet = main.Universe()->CurrentPlanet();
-    const EraController* era = planet.CurrentEra().Value();
+    const game::PlanetController& planet = main.Universe()->CurrentPlanet();
+    const game::EraController* era = planet.CurrentEra().Value();
     const bool full = era != nullptr && !era->CanSpawnUnit().Value();
     if (full) record.fieldFullSeconds += frameGameSeconds;
     if (full && !wasFull) ++record.fieldFullSpells;
@@ -61,7 +61,7 @@ void PacingRecorder::Observe(const MainController& main, double frameGameSeconds
     }
 }
 
-void PacingRecorder::NoteMilestones(const MainController& main) {
+void PacingRecorder::NoteMilestones(const game::MainController& main) {
     const auto& planets = main.Universe()->Planets();
     if (!merged && !planets.empty() && planets.front()->MaxOpenedUnitIndex().Value() >= 1) {
         merged = true;
@@ -91,9 +91,9 @@ void PacingRecorder::NoteMilestones(const MainController& main) {
     }
 }
 
-void PacingRecorder::NoteFieldsAtEnd(const MainController& main) {
+void PacingRecorder::NoteFieldsAtEnd(const game::MainController& main) {
     record.fieldsAtEnd.clear();
-    const PrefsGameStatesProvider* states = main.GameStatesProvider();
+    const game::PrefsGameStatesProvider* states = main.GameStatesProvider();
     if (states == nullptr) return;
     for (const auto& planet : states->States().PlanetStates()) {
         for (const auto& era : planet->EraStates()) {
@@ -120,8 +120,8 @@ void PacingRecorder::NoteFieldsAtEnd(const MainController& main) {
     }
 }
 
-void PacingRecorder::SampleEconomy(const MainController& main, bool fieldFull) {
-    const CurrencyController* currencies = main.GetCurrencyController();
+void PacingRecorder::SampleEconomy(const game::MainController& main, bool fieldFull) {
+    const game::CurrencyController* currencies = main.GetCurrencyController();
     if (currencies == nullptr) return;
     record.economy.push_back({record.gameSeconds, Log10(currencies->SoftCurrencyIncome().Value()),
                               Log10(currencies->SoftCurrency().Value()), fieldFull,
@@ -150,4 +150,4 @@ void PacingRecorder::SampleSoak() {
     }
 }
 
-}  // namespace game
+}  // namespace autoplay

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "game/autoplay/AutoplayBot.h"
-#include "game/autoplay/AutoplayOptions.h"
-#include "game/autoplay/PacingRecord.h"
+#include "autoplay/AutoplayBot.h"
+#include "autoplay/AutoplayOptions.h"
+#include "autoplay/PacingRecord.h"
 
-namespace game {
+namespace autoplay {
 
 // The pacing report as text: the milestones with their game times, income and balance at a few
 // points, how much of the time the field was full, what the bot did, and the soak figures
@@ -21,4 +21,4 @@ public:
     static std::string Amount(double log10);
 };
 
-}  // namespace game
+}  // namespace autoplay

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace autoplay {
 
 // What one autoplay run measured, in game seconds since the game was started: the milestones
 // and the economy sampled over time, as the pacing report prints it and the chart draws it.
@@ -44,4 +44,4 @@ struct PacingRecord {
     double wallSeconds = 0;
 };
 
-}  // namespace game
+}  // namespace autoplay

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "autoplay/PacingChart.h"
 #include "engine/app/App.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderPipeline.h"
-#include "game/autoplay/PacingChart.h"
 #include "support/HeadlessApp.h"
 
 namespace {
@@ -28,10 +28,10 @@ bool ColumnHasInk(const SDL_Surface& pixels, int column) {
 TEST(PacingChartTest, TheLastTimeLabelStaysInsideThePicture) {
     for (const double minutes : {1.0, 20.0, 120.0, 960.0}) {
         engine::App app{testing_support::HeadlessOptions()};
-        game::PacingRecord record;
+        autoplay::PacingRecord record;
         record.gameSeconds = minutes * 60;
         record.economy = {{0, 0, 1, false, 1}, {minutes * 60, 3, 6, true, 9}};
-        game::PacingChart chart(record);
+        autoplay::PacingChart chart(record);
         app.Pipeline().AddPass(chart, 1000000);
         app.RenderFrame();
         const engine::SurfacePtr pixels = app.Graphics().ReadPixels();

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "game/autoplay/AutoplayRunner.h"
+#include "autoplay/AutoplayRunner.h"
 #include "support/BootedGameTest.h"
 
 namespace {
@@ -20,30 +20,30 @@ protected:
 TEST_F(AutoplaySoakTest, AFewGameMinutesGiveAReportWithAFirstMergeMemoryFiguresAndAChart) {
     const std::filesystem::path work = HATCHVERSE_TEST_WORK_DIR;
     std::filesystem::create_directories(work);
-    game::AutoplayOptions options;
+    autoplay::AutoplayOptions options;
     options.gameMinutes = 3;
     options.timeScale = 20;
     options.reportFile = work / "AutoplaySoak.txt";
     options.chartFile = work / "AutoplaySoak.png";
     std::filesystem::remove(options.chartFile);
-    game::AutoplayRunner runner(app, options);
+    autoplay::AutoplayRunner runner(app, options);
     ASSERT_EQ(runner.Run(), 0);
 
     const nlohmann::json policy =
         nlohmann::json::parse(store.GetString("PrivacyPolicyStates").value_or("{}"));
     EXPECT_TRUE(policy.value("_accepted", false)) << "the bot accepted it by a tap";
 
-    const game::PacingRecord& record = runner.Record();
+    const autoplay::PacingRecord& record = runner.Record();
     EXPECT_GE(record.gameSeconds, 180.0);
     const bool merged =
         std::any_of(record.milestones.begin(), record.milestones.end(), [](const auto& milestone) {
-            return milestone.kind == game::PacingRecord::MilestoneKind::FirstMerge;
+            return milestone.kind == autoplay::PacingRecord::MilestoneKind::FirstMerge;
         });
     EXPECT_TRUE(merged);
     EXPECT_GT(runner.Activity().mergesMade, 3);
     EXPECT_GT(runner.Activity().eggsCracked, 3);
     ASSERT_GE(record.soak.size(), 3u) << "one soak line a game minute";
-    for (const game::PacingRecord::SoakSample& sample : record.soak) {
+    for (const autoplay::PacingRecord::SoakSample& sample : record.soak) {
         ASSERT_TRUE(sample.residentMegabytes) << "minute " << sample.gameMinutes;
         EXPECT_GT(*sample.residentMegabytes, 1.0);
         EXPECT_GT(sample.meanFrameMilliseconds, 0.0);

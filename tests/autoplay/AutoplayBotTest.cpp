@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "autoplay/AutoplayBot.h"
+#include "autoplay/PointerGesture.h"
+#include "autoplay/ScreenReader.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "game/autoplay/AutoplayBot.h"
-#include "game/autoplay/PointerGesture.h"
-#include "game/autoplay/ScreenReader.h"
 #include "game/level/EggView.h"
 #include "game/level/EraView.h"
 #include "game/level/UnitView.h"
@@ -24,11 +24,11 @@ protected:
     // Past the tutorial: these cases are about the bot's aim, not about the guided first merge.
     AutoplayBotTest()
         : BootedGameTest(true, HATCHVERSE_TEST_WORK_DIR, std::nullopt, /*tutorialFinished=*/true) {}
-    void Play(game::PointerGesture gesture) {
+    void Play(autoplay::PointerGesture gesture) {
         while (gesture.PlayFrame(app.GetInput())) app.StepFrames(1, 1 / 3.0f);
         app.StepFrames(1, 1 / 3.0f);
     }
-    game::ScreenReader reader{app};
+    autoplay::ScreenReader reader{app};
 };
 
 TEST_F(AutoplayBotTest, DraggingOneHatchedCreatureOntoItsTwinMergesThem) {
@@ -36,11 +36,11 @@ TEST_F(AutoplayBotTest, DraggingOneHatchedCreatureOntoItsTwinMergesThem) {
     ASSERT_GT(StepUntil([&] { return !main.IsLoading(); }), 0);
     ASSERT_GT(StepUntil([&] { return reader.Field().landedEggs.size() >= 2; }, 60 * 60), 0);
     for (int hatched = 0; hatched < 2; ++hatched) {
-        const game::FieldSnapshot field = reader.Field();
+        const autoplay::FieldSnapshot field = reader.Field();
         ASSERT_FALSE(field.landedEggs.empty());
-        Play(game::PointerGesture::Tap(field.landedEggs.front()));
+        Play(autoplay::PointerGesture::Tap(field.landedEggs.front()));
     }
-    const game::FieldSnapshot hatched = reader.Field();
+    const autoplay::FieldSnapshot hatched = reader.Field();
     ASSERT_EQ(hatched.creatures.size(), 2u) << "the taps the reader aimed hatched both eggs";
     ASSERT_EQ(hatched.creatures[0].look, hatched.creatures[1].look);
 
@@ -49,11 +49,11 @@ TEST_F(AutoplayBotTest, DraggingOneHatchedCreatureOntoItsTwinMergesThem) {
     const engine::Vector2 twin = hatched.creatures[1].position;
     const engine::Vector2 away{twin.x < screen.x / 2 ? screen.x * 0.85f : screen.x * 0.15f,
                                twin.y < screen.y / 2 ? screen.y * 0.68f : screen.y * 0.25f};
-    Play(game::PointerGesture::Drag(hatched.creatures[0].position, away));
-    const game::FieldSnapshot moved = reader.Field();
+    Play(autoplay::PointerGesture::Drag(hatched.creatures[0].position, away));
+    const autoplay::FieldSnapshot moved = reader.Field();
     ASSERT_EQ(moved.creatures.size(), 2u) << "too far from its twin to merge";
     const auto dragged = std::find_if(moved.creatures.begin(), moved.creatures.end(),
-                                      [&](const game::FieldCreature& creature) {
+                                      [&](const autoplay::FieldCreature& creature) {
                                           return creature.id == hatched.creatures[0].id;
                                       });
     ASSERT_NE(dragged, moved.creatures.end());
@@ -63,12 +63,12 @@ TEST_F(AutoplayBotTest, DraggingOneHatchedCreatureOntoItsTwinMergesThem) {
     // Onto its twin: the pair merges into one creature of another look.
     const auto target =
         dragged == moved.creatures.begin() ? moved.creatures.begin() + 1 : moved.creatures.begin();
-    Play(game::PointerGesture::Drag(dragged->position, target->position));
+    Play(autoplay::PointerGesture::Drag(dragged->position, target->position));
     ASSERT_GT(StepUntil([&] { return reader.ShownEra()->Units().size() == 1; }, 120), 0)
         << "the pair merged";
     EXPECT_NE(reader.ShownEra()->Units()[0]->GetSprite(), hatched.creatures[0].look);
     ASSERT_NE(reader.TopWindow(), nullptr) << "a new creature is announced over the field";
-    EXPECT_EQ(game::ScreenReader::WindowName(*reader.TopWindow()), "NewCreatureWindow");
+    EXPECT_EQ(autoplay::ScreenReader::WindowName(*reader.TopWindow()), "NewCreatureWindow");
     EXPECT_TRUE(reader.Field().creatures.empty()) << "the announcement covers the field";
 }
 
@@ -78,7 +78,7 @@ TEST_F(AutoplayBotTest, TheBotsTapGoesDownInTheFrameItWasAimedIn) {
     game::MainController& main = Main();
     ASSERT_GT(StepUntil([&] { return !main.IsLoading(); }), 0);
     ASSERT_GT(StepUntil([&] { return reader.Field().landedEggs.size() >= 1; }, 60 * 60), 0);
-    game::AutoplayBot bot(app);
+    autoplay::AutoplayBot bot(app);
     int downsOnEggs = 0;
     for (int frame = 0; frame < 60 * 10 && downsOnEggs < 2; ++frame) {
         app.StepFrames(1);

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/autoplay/BotChoices.h"
+#include "autoplay/BotChoices.h"
 
 namespace {
 
+using autoplay::BotChoices;
+using autoplay::FieldCreature;
 using game::BigInteger;
-using game::BotChoices;
-using game::FieldCreature;
 
 // Stand-ins for two creatures' pictures: only their addresses tell them apart.
 int Microbe = 0;

@@ -1,10 +1,12 @@
-#include "game/autoplay/PacingChart.h"
+#include "autoplay/PacingChart.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "autoplay/PacingRecorder.h"
+#include "autoplay/PacingReport.h"
 #include "engine/app/App.h"
 #include "engine/core/Affine2.h"
 #include "engine/core/Rect.h"
@@ -13,10 +15,8 @@
 #include "engine/render/TextTextureCache.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
-#include "game/autoplay/PacingRecorder.h"
-#include "game/autoplay/PacingReport.h"
 
-namespace game {
+namespace autoplay {
 
 namespace {
 
@@ -208,4 +208,4 @@ void PacingChart::Label(engine::FrameContext& frame, const std::string& text, en
                            {left, -(at.y + height), width, height}, color);
 }
 
-}  // namespace game
+}  // namespace autoplay

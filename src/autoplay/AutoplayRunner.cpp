@@ -1,4 +1,4 @@
-#include "game/autoplay/AutoplayRunner.h"
+#include "autoplay/AutoplayRunner.h"
 
 #include <spdlog/spdlog.h>
 
@@ -9,14 +9,14 @@
 #include <stdexcept>
 #include <thread>
 
+#include "autoplay/PacingChart.h"
+#include "autoplay/PacingReport.h"
 #include "engine/app/App.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Scene.h"
 #include "game/app/MainController.h"
-#include "game/autoplay/PacingChart.h"
-#include "game/autoplay/PacingReport.h"
 
-namespace game {
+namespace autoplay {
 
 namespace {
 
@@ -44,13 +44,13 @@ int AutoplayRunner::Run() {
     while (Record().gameSeconds < gameSeconds && !app.QuitRequested()) {
         // Start-up waits for the network and the store on the wall clock, as on a phone: it
         // runs at 60 frames a wall second, so the in-game clock does not race ahead meanwhile.
-        const MainController* before = app.GetScene().FindComponent<MainController>();
+        const game::MainController* before = app.GetScene().FindComponent<game::MainController>();
         const bool loading = before == nullptr || before->IsLoading();
         const Clock::time_point frameStart = Clock::now();
         app.GetTime().SetTimeScale(loading ? 1.0f : scaleMakingUp);
         app.StepFrames(1, loading ? 1 / 60.0f : frameSeconds);
         // Found again: a reload during the frame builds a new one.
-        const MainController* main = app.GetScene().FindComponent<MainController>();
+        const game::MainController* main = app.GetScene().FindComponent<game::MainController>();
         if (main == nullptr) throw std::runtime_error("Autoplay: the scene has no main component");
         bot.Step();
         recorder.Observe(*main, frameSeconds, MillisecondsSince(frameStart));
@@ -66,7 +66,7 @@ int AutoplayRunner::Run() {
         }
     }
     recorder.SetWallSeconds(MillisecondsSince(started) / 1000);
-    if (const MainController* main = app.GetScene().FindComponent<MainController>()) {
+    if (const game::MainController* main = app.GetScene().FindComponent<game::MainController>()) {
         recorder.NoteFieldsAtEnd(*main);
     }
     WriteOutputs();
@@ -100,4 +100,4 @@ void AutoplayRunner::WriteOutputs() {
     }
 }
 
-}  // namespace game
+}  // namespace autoplay

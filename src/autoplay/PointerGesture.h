@@ -9,7 +9,7 @@ namespace engine {
 class Input;
 }
 
-namespace game {
+namespace autoplay {
 
 // A touch the bot makes, as the samples a finger gives, frame by frame: a tap is a press and a
 // release in one frame, a drag presses in one frame, slides over the next ones and lets go on
@@ -40,4 +40,4 @@ private:
     std::deque<std::vector<Sample>> frames;
 };
 
-}  // namespace game
+}  // namespace autoplay

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace game {
+namespace autoplay {
 
 // What `--autoplay` was asked to do: how long the bot plays, how fast the game's clock runs and
 // where the pacing report and its chart go.
@@ -16,4 +16,4 @@ struct AutoplayOptions {
     std::filesystem::path chartFile = "pacing-chart.png";
 };
 
-}  // namespace game
+}  // namespace autoplay

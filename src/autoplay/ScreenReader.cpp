@@ -1,4 +1,4 @@
-#include "game/autoplay/ScreenReader.h"
+#include "autoplay/ScreenReader.h"
 
 #include <array>
 #include <cmath>
@@ -23,7 +23,7 @@
 #include "game/level/LevelSceneController.h"
 #include "game/level/UnitView.h"
 
-namespace game {
+namespace autoplay {
 
 namespace {
 
@@ -33,12 +33,12 @@ constexpr std::array<std::string_view, 4> ScreenPanels{"TopPanel", "EraPanel", "
 
 }  // namespace
 
-Gui::Window* ScreenReader::TopWindow() const {
-    auto* stack = app.GetScene().FindComponent<Gui::GuiController>();
+game::Gui::Window* ScreenReader::TopWindow() const {
+    auto* stack = app.GetScene().FindComponent<game::Gui::GuiController>();
     if (stack == nullptr) return nullptr;
-    Gui::Window* top = nullptr;
+    game::Gui::Window* top = nullptr;
     int topOrder = 0;
-    for (Gui::Window* window : stack->ActiveWindows()) {
+    for (game::Gui::Window* window : stack->ActiveWindows()) {
         if (window->IsClosed() || !window->GetNode().ActiveInHierarchy()) continue;
         const std::string name = WindowName(*window);
         bool panel = false;
@@ -55,9 +55,9 @@ Gui::Window* ScreenReader::TopWindow() const {
 }
 
 const engine::Node* ScreenReader::Panel(std::string_view name) const {
-    auto* stack = app.GetScene().FindComponent<Gui::GuiController>();
+    auto* stack = app.GetScene().FindComponent<game::Gui::GuiController>();
     if (stack == nullptr) return nullptr;
-    for (const Gui::Window* window : stack->ActiveWindows()) {
+    for (const game::Gui::Window* window : stack->ActiveWindows()) {
         if (!window->IsClosed() && window->GetNode().ActiveInHierarchy() &&
             window->GetNode().Name() == name) {
             return &window->GetNode();
@@ -66,7 +66,9 @@ const engine::Node* ScreenReader::Panel(std::string_view name) const {
     return nullptr;
 }
 
-std::string ScreenReader::WindowName(const Gui::Window& window) { return window.GetNode().Name(); }
+std::string ScreenReader::WindowName(const game::Gui::Window& window) {
+    return window.GetNode().Name();
+}
 
 std::optional<engine::Vector2> ScreenReader::Reachable(const engine::Node& node) const {
     if (!node.ActiveInHierarchy()) return std::nullopt;
@@ -91,8 +93,8 @@ std::string ScreenReader::TextAt(const engine::Node& root, std::string_view path
     return text != nullptr ? text->GetText() : std::string{};
 }
 
-EraView* ScreenReader::ShownEra() const {
-    auto* level = app.GetScene().FindComponent<LevelSceneController>();
+game::EraView* ScreenReader::ShownEra() const {
+    auto* level = app.GetScene().FindComponent<game::LevelSceneController>();
     if (level == nullptr) return nullptr;
     for (std::size_t index = 0; index < 2; ++index) {
         if (level->EraViewAt(index).IsShown()) return &level->EraViewAt(index);
@@ -102,26 +104,26 @@ EraView* ScreenReader::ShownEra() const {
 
 FieldSnapshot ScreenReader::Field() const {
     FieldSnapshot field;
-    EraView* era = ShownEra();
+    game::EraView* era = ShownEra();
     if (era == nullptr || era->IsShowing()) return field;
     field.objects =
         static_cast<int>(era->Units().size() + era->Eggs().size() + era->Boxes().size());
-    for (const UnitView* unit : era->Units()) {
+    for (const game::UnitView* unit : era->Units()) {
         const std::optional<engine::Vector2> point = AimAt(unit->Position(), unit->GetNode());
         if (point)
             field.creatures.push_back({unit, unit->GetSprite(), *point, unit->IsCombining()});
     }
-    for (const EggView* egg : era->Eggs()) {
+    for (const game::EggView* egg : era->Eggs()) {
         if (egg->IsFalling()) continue;
         if (const auto point = AimAt(egg->Position(), egg->GetNode())) {
             field.landedEggs.push_back(*point);
         }
     }
-    for (const BoxView* box : era->Boxes()) {
+    for (const game::BoxView* box : era->Boxes()) {
         if (const auto point = AimAt(box->Position(), box->GetNode()))
             field.boxes.push_back(*point);
     }
-    if (const FlyingChestView* chest = era->FlyingChest();
+    if (const game::FlyingChestView* chest = era->FlyingChest();
         chest != nullptr && chest->GetNode().ActiveInHierarchy()) {
         field.chest = AimAt(chest->Position(), chest->GetNode());
     }
@@ -171,4 +173,4 @@ bool ScreenReader::TouchReaches(engine::Vector2 screenPoint, const engine::Node&
     return hit != nullptr && hit->IsChildOf(node);
 }
 
-}  // namespace game
+}  // namespace autoplay

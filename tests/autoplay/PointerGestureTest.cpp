@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/autoplay/PointerGesture.h"
+#include "autoplay/PointerGesture.h"
 
 namespace {
 
-using game::PointerGesture;
+using autoplay::PointerGesture;
 using Phase = PointerGesture::Phase;
 
 TEST(PointerGestureTest, ATapPressesAndReleasesOnTheSpotInOneFrame) {

@@ -1,8 +1,8 @@
-#include "game/autoplay/PointerGesture.h"
+#include "autoplay/PointerGesture.h"
 
 #include "engine/input/Input.h"
 
-namespace game {
+namespace autoplay {
 
 PointerGesture PointerGesture::Tap(engine::Vector2 position) {
     PointerGesture gesture;
@@ -65,4 +65,4 @@ bool PointerGesture::PlayFrame(engine::Input& input) {
     return true;
 }
 
-}  // namespace game
+}  // namespace autoplay

@@ -4,12 +4,14 @@
 #include <map>
 #include <string>
 
-#include "game/autoplay/PacingRecord.h"
+#include "autoplay/PacingRecord.h"
 
 namespace game {
-
 class BigInteger;
 class MainController;
+}  // namespace game
+
+namespace autoplay {
 
 // Watches a game being played and writes down its pacing: the first merge, each era and
 // planet as it opens, income and balance every few game seconds, the time the field was full,
@@ -21,18 +23,19 @@ public:
     static constexpr double EconomyInterval = 10;
 
     // After each frame: the frame's game seconds and the wall milliseconds its step took.
-    void Observe(const MainController& main, double frameGameSeconds, double frameMilliseconds);
+    void Observe(const game::MainController& main, double frameGameSeconds,
+                 double frameMilliseconds);
     void SetWallSeconds(double seconds) { record.wallSeconds = seconds; }
     // Writes down what stands on every field, from the saved game.
-    void NoteFieldsAtEnd(const MainController& main);
+    void NoteFieldsAtEnd(const game::MainController& main);
     const PacingRecord& Record() const { return record; }
 
     // log10 of a non-negative amount; -1 for zero.
-    static double Log10(const BigInteger& amount);
+    static double Log10(const game::BigInteger& amount);
 
 private:
-    void NoteMilestones(const MainController& main);
-    void SampleEconomy(const MainController& main, bool fieldFull);
+    void NoteMilestones(const game::MainController& main);
+    void SampleEconomy(const game::MainController& main, bool fieldFull);
     void SampleSoak();
 
     PacingRecord record;
@@ -47,4 +50,4 @@ private:
     long long minuteFrames = 0;
 };
 
-}  // namespace game
+}  // namespace autoplay

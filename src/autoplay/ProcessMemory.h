@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace game {
+namespace autoplay {
 
 // The memory the running process holds, for the soak log: the resident set on Linux (from
 // /proc/self/statm), the peak resident set from getrusage on other POSIX systems, nothing where
@@ -13,4 +13,4 @@ public:
     static std::optional<double> ResidentMegabytes();
 };
 
-}  // namespace game
+}  // namespace autoplay

@@ -1,4 +1,4 @@
-#include "game/autoplay/PacingReport.h"
+#include "autoplay/PacingReport.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-namespace game {
+namespace autoplay {
 
 namespace {
 
@@ -121,4 +121,4 @@ std::string PacingReport::Text(const PacingRecord& record, const BotActivity& ac
     return text;
 }
 
-}  // namespace game
+}  // namespace autoplay

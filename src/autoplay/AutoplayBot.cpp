@@ -1,4 +1,4 @@
-#include "game/autoplay/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 
 #include <spdlog/spdlog.h>
 
@@ -7,13 +7,13 @@
 #include <cmath>
 #include <vector>
 
+#include "autoplay/BotChoices.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/app/MainController.h"
-#include "game/autoplay/BotChoices.h"
 #include "game/economy/CurrencyController.h"
 #include "game/gui/Gui/Window.h"
 #include "game/screens/CreatureControl.h"
@@ -21,8 +21,10 @@
 #include "game/screens/PlanetControl.h"
 #include "game/screens/SelectEraControl.h"
 #include "game/screens/UpgradeControl.h"
+#include "game/world/EraController.h"
+#include "game/world/UniverseController.h"
 
-namespace game {
+namespace autoplay {
 
 namespace {
 
@@ -31,7 +33,6 @@ constexpr int StepsBeforeBackKey = 12;
 constexpr int BackPressesBeforeStuck = 4;
 constexpr double RefusedMergePause = 8;  // game seconds
 constexpr int FreeSlotsKeptForEggs = 2;
-constexpr int FieldCapacity = 16;
 constexpr float DeafSpotReach = 8;    // pixels
 constexpr double DeafSpotPause = 30;  // game seconds
 constexpr double EraStay = 5;         // game seconds on an era before the bot may switch again
@@ -58,11 +59,11 @@ void AutoplayBot::Step() {
         PlayGestureFrame();
         return;
     }
-    MainController* main = Main();
+    game::MainController* main = Main();
     if (main == nullptr || main->IsLoading()) return;
     NoteMergeOutcome();
     if (Now() < nextActionAt) return;
-    if (Gui::Window* window = reader.TopWindow()) {
+    if (game::Gui::Window* window = reader.TopWindow()) {
         AnswerWindow(*window);
         // A window still sliding in is looked at again a moment later.
         if (!gesture && nextActionAt <= Now()) nextActionAt = Now() + ActionInterval;
@@ -83,7 +84,7 @@ void AutoplayBot::PlayGestureFrame() {
 
 // Windows
 
-void AutoplayBot::AnswerWindow(Gui::Window& window) {
+void AutoplayBot::AnswerWindow(game::Gui::Window& window) {
     const std::string name = ScreenReader::WindowName(window);
     if (name != windowName) {
         windowName = name;
@@ -132,18 +133,20 @@ void AutoplayBot::AnswerWindow(Gui::Window& window) {
 }
 
 void AutoplayBot::BuyCreature(const engine::Node& window) {
-    const int freeSlots = FieldCapacity - reader.Field().objects;
+    const int freeSlots = FieldCapacity() - reader.Field().objects;
     if (bought >= freeSlots - FreeSlotsKeptForEggs || SavingForPlanet()) {
         if (!TapFirst(window, {"Panel/Close"})) PressBack(windowName);
         return;
     }
-    std::vector<CreatureControl*> rows = window.GetComponentsInChildren<CreatureControl>();
-    std::sort(rows.begin(), rows.end(), [](const CreatureControl* a, const CreatureControl* b) {
-        return a->RowIndex() < b->RowIndex();
-    });
-    std::vector<std::optional<BigInteger>> prices;
+    std::vector<game::CreatureControl*> rows =
+        window.GetComponentsInChildren<game::CreatureControl>();
+    std::sort(rows.begin(), rows.end(),
+              [](const game::CreatureControl* a, const game::CreatureControl* b) {
+                  return a->RowIndex() < b->RowIndex();
+              });
+    std::vector<std::optional<game::BigInteger>> prices;
     std::vector<engine::Vector2> buttons;
-    for (const CreatureControl* row : rows) {
+    for (const game::CreatureControl* row : rows) {
         const std::optional<engine::Vector2> button =
             reader.Reachable(row->GetNode(), "Prices/Soft");
         prices.push_back(button ? BotChoices::ShownAmount(
@@ -151,7 +154,7 @@ void AutoplayBot::BuyCreature(const engine::Node& window) {
                                 : std::nullopt);
         buttons.push_back(button.value_or(engine::Vector2{}));
     }
-    const BigInteger balance = SoftBalance();
+    const game::BigInteger balance = SoftBalance();
     const std::optional<std::size_t> chosen = BotChoices::ChooseOffer(prices, balance);
     // The best offer may lie further down the list: the lowest row shown is affordable.
     std::optional<std::size_t> lowestShown;
@@ -181,7 +184,7 @@ void AutoplayBot::BuyCreature(const engine::Node& window) {
 }
 
 void AutoplayBot::BuyUpgrades(const engine::Node& window) {
-    const BigInteger balance = SoftBalance();
+    const game::BigInteger balance = SoftBalance();
     // Coin prices show the coin of the balance at the top; the rest cost crystals, which the
     // bot keeps for spins.
     const engine::Sprite* coin = nullptr;
@@ -190,13 +193,13 @@ void AutoplayBot::BuyUpgrades(const engine::Node& window) {
             if (const auto* image = icon->GetComponent<engine::Image>()) coin = image->GetSprite();
         }
     }
-    for (const UpgradeControl* row : window.GetComponentsInChildren<UpgradeControl>()) {
+    for (const game::UpgradeControl* row : window.GetComponentsInChildren<game::UpgradeControl>()) {
         const engine::Node* buy = row->GetNode().Find("Buy");
         const engine::Node* icon = row->GetNode().Find("Buy/Icon");
         if (buy == nullptr || icon == nullptr || tapped.contains(buy)) continue;
         const auto* image = icon->GetComponent<engine::Image>();
         if (image == nullptr || coin == nullptr || image->GetSprite() != coin) continue;
-        const std::optional<BigInteger> price =
+        const std::optional<game::BigInteger> price =
             BotChoices::ShownAmount(ScreenReader::TextAt(row->GetNode(), "Buy/Label"));
         if (price && BotChoices::CanPay(balance, *price) && TapOnce(*buy)) {
             ++activity.upgradesBought;
@@ -216,12 +219,13 @@ void AutoplayBot::UseMap(const engine::Node& window) {
             return;
         }
     }
-    const BigInteger balance = SoftBalance();
+    const game::BigInteger balance = SoftBalance();
     const engine::Node* cheapest = nullptr;
-    BigInteger cheapestPrice;
-    for (const PlanetControl* planet : window.GetComponentsInChildren<PlanetControl>()) {
+    game::BigInteger cheapestPrice;
+    for (const game::PlanetControl* planet :
+         window.GetComponentsInChildren<game::PlanetControl>()) {
         if (!planet->IsLocked()) continue;
-        const std::optional<BigInteger> price = BotChoices::ShownAmount(
+        const std::optional<game::BigInteger> price = BotChoices::ShownAmount(
             ScreenReader::TextAt(planet->GetNode(), "PlanetGroup/Locked/Price/Label"));
         const engine::Node* button = planet->GetNode().Find("PlanetGroup/Button");
         if (!price || button == nullptr || !BotChoices::CanPay(balance, *price)) continue;
@@ -231,9 +235,10 @@ void AutoplayBot::UseMap(const engine::Node& window) {
         }
     }
     nextPlanetPrice.reset();
-    for (const PlanetControl* planet : window.GetComponentsInChildren<PlanetControl>()) {
+    for (const game::PlanetControl* planet :
+         window.GetComponentsInChildren<game::PlanetControl>()) {
         if (!planet->IsLocked()) continue;
-        const std::optional<BigInteger> price = BotChoices::ShownAmount(
+        const std::optional<game::BigInteger> price = BotChoices::ShownAmount(
             ScreenReader::TextAt(planet->GetNode(), "PlanetGroup/Locked/Price/Label"));
         if (price && (!nextPlanetPrice || *price < *nextPlanetPrice)) nextPlanetPrice = price;
     }
@@ -251,7 +256,8 @@ void AutoplayBot::UseMap(const engine::Node& window) {
 
 void AutoplayBot::ChooseEra(const engine::Node& window) {
     if (TapFirst(window, {"Panel/Ok"})) return;
-    for (const SelectEraControl* choice : window.GetComponentsInChildren<SelectEraControl>()) {
+    for (const game::SelectEraControl* choice :
+         window.GetComponentsInChildren<game::SelectEraControl>()) {
         if (TapOnce(choice->GetNode())) return;
     }
     TapWayOut(window);
@@ -344,7 +350,7 @@ void AutoplayBot::PlayField() {
         return;
     }
     if (SwitchEra(field)) return;
-    const bool room = FieldCapacity - field.objects > FreeSlotsKeptForEggs;
+    const bool room = FieldCapacity() - field.objects > FreeSlotsKeptForEggs;
     if (room && OpenMenu("Safe/Bottom/Main/Creatures", shopDueAt, 10)) return;
     if (OpenMenu("Safe/Bottom/Main/Upgrades", upgradesDueAt, 45)) return;
     // Saving up: the map is looked at as soon as the planet can be paid.
@@ -356,11 +362,12 @@ void AutoplayBot::PlayField() {
         rouletteDueAt = now + 90;
         // Only free spins: their count is shown on the roulette button.
         const engine::Node* panel = reader.Panel("EraPanel");
-        const std::optional<BigInteger> spins =
+        const std::optional<game::BigInteger> spins =
             panel != nullptr ? BotChoices::ShownAmount(ScreenReader::TextAt(
                                    *panel, "Safe/Bottom/Left/Roulette/Spins/Count"))
                              : std::nullopt;
-        if (spins && *spins > BigInteger(0) && TapFirst(*panel, {"Safe/Bottom/Left/Roulette"})) {
+        if (spins && *spins > game::BigInteger(0) &&
+            TapFirst(*panel, {"Safe/Bottom/Left/Roulette"})) {
             return;
         }
     }
@@ -406,13 +413,14 @@ bool AutoplayBot::SwitchEra(const FieldSnapshot& field) {
     if (now < eraSwitchDueAt) return false;
     const engine::Node* panel = reader.Panel("EraPanel");
     if (panel == nullptr) return false;
-    std::vector<const EraButtonControl*> others;
-    for (const EraButtonControl* era : panel->GetComponentsInChildren<EraButtonControl>()) {
+    std::vector<const game::EraButtonControl*> others;
+    for (const game::EraButtonControl* era :
+         panel->GetComponentsInChildren<game::EraButtonControl>()) {
         if (!era->IsSelected() && reader.Reachable(era->GetNode())) others.push_back(era);
     }
     if (others.empty()) return false;
     // An era whose field is full shows a sign: its creatures wait to be merged.
-    for (const EraButtonControl* era : others) {
+    for (const game::EraButtonControl* era : others) {
         const engine::Node* attention = era->GetNode().FindChild("Attention");
         if (attention != nullptr && attention->ActiveInHierarchy()) {
             eraSwitchDueAt = now + EraStay;
@@ -481,12 +489,12 @@ void AutoplayBot::Drag(engine::Vector2 from, engine::Vector2 to) {
 }
 
 bool AutoplayBot::SavingForPlanet() const {
-    MainController* main = Main();
+    game::MainController* main = Main();
     if (!nextPlanetPrice || main == nullptr || main->GetCurrencyController() == nullptr) {
         return false;
     }
-    const BigInteger income = main->GetCurrencyController()->SoftCurrencyIncome().Value();
-    return *nextPlanetPrice <= income * BigInteger(static_cast<int>(PlanetSavingSeconds));
+    const game::BigInteger income = main->GetCurrencyController()->SoftCurrencyIncome().Value();
+    return *nextPlanetPrice <= income * game::BigInteger(static_cast<int>(PlanetSavingSeconds));
 }
 
 void AutoplayBot::ScheduleNextAction() {
@@ -495,14 +503,23 @@ void AutoplayBot::ScheduleNextAction() {
     nextActionAt = std::max(nextActionAt, Now() - ActionInterval) + ActionInterval;
 }
 
-MainController* AutoplayBot::Main() const { return app.GetScene().FindComponent<MainController>(); }
+game::MainController* AutoplayBot::Main() const {
+    return app.GetScene().FindComponent<game::MainController>();
+}
 
-BigInteger AutoplayBot::SoftBalance() const {
-    MainController* main = Main();
-    if (main == nullptr || main->GetCurrencyController() == nullptr) return BigInteger(0);
+game::BigInteger AutoplayBot::SoftBalance() const {
+    game::MainController* main = Main();
+    if (main == nullptr || main->GetCurrencyController() == nullptr) return game::BigInteger(0);
     return main->GetCurrencyController()->SoftCurrency().Value();
+}
+
+int AutoplayBot::FieldCapacity() const {
+    game::MainController* main = Main();
+    if (main == nullptr || main->Universe() == nullptr) return 0;
+    const game::EraController* era = main->Universe()->CurrentPlanet().CurrentEra().Value();
+    return era != nullptr ? era->MaxUnitsCount() : 0;
 }
 
 double AutoplayBot::Now() const { return app.GetTime().TimeSinceStart(); }
 
-}  // namespace game
+}  // namespace autoplay

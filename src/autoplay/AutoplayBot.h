@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/PointerGesture.h"
+#include "autoplay/ScreenReader.h"
 #include "engine/core/Vector2.h"
-#include "game/autoplay/PointerGesture.h"
-#include "game/autoplay/ScreenReader.h"
 #include "game/foundation/BigInteger.h"
 
 namespace engine {
@@ -18,12 +18,13 @@ class Node;
 }  // namespace engine
 
 namespace game {
-
 namespace Gui {
 class Window;
 }
-
 class MainController;
+}  // namespace game
+
+namespace autoplay {
 
 // What the bot has done so far, for the pacing report.
 struct BotActivity {
@@ -36,9 +37,8 @@ struct BotActivity {
     int upgradesBought = 0;
     int planetsBought = 0;
     int windowsClosedByBackKey = 0;
-    int stuckWindows = 0;
-    int unansweredTaps = 0;  // eggs and boxes that stayed shut after several taps  // windows the
-                             // bot could not leave with several back presses
+    int stuckWindows = 0;    // windows the bot could not leave with several back presses
+    int unansweredTaps = 0;  // eggs and boxes that stayed shut after several taps
 };
 
 // A tireless player. Every frame it looks at the screen and, at a human pace of game time,
@@ -70,7 +70,7 @@ private:
     void PlayGestureFrame();
 
     // Windows
-    void AnswerWindow(Gui::Window& window);
+    void AnswerWindow(game::Gui::Window& window);
     void BuyCreature(const engine::Node& window);
     void BuyUpgrades(const engine::Node& window);
     void UseMap(const engine::Node& window);
@@ -98,9 +98,11 @@ private:
     void Tap(engine::Vector2 position);
     void Drag(engine::Vector2 from, engine::Vector2 to);
     bool TapOnce(const engine::Node& node);  // each button once per visit of a window
-    MainController* Main() const;
-    BigInteger SoftBalance() const;
+    game::MainController* Main() const;
+    game::BigInteger SoftBalance() const;
     bool SavingForPlanet() const;
+    // How many objects the shown field holds at most, as the world says; 0 before it is built.
+    int FieldCapacity() const;
     double Now() const;
 
     engine::App& app;
@@ -116,8 +118,8 @@ private:
     int scrolls = 0;
     int bought = 0;
     std::set<const engine::Node*> tapped;
-    const engine::Node* planetToPlay = nullptr;  // bought on the map just now
-    std::optional<BigInteger> nextPlanetPrice;   // the cheapest planet seen on the map
+    const engine::Node* planetToPlay = nullptr;       // bought on the map just now
+    std::optional<game::BigInteger> nextPlanetPrice;  // the cheapest planet seen on the map
 
     // Menus are opened now and then, not on every free moment.
     double shopDueAt = 4;
@@ -148,4 +150,4 @@ private:
     int sameSpotTaps = 0;
 };
 
-}  // namespace game
+}  // namespace autoplay

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "game/autoplay/AutoplayBot.h"
-#include "game/autoplay/AutoplayOptions.h"
-#include "game/autoplay/PacingRecorder.h"
+#include "autoplay/AutoplayBot.h"
+#include "autoplay/AutoplayOptions.h"
+#include "autoplay/PacingRecorder.h"
 
 namespace engine {
 class App;
 }
 
-namespace game {
+namespace autoplay {
 
 // Runs the game for `--autoplay`: steps frames of `timeScale / 60` game seconds each (every
 // update runs; only the drawing of frames nobody sees is left out when headless), lets the bot
@@ -36,4 +36,4 @@ private:
     PacingRecorder recorder;
 };
 
-}  // namespace game
+}  // namespace autoplay

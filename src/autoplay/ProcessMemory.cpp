@@ -1,4 +1,4 @@
-#include "game/autoplay/ProcessMemory.h"
+#include "autoplay/ProcessMemory.h"
 
 #include <fstream>
 
@@ -7,7 +7,7 @@
 #include <unistd.h>
 #endif
 
-namespace game {
+namespace autoplay {
 
 std::optional<double> ProcessMemory::ResidentMegabytes() {
 #if defined(__linux__)
@@ -33,4 +33,4 @@ std::optional<double> ProcessMemory::ResidentMegabytes() {
     return std::nullopt;
 }
 
-}  // namespace game
+}  // namespace autoplay
