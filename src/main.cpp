@@ -3,28 +3,19 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <ctime>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <string>
 
 #include "autoplay/AutoplayOptions.h"
 #include "autoplay/AutoplayRunner.h"
 #include "engine/app/App.h"
 #include "game/app/GameComponents.h"
-#include "game/replay/ProgressDigest.h"
+#include "game/replay/ReplayRun.h"
 #include "game/replay/RunRecorder.h"
 #include "game/replay/RunRecording.h"
-#include "game/replay/RunReplayer.h"
-#include "platform/locale/SdlSystemLanguageProvider.h"
-#include "platform/purchases/Sha256.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
@@ -38,31 +29,6 @@ std::filesystem::path DefaultResources() {
         base != nullptr ? std::filesystem::path(base) : std::filesystem::current_path();
     SDL_free(base);
     return folder / "resources";
-}
-
-// The SHA-256 of the data file a run plays with, in hex: a replay on other data is no replay.
-std::string DatabaseDigest(const std::filesystem::path& resources) {
-    std::ifstream in(resources / "Database.json", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string hex;
-    for (const std::uint8_t byte : platform::Sha256::Hash(text.str())) {
-        static constexpr char Digits[] = "0123456789abcdef";
-        hex += Digits[byte >> 4];
-        hex += Digits[byte & 15];
-    }
-    return hex;
-}
-
-// The device's time zone fixed at the recorded offset, so that local times come out as they
-// did in the recorded run on any machine.
-void UseRecordedTimeZone(int utcOffsetSeconds) {
-    const int minutes = std::abs(utcOffsetSeconds) / 60;
-    // POSIX counts the offset west of Greenwich: UTC+9 is "-09".
-    const std::string zone = "REC" + std::string(utcOffsetSeconds > 0 ? "-" : "+") +
-                             std::to_string(minutes / 60) + ":" + std::to_string(minutes % 60);
-    setenv("TZ", zone.c_str(), 1);
-    tzset();
 }
 
 void PrintDigest(const std::string& digest) {
@@ -156,56 +122,14 @@ int main(int argc, char** argv) {
         resources ? std::filesystem::path(*resources) : DefaultResources();
     if (replayFile) {
         try {
-            const game::RunRecording recording = game::RunRecording::Load(*replayFile);
-            const game::RunStart& start = recording.Start();
-            if (start.databaseDigest != DatabaseDigest(resourcesFolder)) {
-                spdlog::warn("Replay: {} is not the data the run was recorded with",
-                             (resourcesFolder / "Database.json").string());
-            }
-            UseRecordedTimeZone(start.utcOffsetSeconds);
-            // The replayed game saves into memory and a folder of its own: nobody's progress
-            // changes, and nothing of an earlier replay is found.
-            const std::filesystem::path folder =
-                std::filesystem::temp_directory_path() /
-                ("hatchverse-replay-" + std::to_string(std::random_device{}()));
-            std::filesystem::create_directories(folder);
-            game::RunReplayer replayer(recording);
-            platform::InMemoryPreferenceStore replayStore;
-            replayer.SeedStore(replayStore);
-            game::LaunchOptions launch;
-            launch.dataDirectory = folder;
-            launch.preferenceStore = &replayStore;
-            launch.udpClient = &replayer.Udp();
-            launch.randomSeed = start.seed;
-            launch.language = start.language;
-            launch.deviceTimeAtStart = start.deviceTime;
-            engine::AppOptions options;
-            options.width = start.width;
-            options.height = start.height;
-            options.headless = true;
-            options.audio = false;
-            options.development = start.development;
-            options.resources = resourcesFolder;
-            options.startedAt = startedAt;
-            std::string digest;
-            std::size_t frames = 0;
-            {
-                engine::App app(options);
-                game::RegisterGameComponents(app.Components(), launch);
-                app.LoadScene("Scenes/Main");
-                frames = replayer.Play(app, untilFrame);
-                if (screenshot) app.SaveScreenshot(*screenshot);
-                replayStore.Flush();
-                digest = game::ProgressDigest(replayStore);
-            }
-            std::filesystem::remove_all(folder);
-            spdlog::info("Replayed {} frames of {}", frames, *replayFile);
-            PrintDigest(digest);
-            if (untilFrame || !recording.Ending()) return 0;
-            if (recording.Ending()->digest != digest || recording.Ending()->frames != frames) {
-                spdlog::error(
-                    "Replay differs from the recording: it ended after {} frames with digest {}",
-                    recording.Ending()->frames, recording.Ending()->digest);
+            const game::ReplayOutcome outcome = game::ReplayRun(
+                game::RunRecording::Load(*replayFile), resourcesFolder, untilFrame,
+                screenshot ? std::optional<std::filesystem::path>(*screenshot) : std::nullopt);
+            spdlog::info("Replayed {} frames of {}", outcome.frames, *replayFile);
+            PrintDigest(outcome.digest);
+            if (!outcome.comparable) return 0;
+            if (!outcome.matches) {
+                spdlog::error("Replay differs from the recording {}", *replayFile);
                 return 1;
             }
             spdlog::info("Replay matches the recording");
@@ -226,31 +150,13 @@ int main(int argc, char** argv) {
         launch.randomSeed = seed;
         std::unique_ptr<game::RunRecorder> recorder;
         if (recordFile) {
-            // A recorded run fixes what it would read from the device once, and writes it down.
-            if (!launch.randomSeed) launch.randomSeed = std::random_device{}();
-            launch.deviceTimeAtStart = game::DateTime::Now();
-            game::RunStart start;
-            start.build = HATCHVERSE_VERSION;
-            start.seed = *launch.randomSeed;
-            start.deviceTime = *launch.deviceTimeAtStart;
-            start.utcOffsetSeconds = static_cast<int>(
-                std::lround((game::DateTime::Now() - game::DateTime::UtcNow()).TotalMinutes()) *
-                60);
             const std::size_t x = window.find('x');
-            start.width = std::stoi(window.substr(0, x));
-            start.height = std::stoi(window.substr(x + 1));
-            start.language =
-                language.value_or(platform::SdlSystemLanguageProvider().SystemLanguage());
-            start.development = development || autoplayMinutes.has_value();
-            start.databaseDigest = DatabaseDigest(resourcesFolder);
-            recorder = std::make_unique<game::RunRecorder>(*recordFile, start);
-            launch.watchStore =
-                [&recorder](platform::PreferenceStore& device) -> platform::PreferenceStore& {
-                return recorder->Watch(device);
-            };
-            launch.watchUdp = [&recorder](platform::UdpClient& device) -> platform::UdpClient& {
-                return recorder->Udp(device);
-            };
+            recorder = std::make_unique<game::RunRecorder>(
+                *recordFile, game::RunRecorder::FixStart(launch, std::stoi(window.substr(0, x)),
+                                                         std::stoi(window.substr(x + 1)),
+                                                         development || autoplayMinutes.has_value(),
+                                                         resourcesFolder));
+            recorder->Install(launch);
         }
         // The bot plays a fresh game in memory: the player's saves stay untouched, and its
         // play is no player's in analytics or notifications.

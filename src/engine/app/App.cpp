@@ -164,9 +164,13 @@ void App::RefreshScreenSize() {
     }
 }
 
-void App::RenderFrame() {
+void App::LayOut() {
     RefreshScreenSize();
     BeforeRender.Raise();
+}
+
+void App::RenderFrame() {
+    LayOut();
     const Camera* camera = scene->MainCamera();
     painter->BeginFrame(camera != nullptr ? camera->BackgroundColor() : Color::Black());
     FrameContext frame{*scene, *painter, *textCache, *resources};

@@ -57,6 +57,9 @@ public:
     void ReplayFrame(const FrameInput& frame);
     // Pauses or resumes as a recorded run did, with the real clock it read then.
     void ReplayPause(bool pause, double realTime);
+    // Brings the output size and the layout up to date as drawing a frame does, without
+    // drawing (a replay of a run that drew).
+    void LayOut();
     // Draws the current state of the scene (tests and screenshots; Run presents it too).
     void RenderFrame();
     // Draws the current state and writes it as PNG; throws std::runtime_error naming the file.

@@ -106,6 +106,8 @@ engine::FrameInput ReadFrame(const json& line) {
 
 json Pause(bool paused, double realTime) { return json{{"pause", paused}, {"real", realTime}}; }
 
+json LaidOut() { return json{{"d", 1}}; }
+
 json Udp(const UdpAnswer& answer) {
     json body{{"request", answer.request}, {"polls", answer.polls}, {"finished", answer.finished}};
     if (answer.finished) {

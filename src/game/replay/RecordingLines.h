@@ -26,6 +26,7 @@ nlohmann::json FirstRead(const std::string& key, const std::optional<std::string
 nlohmann::json Frame(const engine::FrameInput& frame);
 engine::FrameInput ReadFrame(const nlohmann::json& line);
 nlohmann::json Pause(bool paused, double realTime);
+nlohmann::json LaidOut();
 nlohmann::json Udp(const UdpAnswer& answer);
 UdpAnswer ReadUdp(const nlohmann::json& line);
 nlohmann::json End(std::size_t frames, const std::string& digest);

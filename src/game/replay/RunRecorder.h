@@ -22,6 +22,7 @@ class PreferenceStore;
 namespace game {
 
 class RecordingPreferenceStore;
+struct LaunchOptions;
 
 // Writes what a run of the game needs to repeat itself exactly into a recording file: how it
 // started, the saved values it found, every frame's input and time step, the pauses and the
@@ -33,6 +34,13 @@ public:
     RunRecorder(const std::filesystem::path& file, const RunStart& start);
     ~RunRecorder();
 
+    // Fixes in `launch` what the run would otherwise read from the device on its own (the random
+    // seed, the local clock) and returns the start to record for a run in a window of this size.
+    static RunStart FixStart(LaunchOptions& launch, int width, int height, bool development,
+                             const std::filesystem::path& resources);
+
+    // Makes the game started with `launch` use the store and UDP client of this recorder.
+    void Install(LaunchOptions& launch);
     // Keeps every frame and pause of this app from now on.
     void Attach(engine::App& app);
     // The store the game is to use instead of `device` (again after every reload).
@@ -55,6 +63,8 @@ private:
     std::unique_ptr<RecordingUdpClient> udp;
     engine::Subscription frameTaken;
     engine::Subscription pauseChanged;
+    engine::Subscription laidOut;
+    bool laidOutSinceFrame = false;
 };
 
 }  // namespace game

@@ -23,6 +23,8 @@ RunRecording RunRecording::Load(const std::filesystem::path& file) {
                 recording.start = recording_lines::ReadStart(line);
             } else if (line.contains("f")) {
                 recording.steps.emplace_back(recording_lines::ReadFrame(line));
+            } else if (line.contains("d")) {
+                recording.steps.emplace_back(LayOut{});
             } else if (line.contains("pause")) {
                 recording.steps.emplace_back(
                     Pause{line.at("pause").get<bool>(), line.at("real").get<double>()});
@@ -44,7 +46,7 @@ RunRecording RunRecording::Load(const std::filesystem::path& file) {
                 recording.ending =
                     End{end.at("frames").get<std::size_t>(), end.at("digest").get<std::string>()};
             } else {
-                throw std::runtime_error("a frame, pause, read, udp or end line");
+                throw std::runtime_error("a frame, layout, pause, read, udp or end line");
             }
         }
     } catch (const nlohmann::json::parse_error& error) {

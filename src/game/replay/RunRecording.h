@@ -13,8 +13,8 @@
 
 namespace game {
 
-// A recording file read back: how the run started, the saved values it found, its frames and
-// pauses in order, the network's answers and, when the run ended cleanly, its frame count and
+// A recording file read back: how the run started, the saved values it found, its frames,
+// pauses and layouts in order, the network's answers and, when the run ended cleanly, its frame count and
 // progress digest.
 class RunRecording final {
 public:
@@ -22,7 +22,9 @@ public:
         bool paused = false;
         double realTime = 0;
     };
-    using Step = std::variant<engine::FrameInput, Pause>;
+    // The run brought its layout up to date to draw (or to aim a touch) after its last frame.
+    struct LayOut {};
+    using Step = std::variant<engine::FrameInput, Pause, LayOut>;
     struct End {
         std::size_t frames = 0;
         std::string digest;

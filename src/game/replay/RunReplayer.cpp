@@ -21,9 +21,10 @@ std::size_t RunReplayer::Play(engine::App& app, std::optional<std::size_t> lastF
         if (const auto* frame = std::get_if<engine::FrameInput>(&step)) {
             app.ReplayFrame(*frame);
             ++frames;
+        } else if (const auto* pause = std::get_if<RunRecording::Pause>(&step)) {
+            app.ReplayPause(pause->paused, pause->realTime);
         } else {
-            const auto& pause = std::get<RunRecording::Pause>(step);
-            app.ReplayPause(pause.paused, pause.realTime);
+            app.LayOut();
         }
     }
     return frames;
