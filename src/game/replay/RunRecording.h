@@ -14,8 +14,8 @@
 namespace game {
 
 // A recording file read back: how the run started, the saved values it found, its frames,
-// pauses and layouts in order, the network's answers and, when the run ended cleanly, its frame count and
-// progress digest.
+// pauses and layouts in order, the network's answers and, when the run ended cleanly, its frame
+// count and progress digest.
 class RunRecording final {
 public:
     struct Pause {
