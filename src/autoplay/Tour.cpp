@@ -47,15 +47,18 @@ constexpr int LabelHeight = 16;
 constexpr int Gap = 6;
 
 // Names of buttons that leave a window without spending anything, in the order they are tried.
-constexpr std::array<std::string_view, 9> WayOutNames{
-    "Close", "Ok", "No", "Cancel", "Later", "Claim", "Collect", "Continue", "Accept"};
+// A window that must be played to the end first (the chest's strip) has one button that spins
+// and then closes it.
+constexpr std::array<std::string_view, 11> WayOutNames{"Close",  "Ok",    "No",      "Cancel",
+                                                       "Later",  "Claim", "Collect", "Continue",
+                                                       "Accept", "Spin",  "Button"};
 
-const engine::Node* FindNamed(const engine::Node& root, std::string_view name) {
-    if (root.Name() == name) return &root;
+void FindNamed(const engine::Node& root, std::string_view name,
+               std::vector<const engine::Node*>& found) {
+    if (root.Name() == name) found.push_back(&root);
     for (std::size_t index = 0; index < root.ChildCount(); ++index) {
-        if (const engine::Node* found = FindNamed(root.Child(index), name)) return found;
+        FindNamed(root.Child(index), name, found);
     }
-    return nullptr;
 }
 
 bool IsScreenPanel(const std::string& name) {
@@ -248,10 +251,12 @@ void Tour::Walk(const std::string& language, const TourShape& shape,
                 const engine::Node& root = OpenWindow(app, window)->GetNode();
                 std::optional<engine::Vector2> wayOut;
                 for (std::string_view name : WayOutNames) {
-                    if (const engine::Node* button = FindNamed(root, name)) {
-                        wayOut = reader.Reachable(*button);
-                        if (wayOut) break;
+                    std::vector<const engine::Node*> buttons;
+                    FindNamed(root, name, buttons);
+                    for (const engine::Node* button : buttons) {
+                        if ((wayOut = reader.Reachable(*button))) break;
                     }
+                    if (wayOut) break;
                 }
                 if (wayOut && attempt % 2 == 0) {
                     PointerGesture tap = PointerGesture::Tap(*wayOut);
