@@ -147,6 +147,8 @@ int main(int argc, char** argv) {
         options.width = std::stoi(window.substr(0, x));
         options.height = std::stoi(window.substr(x + 1));
         options.headless = headless;
+        // Nobody hears a headless run: no sound device, so no clip is ever synthesised.
+        options.audio = !headless;
         options.development = development;
         options.resources = resources ? std::filesystem::path(*resources) : DefaultResources();
         options.quitAfterSeconds = seconds;
