@@ -382,7 +382,7 @@ void AutoplayBot::PlayField() {
     }
     if (!field.creatures.empty()) {
         // Coins for a touch: the bot taps its creatures in turn.
-        Tap(field.creatures[tapTurn++ % field.creatures.size()].position, "tap a creature");
+        Tap(field.creatures[tapTurn++ % field.creatures.size()].position, "a creature");
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <regex>
 
@@ -212,7 +213,11 @@ void ScreenChecks::CheckTexts(std::vector<RefereeFailure>& failures) const {
             // A line's height carries the font's leading: half a line over is a line too many.
             // An emoji glyph is a little wider than the letters of its size.
             const float lineSlack = text->FontSize() * 0.5f;
-            const float widthSlack = std::max(PixelSlack, text->FontSize() * 0.15f);
+            const bool emojiOnly = std::none_of(
+                text->GetText().begin(), text->GetText().end(),
+                [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; });
+            const float widthSlack =
+                std::max(PixelSlack, text->FontSize() * (emojiOnly ? 0.25f : 0.15f));
             const bool wide = shown.size.x > box.width + widthSlack;
             const bool tall = shown.size.y > box.height + lineSlack;
             if (wide || tall || shown.cutsWord) {
