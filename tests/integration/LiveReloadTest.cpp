@@ -21,9 +21,11 @@ namespace fs = std::filesystem;
 using testing_support::BootedGame;
 using testing_support::BootOptions;
 
-// A copy of the shipped resources that the test edits while the game runs on it.
+// A copy of the shipped resources that the test edits while the game runs on it, one per test
+// (ctest runs them side by side).
 fs::path CopiedResources() {
-    const fs::path root = fs::path(HATCHVERSE_TEST_WORK_DIR) / "LiveReload" / "resources";
+    const fs::path root = fs::path(HATCHVERSE_TEST_WORK_DIR) / "LiveReload" /
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(root);
     fs::create_directories(root.parent_path());
     fs::copy(HATCHVERSE_RESOURCES_DIR, root, fs::copy_options::recursive);
