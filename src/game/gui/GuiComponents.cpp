@@ -4,6 +4,7 @@
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/LoaderWindow.h"
 #include "game/gui/NoticeDialogWindow.h"
+#include "game/gui/OpeningTouchGuard.h"
 #include "game/gui/SimpleDialogWindow.h"
 #include "game/localization/LocalizedLayoutText.h"
 #include "game/localization/LocalizedText.h"
@@ -16,6 +17,7 @@ void RegisterGuiComponents(engine::ComponentRegistry& registry) {
     registry.Register<LoaderWindow>("LoaderWindow");
     registry.Register<SimpleDialogWindow>("SimpleDialogWindow");
     registry.Register<NoticeDialogWindow>("NoticeDialogWindow");
+    registry.Register<OpeningTouchGuard>("OpeningTouchGuard");
     registry.Register<LocalizedText>("LocalizedText");
     registry.Register<LocalizedLayoutText>("LocalizedLayoutText");
     registry.Register<LocalizedTexts>("LocalizedTexts");
