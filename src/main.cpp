@@ -1,16 +1,20 @@
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
-#include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "autoplay/AutoplayOptions.h"
 #include "autoplay/AutoplayRunner.h"
 #include "engine/app/App.h"
+#include "engine/core/BoundedLogFormatter.h"
+#include "game/app/CommandLine.h"
 #include "game/app/GameComponents.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DataFolderLock.h"
@@ -31,96 +35,42 @@ std::filesystem::path DefaultResources() {
 
 int main(int argc, char** argv) {
     const auto startedAt = std::chrono::steady_clock::now();
-    CLI::App cli{"Hatchverse: eggs fall, creatures hatch, equal creatures merge."};
-    cli.set_version_flag("--version", std::string("Hatchverse v") + HATCHVERSE_VERSION);
+    const game::CommandLineOutcome parsed =
+        game::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.flags) {
+        std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+    const game::CommandLine& flags = *parsed.flags;
+    const bool headless = flags.headless;
+    bool development = flags.development;
 
-    std::optional<std::string> dataDir;
-    std::optional<std::string> language;
-    std::optional<std::string> resources;
-    std::optional<std::string> screenshot;
-    std::optional<double> seconds;
-    std::string window = "540x960";
-    bool headless = false;
-    bool development = false;
-    cli.add_option(
-        "--data-dir", dataDir,
-        "Where saves live (default $XDG_DATA_HOME/hatchverse, else ~/.local/share/hatchverse)");
-    cli.add_flag("--headless", headless, "Draw off-screen with the software renderer, no window");
-    cli.add_option("--seconds", seconds, "Quit after this many seconds")
-        ->check(CLI::PositiveNumber);
-    cli.add_option("--screenshot", screenshot,
-                   "Write a PNG of the last frame (after --seconds, or at exit)");
-    cli.add_option("--window", window, "Window size WxH")
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                const std::size_t x = text.find('x');
-                try {
-                    if (x == std::string::npos || std::stoi(text.substr(0, x)) <= 0 ||
-                        std::stoi(text.substr(x + 1)) <= 0) {
-                        return "expected WxH, such as 540x960";
-                    }
-                } catch (const std::exception&) {
-                    return "expected WxH, such as 540x960";
-                }
-                return {};
-            },
-            "WxH"));
-    cli.add_option(
-        "--lang", language,
-        "Language of the texts for this run (en, de, ja, pt-BR, ...), instead of the chosen one");
-    cli.add_option("--resources", resources,
-                   "The authored data to play with (default: resources/ beside the executable)");
-    cli.add_flag("--dev", development,
-                 "Development run: analytics and notification scheduling are skipped");
-    std::optional<double> autoplayMinutes;
-    float timeScale = 1;
-    std::optional<std::uint64_t> seed;
-    autoplay::AutoplayOptions autoplay;
-    CLI::Option* autoplayOption =
-        cli.add_option("--autoplay", autoplayMinutes,
-                       "A bot plays a fresh game (not your saved one) for this many game "
-                       "minutes, then prints the pacing report and draws its chart")
-            ->check(CLI::PositiveNumber);
-    cli.add_option("--time-scale", timeScale,
-                   "With --autoplay: game seconds per real second (every frame is stepped)")
-        ->check(CLI::Range(0.01f, 1000.0f))
-        ->needs(autoplayOption);
-    cli.add_option("--autoplay-report", autoplay.reportFile,
-                   "With --autoplay: where the report text goes (default pacing-report.txt)")
-        ->needs(autoplayOption);
-    cli.add_option("--autoplay-chart", autoplay.chartFile,
-                   "With --autoplay: where the chart PNG goes (default pacing-chart.png)")
-        ->needs(autoplayOption);
-    cli.add_option("--seed", seed, "Start the game's random source from this number");
-    CLI11_PARSE(cli, argc, argv);
-
-    spdlog::set_pattern("[%H:%M:%S.%e] [%l] %v");
+    // A line stays readable however long the id or text it names.
+    spdlog::set_formatter(std::make_unique<engine::BoundedLogFormatter>("[%H:%M:%S.%e] [%l] %v"));
     try {
         game::LaunchOptions launch;
-        launch.dataDirectory = platform::DataDirectory::Prepare(
-            dataDir ? std::optional<std::filesystem::path>(*dataDir) : std::nullopt);
+        launch.dataDirectory = platform::DataDirectory::Prepare(flags.dataDirectory);
         // One copy of the game per data folder, held until the process ends; a second copy
         // stops here before it opens (or changes) anything.
         const platform::DataFolderLock dataFolderLock(launch.dataDirectory);
-        launch.language = language;
-        launch.randomSeed = seed;
+        launch.language = flags.language;
+        launch.randomSeed = flags.seed;
         // The bot plays a fresh game in memory: the player's saves stay untouched, and its
         // play is no player's in analytics or notifications.
         platform::InMemoryPreferenceStore autoplayStore;
-        if (autoplayMinutes) {
+        if (flags.autoplayMinutes) {
             launch.preferenceStore = &autoplayStore;
             development = true;
         }
 
         engine::AppOptions options;
-        const std::size_t x = window.find('x');
-        options.width = std::stoi(window.substr(0, x));
-        options.height = std::stoi(window.substr(x + 1));
+        options.width = flags.width;
+        options.height = flags.height;
         options.headless = headless;
         options.development = development;
-        options.resources = resources ? std::filesystem::path(*resources) : DefaultResources();
-        options.quitAfterSeconds = seconds;
-        if (screenshot) options.screenshot = std::filesystem::path(*screenshot);
+        options.resources = flags.resources.value_or(DefaultResources());
+        options.quitAfterSeconds = flags.seconds;
+        options.screenshot = flags.screenshot;
         options.startedAt = startedAt;
 
 #ifdef __EMSCRIPTEN__
@@ -131,13 +81,17 @@ int main(int argc, char** argv) {
 #endif
         game::RegisterGameComponents(app.Components(), launch);
         app.LoadScene("Scenes/Main");
-        if (autoplayMinutes) {
-            autoplay.gameMinutes = *autoplayMinutes;
-            autoplay.timeScale = timeScale;
+        if (flags.autoplayMinutes) {
+            autoplay::AutoplayOptions autoplay;
+            autoplay.gameMinutes = *flags.autoplayMinutes;
+            autoplay.timeScale = flags.timeScale;
             autoplay.drawEveryFrame = !headless;
+            autoplay.quitAfterSeconds = flags.seconds;
+            if (flags.autoplayReport) autoplay.reportFile = *flags.autoplayReport;
+            if (flags.autoplayChart) autoplay.chartFile = *flags.autoplayChart;
             autoplay::AutoplayRunner runner(app, autoplay);
             const int code = runner.Run();
-            if (screenshot) app.SaveScreenshot(*screenshot);
+            if (flags.screenshot && !app.SaveScreenshot(*flags.screenshot)) return 1;
             return code;
         }
         return app.Run();

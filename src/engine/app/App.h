@@ -8,6 +8,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 
+union SDL_Event;
+
 namespace engine {
 
 class AudioDevice;
@@ -36,6 +38,8 @@ public:
     // motion does not jump; real time still counts every second. The manual clock is cut
     // too, so a caller stepping longer frames raises the time scale to make up for it.
     static constexpr float MaxFrameSeconds = 0.25f;
+    // Input events handled in one frame at most; the rest wait for the next frames.
+    static constexpr int MaxInputEventsPerFrame = 64;
 
     explicit App(AppOptions options);
     App(const App&) = delete;
@@ -53,8 +57,9 @@ public:
     void StepFrames(int count, float frameSeconds = 1.0f / 60.0f);
     // Draws the current state of the scene (tests and screenshots; Run presents it too).
     void RenderFrame();
-    // Draws the current state and writes it as PNG; throws std::runtime_error naming the file.
-    void SaveScreenshot(const std::filesystem::path& file);
+    // Draws the current state and writes it as PNG. False when it could not be written (the log
+    // says why); the folder must exist.
+    bool SaveScreenshot(const std::filesystem::path& file);
 
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
@@ -96,6 +101,7 @@ public:
 private:
     void Frame(float frameSeconds, double realNow);
     void PollEvents();
+    void HandleEvent(const SDL_Event& event);
     void BuildScene();
     void RefreshScreenSize();
     double RealClock() const;
