@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
         options.width = flags.width;
         options.height = flags.height;
         options.headless = headless;
+        // Nobody hears a headless run: no sound device, so no clip is ever synthesised.
+        options.audio = !headless;
         options.development = development;
         options.resources = flags.resources.value_or(DefaultResources());
         options.quitAfterSeconds = flags.seconds;

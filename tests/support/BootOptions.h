@@ -31,6 +31,9 @@ struct BootOptions {
     bool development = false;  // as --dev: no analytics, no notification scheduling
     int width = 540;
     int height = 960;
+    // false: drawn in a window (of SDL's dummy video driver where there is no display), which
+    // can be resized, instead of off-screen.
+    bool headless = true;
     std::filesystem::path resources = HATCHVERSE_RESOURCES_DIR;
     std::filesystem::path dataDirectory = HATCHVERSE_TEST_WORK_DIR;  // already created
     std::filesystem::path screenshotDirectory = HATCHVERSE_TEST_WORK_DIR;

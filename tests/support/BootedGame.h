@@ -261,7 +261,7 @@ private:
 
     engine::AppOptions HeadlessAppOptions() const {
         engine::AppOptions appOptions;
-        appOptions.headless = true;
+        appOptions.headless = options.headless;
         appOptions.audio = false;
         appOptions.resources = options.resources;
         appOptions.width = options.width;

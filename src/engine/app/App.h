@@ -40,6 +40,12 @@ public:
     static constexpr float MaxFrameSeconds = 0.25f;
     // Input events handled in one frame at most; the rest wait for the next frames.
     static constexpr int MaxInputEventsPerFrame = 64;
+    // Pictures pixels per authored pixel at most: beyond it a picture would not look sharper.
+    static constexpr float MaxPictureScale = 2.0f;
+    // The picture scale for an output size: how much larger than the authored screen it is, in
+    // quarter steps (so that a window dragged larger remakes its pictures now and then, not at
+    // every pixel), from a half to MaxPictureScale.
+    static float PictureScaleFor(int width, int height, int designWidth, int designHeight);
 
     explicit App(AppOptions options);
     App(const App&) = delete;
@@ -55,8 +61,13 @@ public:
     // The manual clock: `count` frames of `frameSeconds` each, real time advancing as much.
     // A paused app only lets real time pass.
     void StepFrames(int count, float frameSeconds = 1.0f / 60.0f);
-    // Draws the current state of the scene (tests and screenshots; Run presents it too).
+    // Draws the current state of the scene (tests and screenshots).
     void RenderFrame();
+    // Draws the current state unless it asks exactly the drawing of the frame last drawn (a
+    // still screen); true when it drew. Run draws and presents a frame only then.
+    bool RenderFrameIfChanged();
+    // Frames drawn so far (those left out as unchanged not counted).
+    std::uint64_t FramesDrawn() const;
     // Draws the current state and writes it as PNG. False when it could not be written (the log
     // says why); the folder must exist.
     bool SaveScreenshot(const std::filesystem::path& file);
@@ -100,10 +111,12 @@ public:
 
 private:
     void Frame(float frameSeconds, double realNow);
+    bool Draw(bool onlyWhenChanged);
     void PollEvents();
     void HandleEvent(const SDL_Event& event);
     void BuildScene();
     void RefreshScreenSize();
+    void RefreshPictureScale();
     double RealClock() const;
     // Sleeps until `nextFrame` moved one frame on.
     void WaitForNextFrame(double& nextFrame) const;

@@ -39,33 +39,35 @@ public:
         return pixels.data() + static_cast<std::size_t>(y) * width;
     }
     Span VisibleSpan(int y) const { return spans[y]; }
-    // Drawn in software: the region (x, y, w, h) stretched to width x height with the same
-    // smooth filtering as the renderer, so that a picture shown at another size than it was
-    // made is blended like any other. Kept for the sizes asked more than once, valid until the
-    // next call otherwise; null when this texture keeps no pixels or the copy would be too
-    // large.
-    const Texture* Stretched(int x, int y, int w, int h, int width, int height) const;
+    // A number no other texture of this run has, to key copies made of it.
+    std::uint64_t Id() const { return id; }
+    // The picture looks the same turned by any angle (a disc, a round glow): a square quad of it
+    // is drawn upright.
+    bool IsRoundSymmetric() const { return roundSymmetric; }
+    void SetRoundSymmetric(bool symmetric) { roundSymmetric = symmetric; }
+    // Whether every row of the region is one texel repeated, and whether every row equals the
+    // region's first; worked out once per region.
+    struct Flatness {
+        bool rows = false;
+        bool columns = false;
+    };
+    Flatness FlatnessOf(int x, int y, int w, int h) const;
 
 private:
-    struct StretchKey {
-        int x, y, w, h, width, height;
-        bool operator==(const StretchKey&) const = default;
-    };
-    struct StretchedCopy {
-        StretchKey key;
-        std::unique_ptr<Texture> texture;
+    struct KnownFlatness {
+        int x, y, w, h;
+        Flatness flatness;
     };
 
+    std::uint64_t id;
     SDL_Texture* texture;
     int width;
     int height;
     bool opaque;
+    bool roundSymmetric = false;
     std::vector<std::uint32_t> pixels;
     std::vector<Span> spans;
-    mutable std::vector<StretchedCopy> stretched;  // the most recently made last
-    mutable std::vector<StretchKey> askedOnce;     // sizes asked once, the latest last
-    mutable int stretchedPixels = 0;               // in all the stretched copies
-    mutable std::unique_ptr<Texture> transient;    // the last copy of a size asked once
+    mutable std::vector<KnownFlatness> flatness;  // regions drawn stretched so far
 };
 
 }  // namespace engine
