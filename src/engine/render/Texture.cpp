@@ -46,6 +46,22 @@ Texture::Texture(SDL_Texture* texture, int width, int height, bool opaque,
     }
 }
 
+Texture::Texture(SDL_Renderer* renderer, std::uint32_t format, int width, int height, bool opaque,
+                 std::vector<std::uint32_t> pixels)
+    : Texture(nullptr, width, height, opaque, std::move(pixels)) {
+    this->renderer = renderer;
+    this->format = format;
+}
+
+SDL_Texture* Texture::Get() const {
+    if (texture != nullptr || renderer == nullptr || pixels.empty()) return texture;
+    texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 Texture::Flatness Texture::FlatnessOf(int x, int y, int w, int h) const {
     for (const KnownFlatness& known : flatness) {
         if (known.x == x && known.y == y && known.w == w && known.h == h) return known.flatness;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
@@ -12,7 +13,8 @@ namespace engine {
 // (every pixel fully opaque) is copied without blending when drawn at full alpha. Drawn in
 // software (headless, or in the browser), it also keeps its pixels (32-bit, straight alpha, in the
 // target's byte order) and the visible and opaque spans of each row, so the painter can blend it
-// into the target itself, faster than the generic blitter.
+// into the target itself, faster than the generic blitter; the renderer's own copy is then made
+// only if the renderer is ever asked to draw it (turned or mirrored), so a picture is held once.
 class Texture final {
 public:
     struct Span {
@@ -30,7 +32,12 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    SDL_Texture* Get() const { return texture; }
+    // Pixels the painter blends, given to `renderer` (in `format`) only when it first draws them.
+    Texture(SDL_Renderer* renderer, std::uint32_t format, int width, int height, bool opaque,
+            std::vector<std::uint32_t> pixels);
+
+    // The renderer's texture, made on first ask for one of pixels; null when none can be.
+    SDL_Texture* Get() const;
     int Width() const { return width; }
     int Height() const { return height; }
     bool IsOpaque() const { return opaque; }
@@ -60,7 +67,9 @@ private:
     };
 
     std::uint64_t id;
-    SDL_Texture* texture;
+    mutable SDL_Texture* texture;
+    SDL_Renderer* renderer = nullptr;  // who makes `texture` on first ask, for pixels only
+    std::uint32_t format = 0;          // of the pixels
     int width;
     int height;
     bool opaque;
