@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@
 #include "engine/core/BoundedLogFormatter.h"
 #include "game/app/CommandLine.h"
 #include "game/app/GameComponents.h"
+#include "game/replay/ReplayRun.h"
+#include "game/replay/RunRecorder.h"
+#include "game/replay/RunRecording.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
@@ -29,6 +33,10 @@ std::filesystem::path DefaultResources() {
         base != nullptr ? std::filesystem::path(base) : std::filesystem::current_path();
     SDL_free(base);
     return folder / "resources";
+}
+
+void PrintDigest(const std::string& digest) {
+    std::cout << "Final progress digest: " << digest << std::endl;
 }
 
 }  // namespace
@@ -47,6 +55,26 @@ int main(int argc, char** argv) {
 
     // A line stays readable however long the id or text it names.
     spdlog::set_formatter(std::make_unique<engine::BoundedLogFormatter>("[%H:%M:%S.%e] [%l] %v"));
+    const std::filesystem::path resourcesFolder = flags.resources.value_or(DefaultResources());
+    if (flags.replayFile) {
+        try {
+            const game::ReplayOutcome outcome =
+                game::ReplayRun(game::RunRecording::Load(*flags.replayFile), resourcesFolder,
+                                flags.untilFrame, flags.screenshot);
+            spdlog::info("Replayed {} frames of {}", outcome.frames, flags.replayFile->string());
+            PrintDigest(outcome.digest);
+            if (!outcome.comparable) return 0;
+            if (!outcome.matches) {
+                spdlog::error("Replay differs from the recording {}", flags.replayFile->string());
+                return 1;
+            }
+            spdlog::info("Replay matches the recording");
+            return 0;
+        } catch (const std::exception& error) {
+            spdlog::critical("{}", error.what());
+            return 1;
+        }
+    }
     try {
         game::LaunchOptions launch;
         launch.dataDirectory = platform::DataDirectory::Prepare(flags.dataDirectory);
@@ -55,6 +83,15 @@ int main(int argc, char** argv) {
         const platform::DataFolderLock dataFolderLock(launch.dataDirectory);
         launch.language = flags.language;
         launch.randomSeed = flags.seed;
+        std::unique_ptr<game::RunRecorder> recorder;
+        if (flags.recordFile) {
+            recorder = std::make_unique<game::RunRecorder>(
+                *flags.recordFile,
+                game::RunRecorder::FixStart(launch, flags.width, flags.height,
+                                            development || flags.autoplayMinutes.has_value(),
+                                            resourcesFolder));
+            recorder->Install(launch);
+        }
         // The bot plays a fresh game in memory: the player's saves stay untouched, and its
         // play is no player's in analytics or notifications.
         platform::InMemoryPreferenceStore autoplayStore;
@@ -70,7 +107,7 @@ int main(int argc, char** argv) {
         // Nobody hears a headless run: no sound device, so no clip is ever synthesised.
         options.audio = !headless;
         options.development = development;
-        options.resources = flags.resources.value_or(DefaultResources());
+        options.resources = resourcesFolder;
         options.quitAfterSeconds = flags.seconds;
         options.screenshot = flags.screenshot;
         options.startedAt = startedAt;
@@ -82,6 +119,7 @@ int main(int argc, char** argv) {
         engine::App app(options);
 #endif
         game::RegisterGameComponents(app.Components(), launch);
+        if (recorder) recorder->Attach(app);
         app.LoadScene("Scenes/Main");
         if (flags.autoplayMinutes) {
             autoplay::AutoplayOptions autoplay;
@@ -92,11 +130,14 @@ int main(int argc, char** argv) {
             if (flags.autoplayReport) autoplay.reportFile = *flags.autoplayReport;
             if (flags.autoplayChart) autoplay.chartFile = *flags.autoplayChart;
             autoplay::AutoplayRunner runner(app, autoplay);
-            const int code = runner.Run();
-            if (flags.screenshot && !app.SaveScreenshot(*flags.screenshot)) return 1;
+            int code = runner.Run();
+            if (flags.screenshot && !app.SaveScreenshot(*flags.screenshot)) code = 1;
+            if (recorder) PrintDigest(recorder->Finish());
             return code;
         }
-        return app.Run();
+        const int code = app.Run();
+        if (recorder) PrintDigest(recorder->Finish());
+        return code;
     } catch (const std::exception& error) {
         spdlog::critical("{}", error.what());
         // A player who started the game from a launcher never sees the console.

@@ -150,6 +150,21 @@ CommandLineOutcome CommandLine::Parse(const std::vector<std::string>& arguments)
             },
             "N"));
 
+    std::optional<std::string> record;
+    CLI::Option* recordOption = cli.add_option(
+        "--record", record,
+        "Write what this run needs to repeat itself exactly into this file (docs/Replay.md)");
+    std::optional<std::string> replay;
+    CLI::Option* replayOption =
+        cli.add_option("--replay", replay,
+                       "Play a recorded run back headless on a fixed clock, on a copy of the "
+                       "progress it started from; prints the final progress digest")
+            ->excludes(recordOption)
+            ->excludes(autoplayOption);
+    cli.add_option("--until", flags.untilFrame, "With --replay: stop after this frame")
+        ->check(CLI::PositiveNumber)
+        ->needs(replayOption);
+
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     CommandLineOutcome outcome;
     try {
@@ -166,6 +181,8 @@ CommandLineOutcome CommandLine::Parse(const std::vector<std::string>& arguments)
     if (screenshot) flags.screenshot = *screenshot;
     if (report) flags.autoplayReport = *report;
     if (chart) flags.autoplayChart = *chart;
+    if (record) flags.recordFile = *record;
+    if (replay) flags.replayFile = *replay;
     flags.language = language;
     if (seconds) flags.seconds = PositiveFinite(*seconds);
     if (autoplayMinutes) flags.autoplayMinutes = PositiveFinite(*autoplayMinutes);

@@ -28,6 +28,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> autoplayReport;
     std::optional<std::filesystem::path> autoplayChart;
     std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> recordFile;
+    std::optional<std::filesystem::path> replayFile;
+    std::optional<std::size_t> untilFrame;  // with replayFile
 
     // `arguments` without the program's name.
     static CommandLineOutcome Parse(const std::vector<std::string>& arguments);
