@@ -13,6 +13,7 @@
 
 #include "autoplay/AutoplayOptions.h"
 #include "autoplay/AutoplayRunner.h"
+#include "autoplay/Tour.h"
 #include "engine/app/App.h"
 #include "engine/core/BoundedLogFormatter.h"
 #include "game/app/CommandLine.h"
@@ -56,6 +57,19 @@ int main(int argc, char** argv) {
     // A line stays readable however long the id or text it names.
     spdlog::set_formatter(std::make_unique<engine::BoundedLogFormatter>("[%H:%M:%S.%e] [%l] %v"));
     const std::filesystem::path resourcesFolder = flags.resources.value_or(DefaultResources());
+    if (flags.tourFolder) {
+        try {
+            autoplay::TourOptions tour;
+            tour.folder = *flags.tourFolder;
+            tour.resources = resourcesFolder;
+            tour.languages = flags.tourLanguages;
+            tour.shapes = flags.tourShapes;
+            return autoplay::Tour(tour).Run();
+        } catch (const std::exception& error) {
+            spdlog::critical("{}", error.what());
+            return 1;
+        }
+    }
     if (flags.replayFile) {
         try {
             const game::ReplayOutcome outcome =
@@ -127,6 +141,9 @@ int main(int argc, char** argv) {
             autoplay.timeScale = flags.timeScale;
             autoplay.drawEveryFrame = !headless;
             autoplay.quitAfterSeconds = flags.seconds;
+            autoplay.strict = flags.autoplayStrict;
+            if (flags.autoplayFrameBudget)
+                autoplay.frameBudgetMilliseconds = *flags.autoplayFrameBudget;
             if (flags.autoplayReport) autoplay.reportFile = *flags.autoplayReport;
             if (flags.autoplayChart) autoplay.chartFile = *flags.autoplayChart;
             autoplay::AutoplayRunner runner(app, autoplay);

@@ -137,6 +137,25 @@ CommandLineOutcome CommandLine::Parse(const std::vector<std::string>& arguments)
     cli.add_option("--autoplay-chart", chart,
                    "With --autoplay: where the chart PNG goes (default pacing-chart.png)")
         ->needs(autoplayOption);
+    cli.add_flag("--autoplay-strict", flags.autoplayStrict,
+                 "With --autoplay: the first rule the referee sees broken ends the run (exit 3)")
+        ->needs(autoplayOption);
+    cli.add_option("--autoplay-frame-budget", flags.autoplayFrameBudget,
+                   "With --autoplay: wall milliseconds a frame step may take after start-up "
+                   "(default 250)")
+        ->check(CLI::PositiveNumber)
+        ->needs(autoplayOption);
+    std::optional<std::string> tour;
+    CLI::Option* tourOption =
+        cli.add_option("--tour", tour,
+                       "Opens every screen in every language and shape, checks each, writes a "
+                       "PNG of each and a contact sheet per language into this folder");
+    cli.add_option("--tour-languages", flags.tourLanguages,
+                   "With --tour: only these languages (en de ...)")
+        ->needs(tourOption);
+    cli.add_option("--tour-shapes", flags.tourShapes,
+                   "With --tour: only these shapes (9x16 9x19.5 3x4)")
+        ->needs(tourOption);
     std::optional<std::string> seed;
     cli.add_option("--seed", seed, "Start the game's random source from this number")
         ->check(CLI::Validator(
@@ -182,6 +201,7 @@ CommandLineOutcome CommandLine::Parse(const std::vector<std::string>& arguments)
     if (report) flags.autoplayReport = *report;
     if (chart) flags.autoplayChart = *chart;
     if (record) flags.recordFile = *record;
+    if (tour) flags.tourFolder = *tour;
     if (replay) flags.replayFile = *replay;
     flags.language = language;
     if (seconds) flags.seconds = PositiveFinite(*seconds);

@@ -27,6 +27,11 @@ struct CommandLine {
     float timeScale = 1;
     std::optional<std::filesystem::path> autoplayReport;
     std::optional<std::filesystem::path> autoplayChart;
+    bool autoplayStrict = false;
+    std::optional<double> autoplayFrameBudget;  // wall milliseconds
+    std::optional<std::filesystem::path> tourFolder;
+    std::vector<std::string> tourLanguages;
+    std::vector<std::string> tourShapes;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> recordFile;
     std::optional<std::filesystem::path> replayFile;

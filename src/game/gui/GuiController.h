@@ -47,6 +47,8 @@ public:
     ~GuiController() override;
 
     bool HasDialogWindows() const override { return !dialogWindows.empty(); }
+    // Whether the window was opened as a dialog (dimmed behind) and is still open.
+    bool IsDialogWindow(const Gui::Window& window) const;
     std::size_t DialogWindowCount() const { return dialogWindows.size(); }
 
     // Slots: filled once by the start-up, owned from then on.
