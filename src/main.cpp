@@ -18,6 +18,7 @@
 #include "engine/core/BoundedLogFormatter.h"
 #include "game/app/CommandLine.h"
 #include "game/app/GameComponents.h"
+#include "game/authoring/LiveReload.h"
 #include "game/replay/ReplayRun.h"
 #include "game/replay/RunRecorder.h"
 #include "game/replay/RunRecording.h"
@@ -134,6 +135,8 @@ int main(int argc, char** argv) {
 #endif
         game::RegisterGameComponents(app.Components(), launch);
         if (recorder) recorder->Attach(app);
+        std::unique_ptr<game::LiveReload> liveReload;
+        if (flags.watch) liveReload = std::make_unique<game::LiveReload>(app);
         app.LoadScene("Scenes/Main");
         if (flags.autoplayMinutes) {
             autoplay::AutoplayOptions autoplay;

@@ -117,8 +117,13 @@ CommandLineOutcome CommandLine::Parse(const std::vector<std::string>& arguments)
     std::optional<std::string> resources;
     cli.add_option("--resources", resources,
                    "The authored data to play with (default: resources/ beside the executable)");
-    cli.add_flag("--dev", flags.development,
-                 "Development run: analytics and notification scheduling are skipped");
+    CLI::Option* devOption =
+        cli.add_flag("--dev", flags.development,
+                     "Development run: analytics and notification scheduling are skipped");
+    cli.add_flag("--watch", flags.watch,
+                 "With --dev: reload the authored data, templates and texts when they change on "
+                 "disk (docs/LiveReload.md)")
+        ->needs(devOption);
     std::optional<std::string> autoplayMinutes;
     CLI::Option* autoplayOption =
         cli.add_option("--autoplay", autoplayMinutes,

@@ -23,6 +23,7 @@ struct CommandLine {
     int height = 960;
     bool headless = false;
     bool development = false;
+    bool watch = false;  // with development
     std::optional<double> autoplayMinutes;
     float timeScale = 1;
     std::optional<std::filesystem::path> autoplayReport;
