@@ -31,6 +31,9 @@ void SoundLibrary::LoadIndex() {
         }
     }
     std::sort(files.begin(), files.end());
+    // Filled apart and kept only once every file read: a file that fails leaves no half index
+    // behind for a later look-up to trip over.
+    std::map<std::string, Definition> found;
     for (const auto& file : files) {
         const std::string shortName = "Sounds/" + file.filename().string();
         std::ifstream stream(file);
@@ -47,14 +50,15 @@ void SoundLibrary::LoadIndex() {
                                 "Sound file " + file.string() + ": expected {\"clips\": {...}}");
         }
         for (const auto& [name, description] : document["clips"].items()) {
-            const auto existing = definitions.find(name);
-            if (existing != definitions.end()) {
+            const auto existing = found.find(name);
+            if (existing != found.end()) {
                 throw ResourceError(shortName, "Sound clip \"" + name + "\" is defined in both " +
                                                    existing->second.file + " and " + shortName);
             }
-            definitions.emplace(name, Definition{shortName, description});
+            found.emplace(name, Definition{shortName, description});
         }
     }
+    definitions = std::move(found);
     indexed = true;
 }
 

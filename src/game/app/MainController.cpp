@@ -65,6 +65,7 @@ void MainController::Awake() {
                  launchOptions.dataDirectory.string());
     context = std::make_unique<StartUpContext>(GetApp(), GetScene(), launchOptions, *this, *this);
     LoadDatabase(*context);
+    CheckTemplates(*context);
     OpenPreferenceStore(*context);
     OpenNetworkClients(*context);
     LoadSettingsStates(*context);
