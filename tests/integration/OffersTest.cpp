@@ -35,6 +35,8 @@
 #include "game/roulette/RouletteWindow.h"
 #include "game/roulette/RouletteWindowController.h"
 #include "game/screens/EraPanelView.h"
+#include "game/screens/NotificationButton.h"
+#include "game/screens/UniverseWindow.h"
 #include "game/states/GameStates.h"
 #include "game/states/OfferState.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -43,13 +45,17 @@
 #include "game/store/AdvertisementsSwitch.h"
 #include "game/store/PurchaseConfirmationWindow.h"
 #include "game/store/PurchaseManager.h"
+#include "game/store/VipController.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
 #include "support/FakeUdpClient.h"
+#include "support/FinishedTutorial.h"
 #include "support/HeadlessApp.h"
+#include "support/ReachLevel.h"
+#include "support/UiTouch.h"
 #include "support/WindowProbes.h"
 
 namespace {
@@ -352,6 +358,48 @@ TEST_F(OffersTest, AnOfferThatRunsOutWhileTheGameIsClosedDoesNotComeBack) {
     Boot();
     EXPECT_EQ(RunningOffersOf(kitId), 0);
     EXPECT_FALSE(Offers().OfferWasBuyed(kitId));
+}
+
+// A multiply bonus of the planet on screen takes the VIP button's place; a look at the map and
+// back (the era panel's planet loaded again) leaves every button where it was.
+TEST_F(OffersTest, TheEraPanelsButtonsStayPutAfterALookAtTheMapWithAMultiplyBonusRunning) {
+    testing_support::SaveFinishedTutorial(store);
+    Boot();
+    testing_support::ReachLevel(*app, Main(), Planet().Data().MapButtonUnitLevelRequired());
+    const game::Guid& multiply = Offers().GetMultiplyBonusOfferData().Id();
+    if (RunningOffersOf(multiply) == 0) Offers().StartOffer(multiply, Planet().Data().Id());
+    ASSERT_EQ(RunningOffersOf(multiply), 1);
+    app->StepFrames(30);
+    CloseDialogs();
+    app->StepFrames(2);
+    ASSERT_FALSE(Main().GetGuiController()->HasDialogWindows());
+    game::EraPanelView& panel = *app->GetScene().FindComponent<game::EraPanelView>();
+    ASSERT_TRUE(Main().Context()->vipController->CanBuyVip().Value());
+    ASSERT_FALSE(panel.VipButton().IsVisible()) << "the multiply bonus has the VIP's place";
+    ASSERT_TRUE(panel.MoreGoldButton().IsVisible());
+    const engine::Vector2 gold =
+        testing_support::ScreenPixelsOf(*app, panel.MoreGoldButton().GetNode());
+    const engine::Vector2 map = testing_support::ScreenPixelsOf(*app, panel.MapButton().GetNode());
+    Screenshots("EraPanelMultiplyBonus");
+
+    testing_support::TapWidget(*app, panel.MapButton().GetNode());
+    app->StepFrames(10);
+    game::UniverseWindow* universe = app->GetScene().FindComponent<game::UniverseWindow>();
+    ASSERT_NE(universe, nullptr);
+    testing_support::TapWidget(*app, *universe->GetNode().Find("Safe/Header/Close"));
+    app->StepFrames(10);
+    ASSERT_FALSE(universe->GetNode().ActiveInHierarchy()) << "the map is left";
+
+    EXPECT_FALSE(panel.VipButton().IsVisible()) << "still the multiply bonus's place";
+    const engine::Vector2 goldAfter =
+        testing_support::ScreenPixelsOf(*app, panel.MoreGoldButton().GetNode());
+    const engine::Vector2 mapAfter =
+        testing_support::ScreenPixelsOf(*app, panel.MapButton().GetNode());
+    EXPECT_NEAR(goldAfter.x, gold.x, 0.5f);
+    EXPECT_NEAR(goldAfter.y, gold.y, 0.5f) << "the gold button stays put";
+    EXPECT_NEAR(mapAfter.x, map.x, 0.5f);
+    EXPECT_NEAR(mapAfter.y, map.y, 0.5f) << "the map button stays put";
+    Screenshots("EraPanelAfterTheMap");
 }
 
 TEST_F(OffersTest, TheMultiplyBonusOpensPerPlanetAndItsCreaturesGoToTheOffersOwnPlanet) {

@@ -10,10 +10,16 @@
 #include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
 #include "game/app/StartUpContext.h"
+#include "game/data/Database.h"
 #include "game/data/EraData.h"
+#include "game/data/MarketData.h"
 #include "game/data/PlanetData.h"
 #include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/screens/EraPanelView.h"
+#include "game/screens/NotificationButton.h"
+#include "game/screens/TopPanelView.h"
 #include "game/states/GameStates.h"
 #include "game/states/PlanetState.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -36,7 +42,9 @@
 #include "game/world/UniverseController.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
 #include "support/FakeUdpClient.h"
+#include "support/FinishedTutorial.h"
 #include "support/HeadlessApp.h"
+#include "support/UiTouch.h"
 #include "support/WindowProbes.h"
 
 namespace {
@@ -45,8 +53,14 @@ namespace {
 // can be restarted on the same saved store.
 class StoreWindowsTest : public ::testing::Test, protected testing_support::WindowProbes {
 protected:
-    StoreWindowsTest() {
+    // `outcome`: what the desktop store does; `tutorialFinished`: the tutorial is behind the
+    // player, so that nothing guards the touches.
+    explicit StoreWindowsTest(
+        platform::DesktopStoreOutcome outcome = platform::DesktopStoreOutcome::Ask,
+        bool tutorialFinished = false)
+        : storeOutcome(outcome) {
         store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");  // a returning player
+        if (tutorialFinished) testing_support::SaveFinishedTutorial(store);
         Boot();
     }
 
@@ -57,7 +71,7 @@ protected:
         launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
         launch.preferenceStore = &store;
         launch.udpClient = &offline;
-        launch.storeOutcome = platform::DesktopStoreOutcome::Ask;
+        launch.storeOutcome = storeOutcome;
         // No video is ever ready here, so the windows show only what money and crystals buy.
         launch.adsOutcome = platform::DesktopAdsOutcome::NoFill;
         game::RegisterGameComponents(app->Components(), launch);
@@ -81,12 +95,102 @@ protected:
         app->SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / name);
     }
 
+    void UseLanguage(const char* code) {
+        Main().SettingsStatesProvider()->States().SetSelectedLanguage(code);
+        app->StepFrames(2);
+    }
+
+    platform::DesktopStoreOutcome storeOutcome;
     platform::InMemoryPreferenceStore store;
     testing_support::FakeUdpClient offline;
     std::unique_ptr<engine::App> app;
 };
 
 constexpr const char* Packs = "Panel/Scroll/Viewport/Content/Hard/List";
+std::string TextOf(const engine::Node& node) {
+    return node.GetComponent<engine::Text>()->GetText();
+}
+constexpr const char* Boosters = "Panel/Scroll/Viewport/Content/Boosters/List";
+
+// A player whose store cannot be reached (no network, no billing): what money buys says it
+// cannot be bought and why, and what cannot be used is not shown.
+class StoreAwayTest : public StoreWindowsTest {
+protected:
+    StoreAwayTest() : StoreWindowsTest(platform::DesktopStoreOutcome::Unavailable, true) {}
+};
+
+TEST_F(StoreAwayTest, ThePacksSayTheyCannotBeBoughtAndWhyAndTheVipButtonsAreNotShown) {
+    ASSERT_FALSE(Purchases().IsInitialized());
+    engine::Node* eraPanel = OpenWindowIn<game::EraPanelView>(app->GetScene());
+    ASSERT_NE(eraPanel, nullptr);
+    EXPECT_FALSE(eraPanel->GetComponent<game::EraPanelView>()->VipButton().IsVisible())
+        << "VIP cannot be bought";
+    engine::Node* topPanel = OpenWindowIn<game::TopPanelView>(app->GetScene());
+    testing_support::TapWidget(*app, *topPanel->Find("Safe/Bar/Hard"));
+    app->StepFrames(2);
+    engine::Node* market = Window<game::MarketWindow>();
+    ASSERT_NE(market, nullptr) << "the crystals counter opens the market";
+    EXPECT_FALSE(market->Find("Panel/Scroll/Viewport/Content/Vip")->ActiveSelf());
+    EXPECT_FALSE(market->Find("Panel/Scroll/Viewport/Content/Hard/NoAds")->ActiveSelf())
+        << "no-ads cannot be bought either";
+    engine::Node* note = market->Find("Panel/Scroll/Viewport/Content/Hard/StoreAway");
+    EXPECT_TRUE(note->ActiveInHierarchy());
+    EXPECT_EQ(TextOf(*note), "The store can't be reached right now.");
+    engine::Node* packs = market->Find(Packs);
+    ASSERT_GT(packs->ChildCount(), 0u);
+    for (std::size_t i = 0; i < packs->ChildCount(); ++i) {
+        engine::Node& card = packs->Child(i);
+        EXPECT_EQ(Label(&card, "Buy/Label"), "Unavailable") << "pack " << i;
+        EXPECT_FALSE(card.Find("Buy")->GetComponent<engine::Button>()->Interactable());
+    }
+    const std::string hard = Hard();
+    testing_support::TapWidget(*app, *packs->Child(0).Find("Buy"));
+    app->StepFrames(2);
+    EXPECT_EQ(Window<game::PurchaseConfirmationWindow>(), nullptr) << "nothing to confirm";
+    EXPECT_EQ(Hard(), hard);
+    for (const char* language : {"de", "ja", "en"}) {
+        UseLanguage(language);
+        Screenshot((std::string("MarketWindowStoreAway_") + language + ".png").c_str());
+    }
+    EXPECT_EQ(TextOf(*note), "The store can't be reached right now.")
+        << "the reason follows the language";
+
+    // The crystals shortfall: its cash pack says the same.
+    app->GetInput().InjectBackKey();
+    app->StepFrames(2);
+    Main().GetGuiController()->ShowNotEnoughHardCurrencyWindow();
+    app->StepFrames(2);
+    engine::Node* shortfall = Window<game::NotEnoughHardCurrencyWindow>();
+    ASSERT_NE(shortfall, nullptr);
+    EXPECT_FALSE(shortfall->Find("Panel/Cash/Buy")->GetComponent<engine::Button>()->Interactable());
+    EXPECT_EQ(Label(shortfall, "Panel/Cash/Buy/Label"), "Unavailable");
+}
+
+// Each booster card says what the booster does, in the player's language.
+TEST_F(StoreWindowsTest, TheBoosterCardsSayWhatEachBoosterDoes) {
+    const auto& entries = Main().GetDatabase()->MarketData().BoosterMarketEntryDatas();
+    for (const char* language : {"de", "ja", "en"}) {
+        UseLanguage(language);
+        Main().GetGuiController()->ShowMarket(game::MarketWindowSection::BOOSTERS);
+        app->StepFrames(2);
+        engine::Node* market = Window<game::MarketWindow>();
+        ASSERT_NE(market, nullptr);
+        engine::Node* cards = market->Find(Boosters);
+        ASSERT_EQ(cards->ChildCount(), entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            engine::Node* description = cards->Child(i).Find("Texts/Description");
+            EXPECT_TRUE(description->ActiveInHierarchy()) << language << " card " << i;
+            EXPECT_EQ(
+                TextOf(*description),
+                Main().Context()->localizationManager->Localizator().Text(entries[i].Description()))
+                << language << " card " << i;
+            EXPECT_FALSE(TextOf(*description).empty());
+        }
+        Screenshot((std::string("MarketWindowBoosters_") + language + ".png").c_str());
+        app->GetInput().InjectBackKey();
+        app->StepFrames(2);
+    }
+}
 
 TEST_F(StoreWindowsTest,
        TheMarketSellsAPackThroughTheSheetAndTheBalanceAndOwnershipSurviveARestart) {

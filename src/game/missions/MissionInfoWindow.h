@@ -17,7 +17,7 @@ class MissionControl;
 // pick one and a button that opens the list.
 class MissionInfoWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"MissionInfoWindow", true, true};
+    static constexpr WindowKind Kind{"MissionInfoWindow", true, false};
 
     engine::Event<> SelectMissionButtonClicked;
 

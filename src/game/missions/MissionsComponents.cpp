@@ -5,6 +5,7 @@
 #include "game/missions/MissionInfoWindow.h"
 #include "game/missions/MissionRewardControl.h"
 #include "game/missions/MissionRewardWindow.h"
+#include "game/missions/MissionTimerControl.h"
 #include "game/missions/SelectMissionControl.h"
 #include "game/missions/SelectMissionWindow.h"
 
@@ -17,6 +18,7 @@ void RegisterMissionsComponents(engine::ComponentRegistry& registry) {
     registry.Register<MissionControl>("MissionControl");
     registry.Register<MissionInfoWindow>("MissionInfoWindow");
     registry.Register<MissionRewardWindow>("MissionRewardWindow");
+    registry.Register<MissionTimerControl>("MissionTimerControl");
 }
 
 }  // namespace game

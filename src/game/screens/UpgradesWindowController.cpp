@@ -12,6 +12,7 @@
 #include "game/localization/ILocalizator.h"
 #include "game/screens/UpgradeControl.h"
 #include "game/screens/UpgradeLevelValuesUpdater.h"
+#include "game/services/IAudioManager.h"
 #include "game/states/IGameStatesSaver.h"
 #include "game/states/UpgradeState.h"
 
@@ -26,10 +27,13 @@ UpgradeLevelValuesUpdater::LevelValue WholeNumber(TValue (TLevel::*value)() cons
     };
 }
 
-// Seconds shown as hours: 5400 s is "1.5 h", with the hour sign of the language.
+// Seconds shown as hours, as a player reads them: at most two decimals, none that are zero
+// (5400 s is "1.5 h", 1200 s "0.33 h"), with the hour sign of the language.
 std::string Hours(const UpgradeLevelBase& level, const ILocalizator* localizator) {
     const double hours = static_cast<const PiggyBankUpgradeLevelData&>(level).Time() / 3600.0;
-    const std::string number = fmt::format("{}", hours);
+    std::string number = fmt::format("{:.2f}", hours);
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') number.pop_back();
     std::string text;
     if (localizator == nullptr ||
         !localizator->LocalizeTextFormat("UpgradesWindow_hoursFormat", number, text))
@@ -98,10 +102,10 @@ void UpgradesWindowController::AddRow(UpgradesWindow& view, const IUpgradeDataBa
         control.BuyButtonClicked.Subscribe([this, id](UpgradeControl&) { TryBuyUpgrade(id); }));
     upgradeControlsDictionary[id] = &control;
     shownUpgradeIds.push_back(id);
-    UpdateRow(id);
+    UpdateRow(view, id);
 }
 
-void UpgradesWindowController::UpdateRow(const std::string& id) {
+void UpgradesWindowController::UpdateRow(UpgradesWindow& view, const std::string& id) {
     UpgradeControl* control = FindUpgradeControl(id);
     if (control == nullptr) return;
     const IUpgradeDataBase& data = *upgradeDatasDictionary.at(id);
@@ -111,8 +115,8 @@ void UpgradesWindowController::UpdateRow(const std::string& id) {
         control->SetPrice(data.GetUpgradeLevel(static_cast<std::size_t>(level + 1)).Price());
     else
         control->HidePriceButton();
-    const ILocalizator* localizator = View() != nullptr ? View()->Services().localizator : nullptr;
-    upgradeControlUpdatersDictionary.at(id)->UpdateControl(*control, state, localizator);
+    upgradeControlUpdatersDictionary.at(id)->UpdateControl(*control, state,
+                                                           view.Services().localizator);
 }
 
 UpgradeControl* UpgradesWindowController::FindUpgradeControl(const std::string& id) const {
@@ -130,13 +134,16 @@ void UpgradesWindowController::TryBuyUpgrade(const std::string& id) {
     }
     const CurrencyValue& price = data.GetUpgradeLevel(static_cast<std::size_t>(level + 1)).Price();
     if (!Model().CurrencyController->EnoughtCurrency(price)) {
-        guiController.ShowNotEnoughCurrencyWindow(price);
+        guiController.ShowMarketFor(price);
         return;
     }
     state.IncrementUpgradeLevel();
     Model().CurrencyController->CurrencyDelta(CurrencyValue{price.Currency, -price.Value});
     Model().GameStatesSaver->Save();
-    UpdateRow(id);
+    if (UpgradesWindow* view = View()) {
+        UpdateRow(*view, id);
+        if (IAudioManager* audio = view->Services().audioManager) audio->PlayBuying();
+    }
 }
 
 void UpgradesWindowController::InternalDisconnectView(UpgradesWindow& view) {
