@@ -29,7 +29,6 @@
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
-#include "support/UiTouch.h"
 
 namespace {
 
@@ -299,7 +298,7 @@ TEST_F(RouletteWindowTest, AQuickTapSpinsOnce) {
     SetBalance("Spin", 3);
     SetBalance("Hard", 0);
     game::RouletteWindowController& controller = Open();
-    testing_support::QuickTapWidget(app, *Window()->GetNode().Find("Machine/Spin"));
+    QuickTap(PixelsOf(*Window()->GetNode().Find("Machine/Spin")));
     EXPECT_TRUE(controller.IsSpinning()) << "the quick tap spins";
     EXPECT_EQ(Balance("Spin"), BigInteger(2)) << "one spin paid";
     int starts = 1;

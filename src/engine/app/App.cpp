@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -58,6 +59,7 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     graphics = std::make_unique<GraphicsDevice>(graphicsOptions);
     audio = std::make_unique<AudioDevice>(options.audio);
     resources = std::make_unique<Resources>(options.resources, graphics.get(), audio.get());
+    RefreshPictureScale();
     registry = std::make_unique<ComponentRegistry>();
     RegisterEngineComponents(*registry);
     RegisterUiComponents(*registry);
@@ -139,28 +141,48 @@ void App::StepFrames(int count, float frameSeconds) {
     }
 }
 
+float App::PictureScaleFor(int width, int height, int designWidth, int designHeight) {
+    if (width <= 0 || height <= 0 || designWidth <= 0 || designHeight <= 0) return 1.0f;
+    const float larger = std::min(static_cast<float>(width) / static_cast<float>(designWidth),
+                                  static_cast<float>(height) / static_cast<float>(designHeight));
+    return std::clamp(std::round(larger * 4.0f) / 4.0f, 0.5f, MaxPictureScale);
+}
+
+void App::RefreshPictureScale() {
+    resources->Sprites().SetPictureScale(PictureScaleFor(
+        graphics->Width(), graphics->Height(), options.designWidth, options.designHeight));
+}
+
 void App::RefreshScreenSize() {
     if (graphics->RefreshSize()) {
+        RefreshPictureScale();
         scene->SetScreenSize(
             {static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
         ScreenResized.Raise(graphics->Width(), graphics->Height());
     }
 }
 
-void App::RenderFrame() {
+void App::RenderFrame() { Draw(false); }
+
+bool App::RenderFrameIfChanged() { return Draw(true); }
+
+std::uint64_t App::FramesDrawn() const { return painter->FramesDrawn(); }
+
+bool App::Draw(bool onlyWhenChanged) {
     RefreshScreenSize();
     BeforeRender.Raise();
     const Camera* camera = scene->MainCamera();
     painter->BeginFrame(camera != nullptr ? camera->BackgroundColor() : Color::Black());
     FrameContext frame{*scene, *painter, *textCache, *resources};
     pipeline->Render(frame);
-    painter->EndFrame();
-    if (!firstFrameReported) {
+    const bool drawn = painter->EndFrame(onlyWhenChanged);
+    if (drawn && !firstFrameReported) {
         firstFrameReported = true;
         const auto elapsed = std::chrono::steady_clock::now() - options.startedAt;
         spdlog::info("First frame drawn {:.1f} ms after start",
                      std::chrono::duration<double, std::milli>(elapsed).count());
     }
+    return drawn;
 }
 
 void App::SaveScreenshot(const std::filesystem::path& file) {
@@ -193,12 +215,19 @@ void App::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        // What the window showed may be gone: the next frame is drawn anew.
+                        painter->Invalidate();
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         minimised = true;
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
                         minimised = false;
+                        painter->Invalidate();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         focusLost = true;
@@ -250,8 +279,7 @@ int App::Run() {
         Frame(static_cast<float>(frameStart - previous), frameStart);
         previous = frameStart;
         if (quitRequested) break;
-        RenderFrame();
-        graphics->Present();
+        if (RenderFrameIfChanged()) graphics->Present();
         if (targetFrameRate > 0) WaitForNextFrame(nextFrame);
     }
     if (options.screenshot) SaveScreenshot(*options.screenshot);

@@ -36,6 +36,12 @@ public:
     // motion does not jump; real time still counts every second. The manual clock is cut
     // too, so a caller stepping longer frames raises the time scale to make up for it.
     static constexpr float MaxFrameSeconds = 0.25f;
+    // Pictures pixels per authored pixel at most: beyond it a picture would not look sharper.
+    static constexpr float MaxPictureScale = 2.0f;
+    // The picture scale for an output size: how much larger than the authored screen it is, in
+    // quarter steps (so that a window dragged larger remakes its pictures now and then, not at
+    // every pixel), from a half to MaxPictureScale.
+    static float PictureScaleFor(int width, int height, int designWidth, int designHeight);
 
     explicit App(AppOptions options);
     App(const App&) = delete;
@@ -51,8 +57,13 @@ public:
     // The manual clock: `count` frames of `frameSeconds` each, real time advancing as much.
     // A paused app only lets real time pass.
     void StepFrames(int count, float frameSeconds = 1.0f / 60.0f);
-    // Draws the current state of the scene (tests and screenshots; Run presents it too).
+    // Draws the current state of the scene (tests and screenshots).
     void RenderFrame();
+    // Draws the current state unless it asks exactly the drawing of the frame last drawn (a
+    // still screen); true when it drew. Run draws and presents a frame only then.
+    bool RenderFrameIfChanged();
+    // Frames drawn so far (those left out as unchanged not counted).
+    std::uint64_t FramesDrawn() const;
     // Draws the current state and writes it as PNG; throws std::runtime_error naming the file.
     void SaveScreenshot(const std::filesystem::path& file);
 
@@ -95,9 +106,11 @@ public:
 
 private:
     void Frame(float frameSeconds, double realNow);
+    bool Draw(bool onlyWhenChanged);
     void PollEvents();
     void BuildScene();
     void RefreshScreenSize();
+    void RefreshPictureScale();
     double RealClock() const;
     // Sleeps until `nextFrame` moved one frame on.
     void WaitForNextFrame(double& nextFrame) const;

@@ -14,6 +14,7 @@
 #include "game/data/MissingKeyError.h"
 #include "game/data/RandomCreaturePossibleReward.h"
 #include "game/economy/ICurrencyFormater.h"
+#include "game/economy/TimeSpanTexts.h"
 #include "game/localization/CompositeFormat.h"
 #include "game/localization/ILocalizator.h"
 
@@ -73,9 +74,7 @@ std::vector<RewardLook> ChestPreviewContent::Build(
     std::vector<RewardLook> creatures;
     for (const PossibleRewardChance& entry : possibleRewards) {
         if (dynamic_cast<const CreaturePossibleReward*>(entry.Reward.get()) == nullptr) continue;
-        RewardLook creature =
-            looks.Look(*entry.Reward, planet, PossibleRewardLooks::DurationStyle::Minutes,
-                       localizator, formater);
+        RewardLook creature = looks.Look(*entry.Reward, planet, localizator, formater);
         const bool listed =
             std::any_of(creatures.begin(), creatures.end(),
                         [&](const RewardLook& look) { return look.sprite == creature.sprite; });
@@ -83,27 +82,18 @@ std::vector<RewardLook> ChestPreviewContent::Build(
     }
     shown.insert(shown.end(), creatures.begin(), creatures.end());
     for (BoosterTypes type : AllBoosterTypes) {
-        std::optional<Range<long long>> minutes;
+        std::optional<Range<TimeSpan>> lengths;
         for (const PossibleRewardChance& entry : possibleRewards) {
             const auto* booster = dynamic_cast<const BoosterPossibleReward*>(entry.Reward.get());
             if (booster == nullptr || booster->Type() != type) continue;
-            const auto whole = static_cast<long long>(booster->Duration().TotalMinutes());
-            if (minutes)
-                minutes->Add(whole);
+            if (lengths)
+                lengths->Add(booster->Duration());
             else
-                minutes = Range<long long>{whole, whole};
+                lengths = Range<TimeSpan>{booster->Duration(), booster->Duration()};
         }
-        if (!minutes) continue;
-        const std::string unit = localizator.Text("min");
-        std::string text;
-        if (minutes->min == minutes->max) {
-            const FormatArgument args[] = {minutes->min, unit};
-            text = CompositeFormat("{0}{1}", args);
-        } else {
-            const FormatArgument args[] = {minutes->min, minutes->max, unit};
-            text = CompositeFormat("{0}-{1}{2}", args);
-        }
-        shown.push_back({boostersData.GetBoosterData(type).Icon(), std::move(text)});
+        if (!lengths) continue;
+        shown.push_back({boostersData.GetBoosterData(type).Icon(),
+                         TimeSpanTexts::Range(lengths->min, lengths->max, &localizator)});
     }
     return shown;
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/PropertyBinder.h"
 #include "engine/ui/Text.h"
 #include "game/economy/TimeSpanTexts.h"
+#include "game/localization/ILocalizator.h"
 
 namespace game {
 
@@ -11,12 +12,29 @@ void MissionTimerControl::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("text", text);
 }
 
+void MissionTimerControl::SetLocalizator(ILocalizator* localizator) {
+    LocalizationControlBase::SetLocalizator(localizator);
+    languageChanged.Reset();
+    if (localizator == nullptr) return;
+    languageChanged = localizator->SubscribeLanguageChanged([this] {
+        shownSeconds = -1;
+        ShowTime();
+    });
+}
+
 void MissionTimerControl::SetTimer(TimeSpan timeLeft) {
-    const long long seconds = timeLeft.Ticks() / TimeSpan::TicksPerSecond;
-    GetNode().SetActive(seconds > 0);
-    if (seconds <= 0 || seconds == shownSeconds) return;
+    const bool running = timeLeft.Ticks() >= TimeSpan::TicksPerSecond;
+    GetNode().SetActive(running);
+    if (!running) return;
+    shownTime = timeLeft;
+    ShowTime();
+}
+
+void MissionTimerControl::ShowTime() {
+    const long long seconds = shownTime.Ticks() / TimeSpan::TicksPerSecond;
+    if (seconds == shownSeconds) return;
     shownSeconds = seconds;
-    text->SetText(TimeSpanTexts::HoursMinutesSecondsPadded(timeLeft));
+    text->SetText(TimeSpanTexts::Duration(shownTime, Localizator()));
 }
 
 }  // namespace game

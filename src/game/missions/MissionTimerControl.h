@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/core/Subscription.h"
 #include "game/foundation/TimeSpan.h"
+#include "game/localization/LocalizationControlBase.h"
 
 namespace engine {
 class Text;
@@ -9,17 +10,22 @@ class Text;
 
 namespace game {
 
-// The running mission's time left on the universe map's missions button, "01h 05m 03s":
-// hidden while no mission runs or once it has ended.
-class MissionTimerControl final : public engine::Component {
+// The running mission's time left on the universe map's missions button, written as every
+// duration reads ("1h 05m"): hidden while no mission runs or once it has ended.
+class MissionTimerControl final : public LocalizationControlBase {
 public:
     void SetTimer(TimeSpan timeLeft);
+    void SetLocalizator(ILocalizator* localizator) override;
 
     // "text": the label.
     void BindProperties(engine::PropertyBinder& binder) override;
 
 private:
+    void ShowTime();
+
     engine::Text* text = nullptr;
+    engine::Subscription languageChanged;
+    TimeSpan shownTime = TimeSpan::Zero();
     long long shownSeconds = -1;
 };
 

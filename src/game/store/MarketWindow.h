@@ -22,8 +22,8 @@ public:
     engine::Event<> NoAdsButtonClicked;
 
     // Each card shows its name (a localization key) and returns its buy button. A booster's
-    // duration shows its hours component ("{0}h": 36 hours read 12h), and its description (a
-    // localization key) says what it does.
+    // card shows its duration as every duration reads and its description (a localization key),
+    // what it does.
     engine::Button& AddBoosterCard(std::string_view icon, std::string_view nameKey,
                                    std::string_view descriptionKey, TimeSpan duration,
                                    const CurrencyValue& price);

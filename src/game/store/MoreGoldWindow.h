@@ -18,8 +18,6 @@ public:
     void SetupX2(TimeSpan duration);
     void SetupX4(TimeSpan duration);
     void SetClaimAvailable(bool available);
-    // "1h 0m" from one hour on (the days are not shown), else "59m 30s".
-    static std::string DurationText(TimeSpan duration);
 
     // "descriptionText", "rateText", "timeText", "claimButton" and the "closeButtons".
     void BindProperties(engine::PropertyBinder& binder) override;
