@@ -5,13 +5,18 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 
 #include "autoplay/AutoplayOptions.h"
 #include "autoplay/AutoplayRunner.h"
+#include "autoplay/Tour.h"
 #include "engine/app/App.h"
 #include "game/app/GameComponents.h"
+#include "game/replay/ReplayRun.h"
+#include "game/replay/RunRecorder.h"
+#include "game/replay/RunRecording.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
@@ -25,6 +30,10 @@ std::filesystem::path DefaultResources() {
         base != nullptr ? std::filesystem::path(base) : std::filesystem::current_path();
     SDL_free(base);
     return folder / "resources";
+}
+
+void PrintDigest(const std::string& digest) {
+    std::cout << "Final progress digest: " << digest << std::endl;
 }
 
 }  // namespace
@@ -91,10 +100,75 @@ int main(int argc, char** argv) {
     cli.add_option("--autoplay-chart", autoplay.chartFile,
                    "With --autoplay: where the chart PNG goes (default pacing-chart.png)")
         ->needs(autoplayOption);
+    cli.add_flag("--autoplay-strict", autoplay.strict,
+                 "With --autoplay: the first rule the referee sees broken ends the run (exit 3)")
+        ->needs(autoplayOption);
+    cli.add_option("--autoplay-frame-budget", autoplay.frameBudgetMilliseconds,
+                   "With --autoplay: wall milliseconds a frame step may take after start-up "
+                   "(default 250)")
+        ->check(CLI::PositiveNumber)
+        ->needs(autoplayOption);
+    std::optional<std::string> tourFolder;
+    autoplay::TourOptions tour;
+    CLI::Option* tourOption =
+        cli.add_option("--tour", tourFolder,
+                       "Opens every screen in every language and shape, checks each, writes a "
+                       "PNG of each and a contact sheet per language into this folder");
+    cli.add_option("--tour-languages", tour.languages,
+                   "With --tour: only these languages (en de ...)")
+        ->needs(tourOption);
+    cli.add_option("--tour-shapes", tour.shapes, "With --tour: only these shapes (9x16 9x19.5 3x4)")
+        ->needs(tourOption);
     cli.add_option("--seed", seed, "Start the game's random source from this number");
+    std::optional<std::string> recordFile;
+    std::optional<std::string> replayFile;
+    std::optional<std::size_t> untilFrame;
+    CLI::Option* recordOption = cli.add_option(
+        "--record", recordFile,
+        "Write what this run needs to repeat itself exactly into this file (docs/Replay.md)");
+    CLI::Option* replayOption =
+        cli.add_option("--replay", replayFile,
+                       "Play a recorded run back headless on a fixed clock, on a copy of the "
+                       "progress it started from; prints the final progress digest")
+            ->excludes(recordOption)
+            ->excludes(autoplayOption);
+    cli.add_option("--until", untilFrame, "With --replay: stop after this frame")
+        ->check(CLI::PositiveNumber)
+        ->needs(replayOption);
     CLI11_PARSE(cli, argc, argv);
 
     spdlog::set_pattern("[%H:%M:%S.%e] [%l] %v");
+    const std::filesystem::path resourcesFolder =
+        resources ? std::filesystem::path(*resources) : DefaultResources();
+    if (tourFolder) {
+        try {
+            tour.folder = *tourFolder;
+            tour.resources = resourcesFolder;
+            return autoplay::Tour(tour).Run();
+        } catch (const std::exception& error) {
+            spdlog::critical("{}", error.what());
+            return 1;
+        }
+    }
+    if (replayFile) {
+        try {
+            const game::ReplayOutcome outcome = game::ReplayRun(
+                game::RunRecording::Load(*replayFile), resourcesFolder, untilFrame,
+                screenshot ? std::optional<std::filesystem::path>(*screenshot) : std::nullopt);
+            spdlog::info("Replayed {} frames of {}", outcome.frames, *replayFile);
+            PrintDigest(outcome.digest);
+            if (!outcome.comparable) return 0;
+            if (!outcome.matches) {
+                spdlog::error("Replay differs from the recording {}", *replayFile);
+                return 1;
+            }
+            spdlog::info("Replay matches the recording");
+            return 0;
+        } catch (const std::exception& error) {
+            spdlog::critical("{}", error.what());
+            return 1;
+        }
+    }
     try {
         game::LaunchOptions launch;
         launch.dataDirectory = platform::DataDirectory::Prepare(
@@ -104,6 +178,16 @@ int main(int argc, char** argv) {
         const platform::DataFolderLock dataFolderLock(launch.dataDirectory);
         launch.language = language;
         launch.randomSeed = seed;
+        std::unique_ptr<game::RunRecorder> recorder;
+        if (recordFile) {
+            const std::size_t x = window.find('x');
+            recorder = std::make_unique<game::RunRecorder>(
+                *recordFile, game::RunRecorder::FixStart(launch, std::stoi(window.substr(0, x)),
+                                                         std::stoi(window.substr(x + 1)),
+                                                         development || autoplayMinutes.has_value(),
+                                                         resourcesFolder));
+            recorder->Install(launch);
+        }
         // The bot plays a fresh game in memory: the player's saves stay untouched, and its
         // play is no player's in analytics or notifications.
         platform::InMemoryPreferenceStore autoplayStore;
@@ -120,7 +204,7 @@ int main(int argc, char** argv) {
         // Nobody hears a headless run: no sound device, so no clip is ever synthesised.
         options.audio = !headless;
         options.development = development;
-        options.resources = resources ? std::filesystem::path(*resources) : DefaultResources();
+        options.resources = resourcesFolder;
         options.quitAfterSeconds = seconds;
         if (screenshot) options.screenshot = std::filesystem::path(*screenshot);
         options.startedAt = startedAt;
@@ -132,6 +216,7 @@ int main(int argc, char** argv) {
         engine::App app(options);
 #endif
         game::RegisterGameComponents(app.Components(), launch);
+        if (recorder) recorder->Attach(app);
         app.LoadScene("Scenes/Main");
         if (autoplayMinutes) {
             autoplay.gameMinutes = *autoplayMinutes;
@@ -140,9 +225,12 @@ int main(int argc, char** argv) {
             autoplay::AutoplayRunner runner(app, autoplay);
             const int code = runner.Run();
             if (screenshot) app.SaveScreenshot(*screenshot);
+            if (recorder) PrintDigest(recorder->Finish());
             return code;
         }
-        return app.Run();
+        const int code = app.Run();
+        if (recorder) PrintDigest(recorder->Finish());
+        return code;
     } catch (const std::exception& error) {
         spdlog::critical("{}", error.what());
         // A player who started the game from a launcher never sees the console.

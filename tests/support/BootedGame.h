@@ -67,6 +67,7 @@ public:
         launch.urlOpener = &browser;
         launch.storeOutcome = options.storeOutcome;
         launch.adsOutcome = options.adsOutcome;
+        if (options.adjustLaunch) options.adjustLaunch(launch);
         game::RegisterGameComponents(app.Components(), launch);
         app.LoadScene("Scenes/Main");
     }

@@ -113,7 +113,10 @@ double App::RealClock() const {
 void App::Frame(float frameSeconds, double realNow) {
     time.BeginFrame(std::min(frameSeconds, MaxFrameSeconds), realNow);
     input->BeginFrame();
-    pointer->Process(*scene, input->TakePointerSamples());
+    FrameInput taken{frameSeconds, realNow, time.TimeScale(), input->TakePointerSamples(),
+                     input->BackKeyPressed()};
+    FrameInputTaken.Raise(taken);
+    pointer->Process(*scene, std::move(taken.pointer));
     scene->Step();
     textCache->EndFrame();
     FrameEnded.Raise();
@@ -141,6 +144,20 @@ void App::StepFrames(int count, float frameSeconds) {
     }
 }
 
+void App::ReplayFrame(const FrameInput& frame) {
+    for (const Input::PointerSample& sample : frame.pointer) input->InjectSample(sample);
+    if (frame.backKey) input->InjectBackKey();
+    time.SetTimeScale(frame.timeScale);
+    manualRealTime = frame.realTime;
+    Frame(frame.frameSeconds, frame.realTime);
+}
+
+void App::ReplayPause(bool pause, double realTime) {
+    manualRealTime = realTime;
+    time.SetRealTime(realTime);
+    SetPaused(pause);
+}
+
 float App::PictureScaleFor(int width, int height, int designWidth, int designHeight) {
     if (width <= 0 || height <= 0 || designWidth <= 0 || designHeight <= 0) return 1.0f;
     const float larger = std::min(static_cast<float>(width) / static_cast<float>(designWidth),
@@ -162,6 +179,11 @@ void App::RefreshScreenSize() {
     }
 }
 
+void App::LayOut() {
+    RefreshScreenSize();
+    BeforeRender.Raise();
+}
+
 void App::RenderFrame() { Draw(false); }
 
 bool App::RenderFrameIfChanged() { return Draw(true); }
@@ -169,8 +191,7 @@ bool App::RenderFrameIfChanged() { return Draw(true); }
 std::uint64_t App::FramesDrawn() const { return painter->FramesDrawn(); }
 
 bool App::Draw(bool onlyWhenChanged) {
-    RefreshScreenSize();
-    BeforeRender.Raise();
+    LayOut();
     const Camera* camera = scene->MainCamera();
     painter->BeginFrame(camera != nullptr ? camera->BackgroundColor() : Color::Black());
     FrameContext frame{*scene, *painter, *textCache, *resources};
@@ -194,6 +215,7 @@ void App::SaveScreenshot(const std::filesystem::path& file) {
 void App::SetPaused(bool pause) {
     if (paused == pause) return;
     paused = pause;
+    PauseChanged.Raise(pause, time.RealTimeSinceStartup());
     audio->SetPaused(pause);
     scene->SendApplicationPause(pause);
 }

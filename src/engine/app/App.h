@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/FrameInput.h"
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 
@@ -57,6 +58,14 @@ public:
     // The manual clock: `count` frames of `frameSeconds` each, real time advancing as much.
     // A paused app only lets real time pass.
     void StepFrames(int count, float frameSeconds = 1.0f / 60.0f);
+    // Plays one frame from a recording instead of the devices: its input, time step, real
+    // clock and time scale as they were.
+    void ReplayFrame(const FrameInput& frame);
+    // Pauses or resumes as a recorded run did, with the real clock it read then.
+    void ReplayPause(bool pause, double realTime);
+    // Brings the output size and the layout up to date as drawing a frame does, without
+    // drawing (a replay of a run that drew).
+    void LayOut();
     // Draws the current state of the scene (tests and screenshots).
     void RenderFrame();
     // Draws the current state unless it asks exactly the drawing of the frame last drawn (a
@@ -103,6 +112,10 @@ public:
     Event<> BeforeRender;
     // The output size changed (width, height in pixels).
     Event<int, int> ScreenResized;
+    // A frame took its input from outside, before anything reacts to it (a recorder keeps it).
+    Event<const FrameInput&> FrameInputTaken;
+    // The app paused (true) or resumed, at this real time (a recorder keeps it).
+    Event<bool, double> PauseChanged;
 
 private:
     void Frame(float frameSeconds, double realNow);

@@ -32,20 +32,21 @@ Rect Sprite::LocalBounds() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-std::uint8_t Sprite::AlphaAt(int x, int y) const {
+bool Sprite::IsSolidAt(int x, int y) const {
     const PixelRect& region = picture.region;
-    if (x < 0 || y < 0 || x >= region.width || y >= region.height) return 0;
+    if (x < 0 || y < 0 || x >= region.width || y >= region.height) return false;
     const std::size_t index = static_cast<std::size_t>(y) * region.width + x;
-    return index < picture.alpha.size() ? picture.alpha[index] : 255;
+    return index < picture.solid.size() ? static_cast<bool>(picture.solid[index]) : true;
 }
 
 const std::vector<Vector2>& Sprite::PhysicsShape() const {
     std::call_once(shapeTraced, [this] {
         const PixelRect& region = picture.region;
-        const std::vector<std::uint8_t>& alpha = picture.alpha;
+        const std::vector<bool>& solid = picture.solid;
         std::vector<Vector2> pixels;
-        if (alpha.size() == static_cast<std::size_t>(region.width) * region.height) {
-            pixels = SpriteOutline::Trace(alpha.data(), region.width, region.height);
+        if (solid.size() == static_cast<std::size_t>(region.width) * region.height) {
+            const std::vector<std::uint8_t> alpha(solid.begin(), solid.end());  // 0 or 1
+            pixels = SpriteOutline::Trace(alpha.data(), region.width, region.height, 0);
         }
         if (pixels.size() < 3) {
             // Fully transparent or no alpha kept: the whole rectangle.

@@ -15,7 +15,8 @@ class Texture;
 
 // A picture to draw: a region of a texture with a pivot (its origin, as fractions of its size
 // from the lower-left corner), a pixels-per-unit density that gives its size in the world,
-// nine-slice borders for stretched panels, and its alpha, kept to trace a collider outline.
+// nine-slice borders for stretched panels, and which of its pixels are solid (one bit each),
+// kept to trace a collider outline.
 // A sprite made for a larger output has more pixels and as many more pixels per unit, so it
 // keeps its size in the world and in layouts.
 class Sprite final {
@@ -45,8 +46,12 @@ public:
         float pixelsPerUnit = 100.0f;
         float resolution = 1.0f;  // picture pixels per authored pixel
         Border border;
-        std::vector<std::uint8_t> alpha;  // region width * height, row by row from the top
+        // Pixels whose alpha is above SolidAlpha, region width * height, row by row from the top.
+        std::vector<bool> solid;
     };
+
+    // The alpha above which a pixel belongs to the collider outline.
+    static constexpr std::uint8_t SolidAlpha = 64;
 
     Sprite(std::string name, Picture picture, Vector2 pivot);
 
@@ -65,8 +70,9 @@ public:
     Vector2 AuthoredSize() const { return picture.pixelSize / picture.resolution; }
     // The sprite's rectangle in its own units, the pivot at the origin.
     Rect LocalBounds() const;
-    // Alpha (0..255) of pixel (x, y), y counted from the top of the region.
-    std::uint8_t AlphaAt(int x, int y) const;
+    // Whether pixel (x, y) is solid (alpha above SolidAlpha), y counted from the top of the
+    // region; outside the region none is, and without a mask all are.
+    bool IsSolidAt(int x, int y) const;
     // The outline of the largest opaque part, in local units, traced once and then shared.
     const std::vector<Vector2>& PhysicsShape() const;
 

@@ -369,11 +369,12 @@ Sprite::Picture SpriteLibrary::MakePicture(SDL_Surface& picture, float pixelsPer
                                            float resolution, Sprite::Border border,
                                            Vector2 drawnSize) {
     if (graphics == nullptr) throw std::logic_error("Sprites need a graphics device");
-    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(picture.w) * picture.h);
+    std::vector<bool> solid(static_cast<std::size_t>(picture.w) * picture.h);
     for (int y = 0; y < picture.h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(picture.pixels) + y * picture.pitch;
         for (int x = 0; x < picture.w; ++x)
-            alpha[static_cast<std::size_t>(y) * picture.w + x] = row[x * 4 + 3];
+            solid[static_cast<std::size_t>(y) * picture.w + x] =
+                row[x * 4 + 3] > Sprite::SolidAlpha;
     }
     return {.texture = graphics->CreateTexture(picture),
             .region = {0, 0, picture.w, picture.h},
@@ -381,7 +382,7 @@ Sprite::Picture SpriteLibrary::MakePicture(SDL_Surface& picture, float pixelsPer
             .pixelsPerUnit = pixelsPerUnit,
             .resolution = resolution,
             .border = border,
-            .alpha = std::move(alpha)};
+            .solid = std::move(solid)};
 }
 
 }  // namespace engine

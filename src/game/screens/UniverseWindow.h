@@ -27,7 +27,8 @@ class TimeSpan;
 // shown and hidden.
 class UniverseWindow final : public Window {
 public:
-    static constexpr WindowKind Kind{"UniverseWindow", false, false};
+    static constexpr WindowKind Kind{
+        .resourceName = "UniverseWindow", .onTop = false, .dialog = false};
 
     engine::Event<> CloseClicked;
     engine::Event<> MissionsButtonClicked;

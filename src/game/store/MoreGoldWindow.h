@@ -11,7 +11,8 @@ namespace game {
 // and the claim button (hidden while no video can be shown).
 class MoreGoldWindow final : public StoreDialogView {
 public:
-    static constexpr WindowKind Kind{"MoreGoldWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "MoreGoldWindow", .onTop = true, .dialog = true};
 
     engine::Event<> Claimed;
 

@@ -47,15 +47,15 @@ TEST(SpriteLibraryTest, BuildsEachKindAtItsAskedSize) {
     engine::Resources& resources = app.GetResources();
     const engine::Sprite& chick = resources.GetSprite("Chick");
     EXPECT_EQ(std::max(chick.Region().width, chick.Region().height), 64);
-    EXPECT_GT(chick.AlphaAt(chick.Region().width / 2, chick.Region().height / 2), 200)
+    EXPECT_TRUE(chick.IsSolidAt(chick.Region().width / 2, chick.Region().height / 2))
         << "opaque in the middle";
-    EXPECT_EQ(chick.AlphaAt(0, 0), 0) << "transparent corner";
+    EXPECT_FALSE(chick.IsSolidAt(0, 0)) << "transparent corner";
     EXPECT_GE(chick.PhysicsShape().size(), 6u);
 
     const engine::Sprite& panel = resources.GetSprite("Panel");
     EXPECT_EQ(panel.GetBorder().left, 11) << "a rounded panel is sliced at its corners";
-    EXPECT_EQ(panel.AlphaAt(0, 0), 0) << "rounded corner";
-    EXPECT_EQ(panel.AlphaAt(30, 15), 255);
+    EXPECT_FALSE(panel.IsSolidAt(0, 0)) << "rounded corner";
+    EXPECT_TRUE(panel.IsSolidAt(30, 15));
 
     const engine::Sprite& dot = resources.GetSprite("Dot");
     EXPECT_FLOAT_EQ(dot.Size().x, 0.4f) << "20 pixels at 50 per unit";
