@@ -14,6 +14,7 @@
 #include "autoplay/Tour.h"
 #include "engine/app/App.h"
 #include "game/app/GameComponents.h"
+#include "game/authoring/LiveReload.h"
 #include "game/replay/ReplayRun.h"
 #include "game/replay/RunRecorder.h"
 #include "game/replay/RunRecording.h"
@@ -135,6 +136,12 @@ int main(int argc, char** argv) {
     cli.add_option("--until", untilFrame, "With --replay: stop after this frame")
         ->check(CLI::PositiveNumber)
         ->needs(replayOption);
+    bool watch = false;
+    CLI::Option* devOption = cli.get_option("--dev");
+    cli.add_flag("--watch", watch,
+                 "With --dev: reload the authored data, templates and texts when they change on "
+                 "disk (docs/LiveReload.md)")
+        ->needs(devOption);
     CLI11_PARSE(cli, argc, argv);
 
     spdlog::set_pattern("[%H:%M:%S.%e] [%l] %v");
@@ -217,6 +224,8 @@ int main(int argc, char** argv) {
 #endif
         game::RegisterGameComponents(app.Components(), launch);
         if (recorder) recorder->Attach(app);
+        std::unique_ptr<game::LiveReload> liveReload;
+        if (watch) liveReload = std::make_unique<game::LiveReload>(app);
         app.LoadScene("Scenes/Main");
         if (autoplayMinutes) {
             autoplay.gameMinutes = *autoplayMinutes;

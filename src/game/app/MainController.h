@@ -59,6 +59,8 @@ public:
     // Stepped every frame once loading is over, after those added before it.
     void AddUpdatable(IUpdatable& updatable);
     bool IsLoading() const { return loading; }
+    // Writes every save asked so far and waits for it; a failure is logged.
+    void FlushSaves();
     // Real time since start, in seconds, at the last pause.
     float PauseTime() const { return pauseTime; }
     // The loader while it is shown, else null.
@@ -92,8 +94,6 @@ protected:
 private:
     engine::Routine StartUp();
     void RemoveDefaultBackground();
-    // Writes every save asked so far and waits for it; a failure is logged.
-    void FlushSaves();
 
     LaunchOptions launchOptions;
     engine::Node* defaultBackground = nullptr;  // set in the scene

@@ -84,6 +84,8 @@ public:
     // The planet's windows, once the world exists; not owned.
     void SetPlanetWindows(PlanetWindows* windows) { planetWindows = windows; }
     PlanetWindows* GetPlanetWindows() const { return planetWindows; }
+    // The window stack below the facade (what is open, in order).
+    const Gui::GuiController& WindowStack() const { return windowStack; }
 
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
     void ShowMarket(MarketWindowSection section) override;
