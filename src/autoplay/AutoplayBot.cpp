@@ -114,7 +114,7 @@ void AutoplayBot::AnswerWindow(game::Gui::Window& window) {
         ChooseEra(root);
     } else if (name == "RouletteWindow") {
         Spin(root);
-    } else if (name == "MissionSelectWindow") {
+    } else if (name == "SelectMissionWindow") {
         const engine::Node* start = FindNamed(root, "Start");
         if (start == nullptr || !TapOnce(*start)) TapWayOut(root);
     } else if (name == "PurchaseConfirmationWindow") {
@@ -254,7 +254,7 @@ void AutoplayBot::UseMap(const engine::Node& window) {
         planetToPlay = cheapest;
         return;
     }
-    if (Now() >= missionsDueAt && TapFirst(window, {"Safe/Header/Missions"})) {
+    if (Now() >= missionsDueAt && TapFirst(window, {"Safe/Header/MissionGroup/Missions"})) {
         missionsDueAt = Now() + 120;
         return;
     }

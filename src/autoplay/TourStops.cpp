@@ -103,7 +103,7 @@ std::vector<TourStop> TourStops() {
     stops.push_back(Facade("UniverseWindow", [](engine::App&, game::MainController& main) {
         Gui(main).ShowUniverseMap();
     }));
-    stops.push_back(Facade("MissionSelectWindow", [](engine::App&, game::MainController& main) {
+    stops.push_back(Facade("SelectMissionWindow", [](engine::App&, game::MainController& main) {
         Gui(main).ShowMissions();
     }));
     stops.push_back(Facade("MissionInfoWindow", [](engine::App&, game::MainController& main) {

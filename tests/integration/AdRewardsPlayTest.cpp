@@ -311,6 +311,7 @@ TEST_F(PlayedAdsTest, ClosingTheMarketAfterTheIntervalShowsAVideoWhoseGiftIsSave
 
     game::InterstitionRewardWindow* gift = OpenView<game::InterstitionRewardWindow>();
     ASSERT_NE(gift, nullptr) << "the watched interstitial opens its gift";
+    EXPECT_FALSE(gui.HasDialogWindows()) << "a window, not a dialog: nothing waits for it";
     game::InterstitionRewardWindowController& controller =
         *Context().rewardWindows->InterstitionReward();
     const std::unique_ptr<game::GameStates> before = Saved();

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -17,6 +18,8 @@
 #include "game/economy/CurrencyController.h"
 #include "game/economy/CurrencyFormater.h"
 #include "game/gui/GuiController.h"
+#include "game/level/EraView.h"
+#include "game/level/UnitView.h"
 #include "game/screens/AnnouncementWindows.h"
 #include "game/screens/CountingAmountText.h"
 #include "game/screens/EggTimerControl.h"
@@ -210,6 +213,59 @@ TEST_F(MainScreensTest, EraButtonsAppearWithTheSecondEraAndSwitchTheField) {
     EXPECT_EQ(Planet().CurrentEra().Value(), Planet().EraControllers().Value().front());
     EXPECT_TRUE(buttons[1]->IsSelected());
     EXPECT_FALSE(buttons[0]->IsSelected());
+}
+
+// Two of the first era's last creature dragged together make the next era's first creature:
+// its picture flies from where they met to that era's button, not from the field's middle.
+TEST_F(MainScreensTest, ACreatureMadeForAnotherEraFliesFromWhereTheMergeWasToItsEraButton) {
+    game::EraPanelView& panel = *OpenView<game::EraPanelView>();
+    game::EraController& first = *Planet().EraControllers().Value().front();
+    const int ocean = static_cast<int>(first.Data().UnitDataIds().size());
+    ReachLevel(ocean + 1);
+    std::vector<game::EraButtonControl*> buttons;
+    for (game::EraButtonControl* button : panel.GetNode()
+                                              .Find("Safe/Eras/Buttons")
+                                              ->GetComponentsInChildren<game::EraButtonControl>())
+        buttons.push_back(button);
+    ASSERT_EQ(buttons.size(), 2u);
+    app.RenderFrame();
+    Tap(Pixels(buttons[1]->GetNode().AttachedRectTransform()->WorldRect().Center()));
+    ASSERT_GT(StepUntil([&] { return Planet().CurrentEra().Value() == &first; }, 60), 0)
+        << "the first era's button brings its field back";
+    StepSeconds(1);
+
+    std::vector<game::UnitController*> made;
+    for (int i = 0; i < 2; ++i) {
+        made.push_back(&Planet().AddUnit(ocean - 1));
+        first.OpenBox(*made.back());
+    }
+    app.StepFrames(2);
+    std::vector<game::UnitView*> pair;
+    for (game::UnitController* unit : made)
+        for (game::UnitView* view : ShownEra().Units())
+            if (static_cast<game::IUnitView*>(view) == unit->GetView()) pair.push_back(view);
+    ASSERT_EQ(pair.size(), 2u);
+    const engine::Vector2 from = Pixels(pair[0]->Position());
+    app.GetInput().InjectPointerDown(from);
+    app.StepFrames(1);
+    for (int step = 1; step <= 8; ++step) {
+        const engine::Vector2 to = Pixels(pair[1]->Position());
+        app.GetInput().InjectPointerMove(from + (to - from) * (static_cast<float>(step) / 8));
+        app.StepFrames(1);
+    }
+    const engine::Vector2 met = pair[1]->Position();
+    app.GetInput().InjectPointerUp(Pixels(met));
+    game::FlyingPicturePanel& flights =
+        *panel.GetNode().GetComponentsInChildren<game::FlyingPicturePanel>().front();
+    ASSERT_GT(StepUntil([&] { return flights.FlyingCount() == 1; }, 120), 0)
+        << "the new creature's picture flies";
+    engine::Vector2 start;
+    for (engine::Image* picture : flights.GetNode().GetComponentsInChildren<engine::Image>())
+        if (picture->GetNode().ActiveInHierarchy() && &picture->GetNode() != &flights.GetNode())
+            start = picture->GetNode().AttachedRectTransform()->WorldRect().Center();
+    const engine::Vector2 middle = panel.ConstraintAreaRect().WorldRect().Center();
+    ASSERT_GT((met - middle).Length(), 0.5f) << "they met away from the field's middle";
+    EXPECT_LT((start - met).Length(), 0.1f) << "it starts where the creatures met";
 }
 
 TEST_F(MainScreensTest, ButtonsOpenTheirWindowsThroughTheSlotsTheirPartsFill) {

@@ -19,8 +19,11 @@
 #include "game/missions/MissionControl.h"
 #include "game/missions/MissionInfoWindow.h"
 #include "game/missions/MissionRewardWindow.h"
+#include "game/missions/MissionTimerControl.h"
 #include "game/missions/SelectMissionControl.h"
 #include "game/missions/SelectMissionWindow.h"
+#include "game/screens/EraPanelView.h"
+#include "game/screens/NotificationButton.h"
 #include "game/screens/UniverseWindow.h"
 #include "game/states/EraState.h"
 #include "game/states/GameStates.h"
@@ -32,6 +35,7 @@
 #include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
 #include "support/NtpReply.h"
+#include "support/ReachLevel.h"
 
 namespace {
 
@@ -206,13 +210,74 @@ TEST_F(MissionsTest, TheBackKeyClosesTheMissionWindowsAndAnEmptyOneInvitesToPick
     EXPECT_FALSE(app.QuitRequested()) << "the back key closed the list only";
 }
 
-TEST_F(MissionsTest, TheMapsMissionsButtonOpensTheListOverTheMap) {
+// The map carries the missions once the first planet's best creature reaches their level: the
+// button, the running mission's time below it, and a badge once it has ended (the era panel's
+// map button carries one too).
+TEST_F(MissionsTest, TheMapShowsTheMissionsFromTheirLevelWithTheRunningTimeAndTheEndedBadge) {
+    testing_support::TutorialAtBoot::Done().SaveTo(store);
     Boot(start);
     Main().GetGuiController()->ShowUniverseMap();
     app.StepFrames(2);
     game::UniverseWindow* map = OpenView<game::UniverseWindow>();
     ASSERT_NE(map, nullptr);
-    Press(ButtonAt(*map, "Safe/Header/Missions"));
+    engine::Node& group = *map->GetNode().Find("Safe/Header/MissionGroup");
+    EXPECT_FALSE(group.ActiveInHierarchy()) << "no missions at level 1";
+    Touch(map->GetNode(), "Safe/Header/Close");
+    app.StepFrames(10);
+
+    testing_support::ReachLevel(app, Main(),
+                                Main().GetDatabase()->MissionsData().OpenedCreatureLevelRequired());
+    game::EraPanelView& eraPanel = *OpenView<game::EraPanelView>();
+    Tap(PixelsOf(eraPanel.MapButton().GetNode()));
+    app.StepFrames(10);
+    ASSERT_TRUE(map->GetNode().ActiveInHierarchy());
+    ASSERT_TRUE(group.ActiveInHierarchy()) << "the missions' level is reached";
+    engine::Node& timer = *group.Find("Timer");
+    engine::Node& badge = *group.Find("Missions/Badge");
+    EXPECT_FALSE(timer.ActiveInHierarchy()) << "no mission runs";
+    EXPECT_FALSE(badge.ActiveInHierarchy());
+
+    Touch(group, "Missions");
+    app.StepFrames(10);
+    ASSERT_NE(OpenView<game::SelectMissionWindow>(), nullptr);
+    EXPECT_FALSE(Main().GetGuiController()->HasDialogWindows()) << "the list is a window";
+    Tap(PixelsOf(Cards()[0]->SelectButton().GetNode()));
+    app.StepFrames(10);
+    ASSERT_NE(OpenView<game::MissionInfoWindow>(), nullptr) << "the Scouting Trip runs";
+    EXPECT_FALSE(Main().GetGuiController()->HasDialogWindows()) << "the mission is a window";
+    PressBack(20);
+    ASSERT_EQ(OpenView<game::MissionInfoWindow>(), nullptr);
+    ASSERT_TRUE(timer.ActiveInHierarchy()) << "the running mission's time shows on the map";
+    const std::string left = Label(timer, "Text");
+    EXPECT_TRUE(left == "30m" || left == "29m 59s") << left;
+    EXPECT_FALSE(badge.ActiveInHierarchy()) << "it has not ended";
+    Screenshots("UniverseWindowMissionRunning", {"de", "ja", "en"}, 20);
+
+    // Back two hours later: the mission has ended.
+    Boot(start + TimeSpan::FromHours(2));
+    game::EraPanelView& later = *OpenView<game::EraPanelView>();
+    EXPECT_TRUE(later.MapButton().HasNotification()) << "the era panel's map button calls";
+    Tap(PixelsOf(later.MapButton().GetNode()));
+    app.StepFrames(10);
+    map = OpenView<game::UniverseWindow>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(map->GetNode().Find("Safe/Header/MissionGroup/Missions/Badge")->ActiveInHierarchy())
+        << "the ended mission waits to be collected";
+    EXPECT_FALSE(map->GetNode().Find("Safe/Header/MissionGroup/Timer")->ActiveInHierarchy());
+    Screenshots("UniverseWindowMissionEnded", {"de", "ja", "en"}, 20);
+}
+
+TEST_F(MissionsTest, TheMapsMissionsButtonOpensTheListOverTheMap) {
+    testing_support::TutorialAtBoot::Done().SaveTo(store);
+    Boot(start);
+    testing_support::ReachLevel(app, Main(),
+                                Main().GetDatabase()->MissionsData().OpenedCreatureLevelRequired());
+    Main().GetGuiController()->ShowUniverseMap();
+    app.StepFrames(2);
+    game::UniverseWindow* map = OpenView<game::UniverseWindow>();
+    ASSERT_NE(map, nullptr);
+    Press(ButtonAt(*map, "Safe/Header/MissionGroup/Missions"));
     ASSERT_NE(OpenView<game::SelectMissionWindow>(), nullptr) << "no mission runs: the list opens";
     Screenshot("UniverseWindowMissions", 20);
     app.GetInput().InjectBackKey();

@@ -34,6 +34,8 @@
 #include "game/roulette/RouletteWindow.h"
 #include "game/roulette/RouletteWindowController.h"
 #include "game/screens/EraPanelView.h"
+#include "game/screens/NotificationButton.h"
+#include "game/screens/UniverseWindow.h"
 #include "game/states/GameStates.h"
 #include "game/states/OfferState.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -42,11 +44,13 @@
 #include "game/store/AdvertisementsSwitch.h"
 #include "game/store/PurchaseConfirmationWindow.h"
 #include "game/store/PurchaseManager.h"
+#include "game/store/VipController.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
+#include "support/ReachLevel.h"
 
 namespace {
 
@@ -55,7 +59,9 @@ using game::BigInteger;
 // The timed offers in the booted game, bought through the desktop store's sheet.
 class OffersTest : public testing_support::BootedGameTest {
 protected:
-    OffersTest() : BootedGameTest({.storeOutcome = platform::DesktopStoreOutcome::Ask}) {
+    explicit OffersTest(
+        testing_support::BootOptions options = {.storeOutcome = platform::DesktopStoreOutcome::Ask})
+        : BootedGameTest(std::move(options)) {
         WaitForStartUp();
     }
 
@@ -114,6 +120,14 @@ protected:
             count += era->Units().size();
         return count;
     }
+};
+
+// The same, for a player with the tutorial behind them: no lesson guards the touches.
+class ReturningPlayerOffersTest : public OffersTest {
+protected:
+    ReturningPlayerOffersTest()
+        : OffersTest({.tutorial = testing_support::TutorialAtBoot::Done(),
+                      .storeOutcome = platform::DesktopStoreOutcome::Ask}) {}
 };
 
 TEST_F(OffersTest,
@@ -311,6 +325,43 @@ TEST_F(OffersTest, AnOfferThatRunsOutWhileTheGameIsClosedDoesNotComeBack) {
     Restart();
     EXPECT_EQ(RunningOffersOf(kitId), 0);
     EXPECT_FALSE(Offers().OfferWasBuyed(kitId));
+}
+
+// A multiply bonus of the planet on screen takes the VIP button's place; a look at the map and
+// back (the era panel's planet loaded again) leaves every button where it was.
+TEST_F(ReturningPlayerOffersTest, TheEraPanelsButtonsStayPutAfterALookAtTheMap) {
+    testing_support::ReachLevel(app, Main(), Planet().Data().MapButtonUnitLevelRequired());
+    const game::Guid& multiply = Offers().GetMultiplyBonusOfferData().Id();
+    if (RunningOffersOf(multiply) == 0) Offers().StartOffer(multiply, Planet().Data().Id());
+    ASSERT_EQ(RunningOffersOf(multiply), 1);
+    app.StepFrames(30);
+    CloseDialogs();
+    app.StepFrames(2);
+    ASSERT_FALSE(Main().GetGuiController()->HasDialogWindows());
+    game::EraPanelView& panel = *OpenView<game::EraPanelView>();
+    ASSERT_TRUE(Main().Context()->vipController->CanBuyVip().Value());
+    ASSERT_FALSE(panel.VipButton().IsVisible()) << "the multiply bonus has the VIP's place";
+    ASSERT_TRUE(panel.MoreGoldButton().IsVisible());
+    const engine::Vector2 gold = PixelsOf(panel.MoreGoldButton().GetNode());
+    const engine::Vector2 map = PixelsOf(panel.MapButton().GetNode());
+    Screenshots("EraPanelMultiplyBonus", {"en", "de", "ja"});
+
+    Tap(PixelsOf(panel.MapButton().GetNode()));
+    app.StepFrames(10);
+    game::UniverseWindow* universe = OpenView<game::UniverseWindow>();
+    ASSERT_NE(universe, nullptr);
+    Touch(universe->GetNode(), "Safe/Header/Close");
+    app.StepFrames(10);
+    ASSERT_FALSE(universe->GetNode().ActiveInHierarchy()) << "the map is left";
+
+    EXPECT_FALSE(panel.VipButton().IsVisible()) << "still the multiply bonus's place";
+    const engine::Vector2 goldAfter = PixelsOf(panel.MoreGoldButton().GetNode());
+    const engine::Vector2 mapAfter = PixelsOf(panel.MapButton().GetNode());
+    EXPECT_NEAR(goldAfter.x, gold.x, 0.5f);
+    EXPECT_NEAR(goldAfter.y, gold.y, 0.5f) << "the gold button stays put";
+    EXPECT_NEAR(mapAfter.x, map.x, 0.5f);
+    EXPECT_NEAR(mapAfter.y, map.y, 0.5f) << "the map button stays put";
+    Screenshots("EraPanelAfterTheMap", {"en", "de", "ja"});
 }
 
 TEST_F(OffersTest, TheMultiplyBonusOpensPerPlanetAndItsCreaturesGoToTheOffersOwnPlanet) {

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -15,7 +17,12 @@
 #include "game/app/MainController.h"
 #include "game/data/Database.h"
 #include "game/data/EraData.h"
+#include "game/data/ErasData.h"
+#include "game/data/IAudioData.h"
+#include "game/data/PiggyBankUpgradeData.h"
 #include "game/data/PlanetData.h"
+#include "game/data/UnitData.h"
+#include "game/data/UnitsData.h"
 #include "game/economy/CurrencyController.h"
 #include "game/economy/FormulaUtils.h"
 #include "game/gui/GuiController.h"
@@ -24,15 +31,19 @@
 #include "game/screens/CreaturesCatalogWindow.h"
 #include "game/screens/CreaturesWindowView.h"
 #include "game/screens/EraFullPanelView.h"
+#include "game/screens/EraNode.h"
 #include "game/screens/PlanetControl.h"
 #include "game/screens/PlanetWindows.h"
 #include "game/screens/PooledScrollList.h"
 #include "game/screens/UpgradeControl.h"
+#include "game/screens/UpgradesWindow.h"
+#include "game/screens/UpgradesWindowModel.h"
 #include "game/services/SettingsWindow.h"
 #include "game/states/PlanetState.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/UnitState.h"
+#include "game/states/UpgradeState.h"
 #include "game/store/MarketWindow.h"
 #include "game/store/NotEnoughHardCurrencyWindow.h"
 #include "game/world/EraController.h"
@@ -209,6 +220,36 @@ TEST_F(PlanetWindowsTest, BuyingForAFullFieldClosesTheShopAndSaysSoWithoutChargi
     EXPECT_NE(OpenView<game::EraFullPanelView>(), nullptr);
 }
 
+// Next eras that lead back to an earlier era (a mistake in a designer's data) are laid out
+// once each, and the catalog opens instead of walking the loop for ever.
+TEST_F(PlanetWindowsTest, TheCatalogLaysOutErasWhoseNextErasLoopBackOnceEach) {
+    Gui().ShowCreaturesCatalog();
+    app.StepFrames(2);
+    game::CreaturesCatalogWindow* catalog = OpenView<game::CreaturesCatalogWindow>();
+    ASSERT_NE(catalog, nullptr);
+    const auto unit = [&](const std::string& eraId, std::size_t index, bool opened) {
+        const std::string& id =
+            Main().GetDatabase()->ErasData().GetEraData(eraId).UnitDataIds()[index];
+        const game::UnitData& data = Main().GetDatabase()->UnitsData().GetUnitData(id);
+        return game::UnitNode{id, opened, data.Name(), data.Sprite()};
+    };
+    game::EraNode ocean{.Id = "Era_Ocean",
+                        .Name = "Era_Ocean",
+                        .UnitNodes = {unit("Era_Ocean", 0, true), unit("Era_Ocean", 1, false)},
+                        .NextNodes = {}};
+    game::EraNode swamp{.Id = "Era_Swamp",
+                        .Name = "Era_Swamp",
+                        .UnitNodes = {unit("Era_Swamp", 0, false)},
+                        .NextNodes = {}};
+    ocean.NextNodes = {&swamp};
+    swamp.NextNodes = {&ocean, &swamp};  // back to the first, and to itself
+    catalog->SetCatalog(ocean);
+    EXPECT_EQ(catalog->TotalCount(), 3) << "each era's creatures counted once";
+    EXPECT_EQ(catalog->OpenedCount(), 1);
+    app.StepFrames(2);
+    EXPECT_NE(OpenView<game::CreaturesCatalogWindow>(), nullptr);
+}
+
 TEST_F(PlanetWindowsTest,
        TheCatalogShowsTheEraTreeOnceWithTheMetCreaturesAndScrollsThroughPooledRows) {
     OpenCreaturesUpTo(12);
@@ -335,6 +376,117 @@ TEST_F(PlanetWindowsTest, APlanetBoughtOnTheMapAndChosenIsSavedAndShown) {
     Gui().ShowUniverseMap();
     app.StepFrames(1);
     EXPECT_TRUE(reopened.FindPlanetControl(secondId)->GetNode().ActiveInHierarchy());
+}
+
+// Whatever a window sells, the buying sound plays: a creature in the shop, an upgrade level,
+// a booster in the market.
+TEST_F(PlanetWindowsTest, EveryPurchaseInAWindowPlaysTheBuyingSound) {
+    OpenCreaturesUpTo(11);
+    SetBalance("Soft", BigInteger::Parse("1000000000000000"));
+    SetBalance("Hard", BigInteger(10000));
+    const engine::AudioClip& buying =
+        app.GetResources().GetAudioClip(Main().GetDatabase()->AudioData().Buying());
+    // How many sources start the buying clip while `act` runs.
+    const auto buyingSounds = [&](const std::function<void()>& act) {
+        std::vector<engine::SoundSource*> sources =
+            app.GetScene().FindComponents<engine::SoundSource>();
+        for (engine::SoundSource* source : sources) source->SetClip(nullptr);
+        act();
+        int started = 0;
+        for (engine::SoundSource* source : app.GetScene().FindComponents<engine::SoundSource>())
+            started += source->Clip() == &buying ? 1 : 0;
+        return started;
+    };
+
+    Gui().ShowCreaturesShop();
+    app.StepFrames(2);
+    game::CreatureControl* row = OpenView<game::CreaturesWindowView>()->VisibleControl(
+        Windows().CreaturesWindow().RowUnitIds().size() - 1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(buyingSounds([&] { Press(row->GetNode(), "Prices/Soft"); }), 1) << "a creature";
+    Windows().CreaturesWindow().Close();
+    app.StepFrames(2);
+
+    Gui().ShowUpgrades();
+    app.StepFrames(2);
+    game::UpgradeControl& upgrade =
+        *Windows().UpgradesWindow().FindUpgradeControl(Planet().Data().EggTimerUpgradeData().Id());
+    EXPECT_EQ(buyingSounds([&] { Press(upgrade.GetNode(), "Buy"); }), 1) << "an upgrade level";
+    Windows().UpgradesWindow().Close();
+    app.StepFrames(2);
+
+    Gui().ShowMarket(game::MarketWindowSection::BOOSTERS);
+    app.StepFrames(2);
+    game::MarketWindow* market = OpenView<game::MarketWindow>();
+    ASSERT_NE(market, nullptr);
+    EXPECT_EQ(
+        buyingSounds([&] {
+            Press(market->GetNode().Find("Panel/Scroll/Viewport/Content/Boosters/List")->Child(0),
+                  "Buy");
+        }),
+        1)
+        << "a booster";
+}
+
+// Short of crystals for an upgrade level, the player is shown the market's crystals, over the
+// upgrades window.
+TEST_F(PlanetWindowsTest, AnUpgradeShortOfCrystalsOpensTheMarketAtItsCrystals) {
+    OpenCreaturesUpTo(11);
+    const game::PiggyBankUpgradeData& piggy = Planet().Data().PiggyBankUpgradeData();
+    const std::size_t last = piggy.UpgradeLevelsCount() - 1;
+    ASSERT_EQ(piggy.GetUpgradeLevel(last).Price().Currency, "Hard");
+    game::UpgradeState& state = Planet().State().GetUpgradeState(piggy.Id());
+    while (state.UpgradeLevel().Value() + 1 < static_cast<int>(last)) state.IncrementUpgradeLevel();
+    SetBalance("Hard", BigInteger(0));
+    Gui().ShowUpgrades();
+    app.StepFrames(2);
+    game::UpgradeControl& row = *Windows().UpgradesWindow().FindUpgradeControl(piggy.Id());
+    Press(row.GetNode(), "Buy");
+    app.StepFrames(3);
+    EXPECT_EQ(OpenView<game::NotEnoughHardCurrencyWindow>(), nullptr);
+    game::MarketWindow* market = OpenView<game::MarketWindow>();
+    ASSERT_NE(market, nullptr) << "the market opens";
+    const engine::ScrollRect& scroll =
+        *market->GetNode().Find("Panel/Scroll")->GetComponent<engine::ScrollRect>();
+    EXPECT_LT(scroll.VerticalNormalizedPosition(), 0.99f) << "scrolled down to the crystals";
+    EXPECT_TRUE(Windows().UpgradesWindow().HasView()) << "the upgrades stay below";
+    EXPECT_EQ(state.UpgradeLevel().Value() + 1, static_cast<int>(last)) << "nothing bought";
+}
+
+// The piggy bank's time reads as a player reads a duration, whatever the seconds authored
+// (1200 s is never "0.3333333333333333 h").
+TEST_F(PlanetWindowsTest, ThePiggyBanksTimeReadsAsADuration) {
+    const game::PiggyBankUpgradeData& shipped = Planet().Data().PiggyBankUpgradeData();
+    const game::CurrencyValue price{"Soft", BigInteger(10)};
+    const game::PiggyBankUpgradeData piggy(
+        shipped.Id(), shipped.Name(), shipped.IconTemplate(),
+        {{price, 1200}, {price, 5400}, {price, 900}, {price, 7200}}, shipped.Description(), 1,
+        shipped.MinOfflineTime());
+    game::UpgradeState state;
+    game::UpgradesWindowController& upgrades = Windows().UpgradesWindow();
+    const auto open = [&] {
+        game::UpgradesWindowModel model = Windows().UpgradesModel();
+        model.PiggyBankUpgradeData = &piggy;
+        model.PiggyBankState = &state;
+        upgrades.UnloadModel();
+        upgrades.LoadModel(model);
+        Gui().Open<game::UpgradesWindow>(upgrades);
+        app.StepFrames(2);
+        return &upgrades.FindUpgradeControl(piggy.Id())->GetNode();
+    };
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {{"20m", "1h 30m"}, {"1h 30m", "15m"}, {"15m", "2h"}};
+    for (const Case& c : cases) {
+        state.IncrementUpgradeLevel();
+        engine::Node* row = open();
+        EXPECT_EQ(Label(*row, "Texts/Values/Bought/From"), c.from);
+        EXPECT_EQ(Label(*row, "Texts/Values/Bought/To"), c.to);
+        upgrades.Close();
+        app.StepFrames(2);
+    }
 }
 
 TEST_F(PlanetWindowsTest, AnUpgradeBoughtToItsLastLevelStopsThere) {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InfiniteScrollList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -27,10 +29,12 @@
 #include "game/ads/RewardWindows.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/BoosterPossibleReward.h"
+#include "game/data/CreaturePossibleReward.h"
 #include "game/data/CurrencyPossibleReward.h"
 #include "game/data/Database.h"
 #include "game/data/MissingKeyError.h"
 #include "game/data/RandomCreaturePossibleReward.h"
+#include "game/data/UnitData.h"
 #include "game/data/UnitsData.h"
 #include "game/economy/CurrencyController.h"
 #include "game/foundation/BoolNotifyProperty.h"
@@ -113,6 +117,9 @@ PossibleRewardChance Booster(game::BoosterTypes type, int minutes, float chance 
 PossibleRewardChance RandomCreature(float chance = 1) {
     return {chance, std::make_shared<game::RandomCreaturePossibleReward>(-3, -1)};
 }
+PossibleRewardChance Creature(int offset, float chance = 1) {
+    return {chance, std::make_shared<game::CreaturePossibleReward>(offset)};
+}
 
 // The reward windows in the booted game, opened as the world and the interstitials open them,
 // on a recording advertisement gate.
@@ -190,9 +197,11 @@ std::vector<PossibleRewardChance> ShippedLikeChest() {
             CurrencyEntry("Hard", 2),
             CurrencyEntry("Hard", 6),
             RandomCreature(),
+            Creature(3),
             Booster(game::BoosterTypes::IncreaseSoftCurrencyIncome_x2, 10),
             Booster(game::BoosterTypes::BirthrateBoost_x2, 5),
-            Booster(game::BoosterTypes::BirthrateBoost_x2, 10)};
+            Booster(game::BoosterTypes::BirthrateBoost_x2, 10),
+            Creature(3)};
 }
 
 TEST_F(RewardWindowsTest, ThePreviewSumsTheChestUpThreeOnTopAndTheRestBelow) {
@@ -201,8 +210,14 @@ TEST_F(RewardWindowsTest, ThePreviewSumsTheChestUpThreeOnTopAndTheRestBelow) {
     EXPECT_TRUE(Main().GetGuiController()->HasDialogWindows());
     EXPECT_EQ(Texts(preview->TopRow()),
               (std::vector<std::string>{"2-6", "1.5K-250K", "Random creature"}));
-    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10m", "5m–10m"}))
-        << "boosters in type order: x2 income, then birth rate";
+    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"Creature", "10m", "5m–10m"}))
+        << "the creature prize once, then boosters in type order: x2 income, then birth rate";
+    // The creature prize shows the planet's creature the strip would award.
+    const int prize = std::max(0, Planet().MaxOpenedUnitIndex().Value() + 3);
+    EXPECT_EQ(
+        preview->BottomRow()[0]->GetNode().Find("Icon")->GetComponent<engine::Image>()->GetSprite(),
+        &app.GetResources().GetSprite(
+            Main().GetDatabase()->UnitsData().GetUnitData(*Planet().GetUnitId(prize)).Sprite()));
     Shoot("ChestPreviewWindow.png");
     // A range is never cut across lines inside a number ("1.5K-250" / "K"); a name wraps.
     const auto shownLines = [](const game::PossibleRewardControl* control) {
@@ -215,12 +230,13 @@ TEST_F(RewardWindowsTest, ThePreviewSumsTheChestUpThreeOnTopAndTheRestBelow) {
     UseLanguage("de");
     EXPECT_EQ(Texts(preview->TopRow()),
               (std::vector<std::string>{"2-6", "1.5K-250K", "Zufällige Kreatur"}));
-    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10m", "5m–10m"}));
+    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"Kreatur", "10m", "5m–10m"}));
     Shoot("ChestPreviewWindow_de.png");
     EXPECT_EQ(shownLines(preview->TopRow()[2]), (std::vector<std::string>{"Zufällige", "Kreatur"}));
     UseLanguage("ja");
     EXPECT_EQ(preview->TopRow()[2]->Text(), "ランダムな生き物");
-    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10分", "5分–10分"}));
+    EXPECT_EQ(Texts(preview->BottomRow()),
+              (std::vector<std::string>{"生き物", "10分", "5分–10分"}));
     Shoot("ChestPreviewWindow_ja.png");
 }
 
@@ -267,8 +283,8 @@ TEST_F(RewardWindowsTest, TouchingTheFlyingChestOnTheFieldPreviewsTheShippedChes
     ASSERT_EQ(preview->TopRow().size(), 3u);
     EXPECT_EQ(preview->TopRow()[0]->Text(), "2-6") << "the shipped chest's crystals";
     EXPECT_EQ(preview->TopRow()[2]->Text(), "Random creature");
-    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10m", "10m"}))
-        << "x2 income and birth rate, ten minutes each";
+    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"Creature", "10m", "10m"}))
+        << "the creature prize, then x2 income and birth rate, ten minutes each";
 }
 
 TEST_F(RewardWindowsTest, EqualAmountsShowPlainDigitsAndASmallChestKeepsOneRow) {

@@ -17,9 +17,12 @@
 #include "game/roulette/RouletteSlotColumnControl.h"
 #include "game/roulette/RouletteSlotControl.h"
 #include "game/roulette/RouletteSlotsControl.h"
+#include "game/roulette/RouletteVfxController.h"
 #include "game/roulette/RouletteWindow.h"
 #include "game/roulette/RouletteWindowController.h"
 #include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
+#include "game/states/SettingsStates.h"
 #include "game/store/NotEnoughHardCurrencyWindow.h"
 #include "game/store/NotEnoughHardCurrencyWindowController.h"
 #include "game/store/StoreWindows.h"
@@ -243,6 +246,69 @@ TEST_F(RouletteWindowTest, HeldItSpinsAgainAfterEachPause) {
     app.GetInput().InjectPointerUp(at);
     app.StepFrames(1);
     EXPECT_GE(starts, 2) << "it spins again while held, after each pause";
+}
+
+// Held through a win, the button waits: the win's pop-up is shown to its end, then the pause,
+// then the next spin; nothing covers the pop-up meanwhile.
+TEST_F(RouletteWindowTest, HeldThroughAWinTheNextSpinWaitsForThePopUpAndThenThePause) {
+    EarnIncome();
+    SetBalance("Spin", 30);
+    SetBalance("Hard", 0);
+    game::RouletteWindowController& controller = Open();
+    game::RouletteVfxController& vfx = Window()->Vfx();
+    const engine::Vector2 at = SpinButtonPixels();
+    app.GetInput().InjectPointerDown(at);
+    ASSERT_GT(StepUntil(
+                  [&] {
+                      return !controller.IsSpinning() && vfx.PlayingVfx() &&
+                             controller.LastOutcome()->Kind !=
+                                 RouletteSpinOutcome::RewardKind::None;
+                  },
+                  60 * 120),
+              0)
+        << "held, it spins until it wins";
+    const BigInteger spins = Balance("Spin");
+    int effectFrames = 0;
+    while (vfx.PlayingVfx() && effectFrames < 60 * 10) {
+        app.StepFrames(1);
+        ++effectFrames;
+        ASSERT_FALSE(controller.IsSpinning()) << "a spin covers the pop-up after " << effectFrames;
+        // The win's pop-up, for people to look at, in three of the languages.
+        const char* languages[] = {"de", "ja", "en"};
+        if (effectFrames >= 20 && effectFrames < 23) {
+            const char* language = languages[effectFrames - 20];
+            Main().SettingsStatesProvider()->States().SetSelectedLanguage(language);
+            Shoot((std::string("RouletteWindow_won_") + language + ".png").c_str());
+        }
+    }
+    ASSERT_FALSE(vfx.PlayingVfx());
+    EXPECT_GT(effectFrames, 10) << "the pop-up is shown for a while";
+    const int pauseFrames = static_cast<int>(game::RouletteWindowController::PauseAfterSpin * 60);
+    app.StepFrames(pauseFrames - 6);
+    EXPECT_FALSE(controller.IsSpinning()) << "the pause runs from the pop-up's end";
+    EXPECT_EQ(Balance("Spin"), spins);
+    EXPECT_GT(StepUntil([&] { return controller.IsSpinning(); }, 30), 0)
+        << "then the held button spins again";
+    app.GetInput().InjectPointerUp(at);
+    app.StepFrames(1);
+}
+
+// A press and release within one frame is a tap, as everywhere: it spins once.
+TEST_F(RouletteWindowTest, AQuickTapSpinsOnce) {
+    SetBalance("Spin", 3);
+    SetBalance("Hard", 0);
+    game::RouletteWindowController& controller = Open();
+    QuickTap(PixelsOf(*Window()->GetNode().Find("Machine/Spin")));
+    EXPECT_TRUE(controller.IsSpinning()) << "the quick tap spins";
+    EXPECT_EQ(Balance("Spin"), BigInteger(2)) << "one spin paid";
+    int starts = 1;
+    bool wasSpinning = true;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        app.StepFrames(1);
+        starts += controller.IsSpinning() && !wasSpinning;
+        wasSpinning = controller.IsSpinning();
+    }
+    EXPECT_EQ(starts, 1) << "and only once";
 }
 
 TEST_F(RouletteWindowTest, AWindowGoneMidSpinKeepsTheRewardOnceAndGrantsNothingMore) {

@@ -9,10 +9,16 @@
 #include "engine/ui/Text.h"
 #include "game/app/MainController.h"
 #include "game/app/StartUpContext.h"
+#include "game/data/Database.h"
 #include "game/data/EraData.h"
+#include "game/data/MarketData.h"
 #include "game/data/PlanetData.h"
 #include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/screens/EraPanelView.h"
+#include "game/screens/NotificationButton.h"
+#include "game/screens/TopPanelView.h"
 #include "game/states/GameStates.h"
 #include "game/states/PlanetState.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -34,15 +40,19 @@
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
+#include "support/TutorialAtBoot.h"
 
 namespace {
 
 // The store's windows in the booted game, on a desktop store that asks on its sheet.
 class StoreWindowsTest : public testing_support::BootedGameTest {
 protected:
-    StoreWindowsTest()
-        // No video is ever ready here, so the windows show only what money and crystals buy.
-        : BootedGameTest({.storeOutcome = platform::DesktopStoreOutcome::Ask,
+    // No video is ever ready here, so the windows show only what money and crystals buy.
+    explicit StoreWindowsTest(
+        platform::DesktopStoreOutcome outcome = platform::DesktopStoreOutcome::Ask,
+        testing_support::TutorialAtBoot tutorial = {})
+        : BootedGameTest({.tutorial = std::move(tutorial),
+                          .storeOutcome = outcome,
                           .adsOutcome = platform::DesktopAdsOutcome::NoFill}) {
         WaitForStartUp();
     }
@@ -63,6 +73,85 @@ protected:
 };
 
 constexpr const char* Packs = "Panel/Scroll/Viewport/Content/Hard/List";
+constexpr const char* Boosters = "Panel/Scroll/Viewport/Content/Boosters/List";
+std::string TextOf(const engine::Node& node) {
+    return node.GetComponent<engine::Text>()->GetText();
+}
+
+// A player whose store cannot be reached (no network, no billing): what money buys says it
+// cannot be bought and why, and what cannot be used is not shown.
+class StoreAwayTest : public StoreWindowsTest {
+protected:
+    StoreAwayTest()
+        : StoreWindowsTest(platform::DesktopStoreOutcome::Unavailable,
+                           testing_support::TutorialAtBoot::Done()) {}
+};
+
+TEST_F(StoreAwayTest, ThePacksSayTheyCannotBeBoughtAndWhyAndTheVipButtonsAreNotShown) {
+    ASSERT_FALSE(Purchases().IsInitialized());
+    game::EraPanelView* eraPanel = OpenView<game::EraPanelView>();
+    ASSERT_NE(eraPanel, nullptr);
+    EXPECT_FALSE(eraPanel->VipButton().IsVisible()) << "VIP cannot be bought";
+    Touch(OpenView<game::TopPanelView>()->GetNode(), "Safe/Bar/Hard");
+    app.StepFrames(2);
+    engine::Node* market = Window<game::MarketWindow>();
+    ASSERT_NE(market, nullptr) << "the crystals counter opens the market";
+    EXPECT_FALSE(market->Find("Panel/Scroll/Viewport/Content/Vip")->ActiveSelf());
+    EXPECT_FALSE(market->Find("Panel/Scroll/Viewport/Content/Hard/NoAds")->ActiveSelf())
+        << "no-ads cannot be bought either";
+    engine::Node* note = market->Find("Panel/Scroll/Viewport/Content/Hard/StoreAway");
+    EXPECT_TRUE(note->ActiveInHierarchy());
+    EXPECT_EQ(TextOf(*note), "The store can't be reached right now.");
+    engine::Node* packs = market->Find(Packs);
+    ASSERT_GT(packs->ChildCount(), 0u);
+    for (std::size_t i = 0; i < packs->ChildCount(); ++i) {
+        engine::Node& card = packs->Child(i);
+        EXPECT_EQ(Label(&card, "Buy/Label"), "Unavailable") << "pack " << i;
+        EXPECT_FALSE(card.Find("Buy")->GetComponent<engine::Button>()->Interactable());
+    }
+    const std::string hard = Hard();
+    Touch(packs->Child(0), "Buy");
+    app.StepFrames(2);
+    EXPECT_EQ(Window<game::PurchaseConfirmationWindow>(), nullptr) << "nothing to confirm";
+    EXPECT_EQ(Hard(), hard);
+    Screenshots("MarketWindowStoreAway", {"de", "ja", "en"});
+    EXPECT_EQ(TextOf(*note), "The store can't be reached right now.")
+        << "the reason follows the language";
+
+    // The crystals shortfall: its cash pack says the same.
+    PressBack();
+    Main().GetGuiController()->ShowNotEnoughHardCurrencyWindow();
+    app.StepFrames(2);
+    engine::Node* shortfall = Window<game::NotEnoughHardCurrencyWindow>();
+    ASSERT_NE(shortfall, nullptr);
+    EXPECT_FALSE(ButtonAt(shortfall, "Panel/Cash/Buy").Interactable());
+    EXPECT_EQ(Label(shortfall, "Panel/Cash/Buy/Label"), "Unavailable");
+}
+
+// Each booster card says what the booster does, in the player's language.
+TEST_F(StoreWindowsTest, TheBoosterCardsSayWhatEachBoosterDoes) {
+    const auto& entries = Main().GetDatabase()->MarketData().BoosterMarketEntryDatas();
+    for (const char* language : {"de", "ja", "en"}) {
+        UseLanguage(language);
+        Main().GetGuiController()->ShowMarket(game::MarketWindowSection::BOOSTERS);
+        app.StepFrames(2);
+        engine::Node* market = Window<game::MarketWindow>();
+        ASSERT_NE(market, nullptr);
+        engine::Node* cards = market->Find(Boosters);
+        ASSERT_EQ(cards->ChildCount(), entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            engine::Node* description = cards->Child(i).Find("Texts/Description");
+            EXPECT_TRUE(description->ActiveInHierarchy()) << language << " card " << i;
+            EXPECT_EQ(
+                TextOf(*description),
+                Main().Context()->localizationManager->Localizator().Text(entries[i].Description()))
+                << language << " card " << i;
+            EXPECT_FALSE(TextOf(*description).empty());
+        }
+        Screenshot(std::string("MarketWindowBoosters_") + language);
+        PressBack();
+    }
+}
 
 TEST_F(StoreWindowsTest,
        TheMarketSellsAPackThroughTheSheetAndTheBalanceAndOwnershipSurviveARestart) {

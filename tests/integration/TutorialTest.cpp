@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
 #include "game/app/MainController.h"
 #include "game/data/Database.h"
@@ -22,6 +23,7 @@
 #include "game/missions/SelectMissionControl.h"
 #include "game/screens/CreatureControl.h"
 #include "game/screens/CreaturesWindowView.h"
+#include "game/screens/EggTimerControl.h"
 #include "game/screens/EraPanelView.h"
 #include "game/screens/NotificationButton.h"
 #include "game/screens/PlanetControl.h"
@@ -162,6 +164,10 @@ TEST_F(TutorialTest, ANewPlayerHatchesTwoEggsAndMergesThemAsShownAndIsNotTaughtA
     Screenshot("TutorialEggStep", 1);
     EXPECT_TRUE(main.Universe()->CurrentPlanet().EggTimerView().Value()->IsFull())
         << "no egg comes on its own while the first ones are taught";
+    EXPECT_EQ(
+        EraPanel().TimerControl().GetNode().Find("Time")->GetComponent<engine::Text>()->GetText(),
+        "")
+        << "the egg button shows the egg alone: the empty field is not full";
 
     // Everything but the pointed egg is out of reach while the step waits.
     Tap(CatalogButtonPixels());
@@ -363,10 +369,12 @@ TEST_F(TutorialTest, TheFirstPlanetIsBoughtWhereTheMapPointsAndIsNotTaughtAgain)
     ASSERT_GT(StepUntil([&] { return HoleHolds(mapButton); }, 60), 0) << "the map is pointed at";
     Screenshots("TutorialMapStep", {"ja", "en"}, 0);
 
+    game::TutorialPanel& hand = Panel();
     Tap(mapButton);
     app.StepFrames(20);
     ASSERT_NE(Map(), nullptr) << "the map opened";
-    EXPECT_FALSE(Panel().IsShown()) << "the hand over the map button steps aside for the map";
+    EXPECT_FALSE(hand.GetNode().ActiveInHierarchy() && hand.IsShown())
+        << "the hand over the map button steps aside for the map";
     // The hand is on one planet: the first in the map's order the player does not own.
     const game::PlanetData* firstUnowned = nullptr;
     for (const game::PlanetData& data : main.GetDatabase()->PlanetsData().PlanetDatas())
@@ -398,6 +406,48 @@ TEST_F(TutorialTest, TheFirstPlanetIsBoughtWhereTheMapPointsAndIsNotTaughtAgain)
     EXPECT_FALSE(Panel().IsPointing()) << "not taught again";
 }
 
+// The common way there: the map button comes at level 12, the player looks at the map and
+// comes back, and level 13 starts the mission lesson. Under the map the era panel is hidden;
+// back from it, the lesson's hand is on the map button all the same.
+TEST_F(TutorialTest, TheMissionLessonsHandShowsAfterTheMapHasBeenOpenedAndLeft) {
+    namespace ids = game::Constants::Tutorial;
+    SaveFinished({ids::MergeTutorialId, ids::BuyUnitTutorialId, ids::RouletteTutorialId,
+                  ids::BuyPlanetTutorialId});
+    game::MainController& main = Main();
+    ASSERT_GT(StepUntil([&] { return main.Loader() == nullptr; }), 0);
+    ReachLevel(Planet().Data().MapButtonUnitLevelRequired());
+    game::EraPanelView& eraPanel = EraPanel();
+    const engine::Node& mapButton = eraPanel.MapButton().GetNode();
+    ASSERT_TRUE(mapButton.ActiveInHierarchy());
+
+    Tap(mapButton);
+    app.StepFrames(20);
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_FALSE(eraPanel.GetNode().ActiveInHierarchy()) << "the era panel is not under the map";
+    Tap(*Map()->GetNode().Find("Safe/Header/Close"));
+    app.StepFrames(20);
+    ASSERT_EQ(Map(), nullptr) << "the map is left";
+    EXPECT_TRUE(eraPanel.GetNode().ActiveInHierarchy()) << "the era panel is back";
+
+    ReachLevel(main.GetDatabase()->MissionsData().OpenedCreatureLevelRequired());
+    ASSERT_EQ(SavedBranch(ids::StartMissionTutorialId)->status,
+              game::TutorialBranchStatus::Started);
+    EXPECT_GT(StepUntil([&] { return HoleHolds(mapButton); }, 60), 0)
+        << "the hand points at the map button";
+    Screenshot("TutorialMissionStepAfterTheMap");
+
+    // A look at the map without touching the missions: back on the panel, the hand is again
+    // where the lesson waits.
+    Tap(mapButton);
+    app.StepFrames(20);
+    ASSERT_NE(Map(), nullptr);
+    Tap(*Map()->GetNode().Find("Safe/Header/Close"));
+    app.StepFrames(20);
+    ASSERT_EQ(Map(), nullptr);
+    EXPECT_GT(StepUntil([&] { return HoleHolds(mapButton); }, 60), 0)
+        << "the hand is back on the map button";
+}
+
 TEST_F(TutorialTest, TheFirstMissionIsTheTutorialOneChosenFromTheMapAndIsNotTaughtAgain) {
     namespace ids = game::Constants::Tutorial;
     SaveFinished({ids::MergeTutorialId, ids::BuyUnitTutorialId, ids::RouletteTutorialId,
@@ -417,7 +467,7 @@ TEST_F(TutorialTest, TheFirstMissionIsTheTutorialOneChosenFromTheMapAndIsNotTaug
     Tap(mapButton);
     app.StepFrames(20);
     ASSERT_NE(Map(), nullptr);
-    engine::Node& missions = *Map()->GetNode().Find("Safe/Header/Missions");
+    engine::Node& missions = *Map()->GetNode().Find("Safe/Header/MissionGroup/Missions");
     ASSERT_TRUE(missions.Find("StartMissionTutorial")->ActiveInHierarchy());
     Screenshots("TutorialMissionsButtonStep", {"ja", "en"}, 0);
 

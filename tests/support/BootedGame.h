@@ -177,6 +177,12 @@ public:
         app.GetInput().InjectPointerUp(pixels);
         app.StepFrames(1);
     }
+    // A press and release that both land within one frame: a quick tap.
+    void QuickTap(engine::Vector2 pixels) {
+        app.GetInput().InjectPointerDown(pixels);
+        app.GetInput().InjectPointerUp(pixels);
+        app.StepFrames(1);
+    }
     // A tap on the middle of the control at `path` below `root`, where it is drawn: whatever
     // covers it takes the touch, as it would from a finger.
     void Touch(const engine::Node& root, std::string_view path) {

@@ -7,6 +7,7 @@
 #include "game/data/BoosterPossibleReward.h"
 #include "game/data/BoosterTypes.h"
 #include "game/data/BoostersData.h"
+#include "game/data/CreaturePossibleReward.h"
 #include "game/data/CurrencyData.h"
 #include "game/data/CurrencyPossibleReward.h"
 #include "game/data/ICurrencyDatasReadOnly.h"
@@ -58,17 +59,28 @@ RewardLook CurrencyRange(const std::vector<PossibleRewardChance>& possibleReward
 std::vector<RewardLook> ChestPreviewContent::Build(
     const std::vector<PossibleRewardChance>& possibleRewards,
     const ICurrencyDatasReadOnly& currencyDatas, const BoostersData& boostersData,
+    const PossibleRewardLooks& looks, const IPlanetUnitsReadOnly& planet,
     const ILocalizator& localizator, ICurrencyFormater& formater) {
-    std::vector<RewardLook> looks;
-    looks.push_back(CurrencyRange(possibleRewards, CurrencyKeys::Hard, currencyDatas, formater));
-    looks.push_back(CurrencyRange(possibleRewards, CurrencyKeys::Soft, currencyDatas, formater));
+    std::vector<RewardLook> shown;
+    shown.push_back(CurrencyRange(possibleRewards, CurrencyKeys::Hard, currencyDatas, formater));
+    shown.push_back(CurrencyRange(possibleRewards, CurrencyKeys::Soft, currencyDatas, formater));
     const bool hasRandomCreature =
         std::any_of(possibleRewards.begin(), possibleRewards.end(), [](const auto& entry) {
             return dynamic_cast<const RandomCreaturePossibleReward*>(entry.Reward.get()) != nullptr;
         });
     if (hasRandomCreature)
-        looks.push_back(
+        shown.push_back(
             {PossibleRewardLooks::RandomCreatureSprite, localizator.Text(RandomCreaturesKey)});
+    std::vector<RewardLook> creatures;
+    for (const PossibleRewardChance& entry : possibleRewards) {
+        if (dynamic_cast<const CreaturePossibleReward*>(entry.Reward.get()) == nullptr) continue;
+        RewardLook creature = looks.Look(*entry.Reward, planet, localizator, formater);
+        const bool listed =
+            std::any_of(creatures.begin(), creatures.end(),
+                        [&](const RewardLook& look) { return look.sprite == creature.sprite; });
+        if (!listed) creatures.push_back(std::move(creature));
+    }
+    shown.insert(shown.end(), creatures.begin(), creatures.end());
     for (BoosterTypes type : AllBoosterTypes) {
         std::optional<Range<TimeSpan>> lengths;
         for (const PossibleRewardChance& entry : possibleRewards) {
@@ -80,10 +92,10 @@ std::vector<RewardLook> ChestPreviewContent::Build(
                 lengths = Range<TimeSpan>{booster->Duration(), booster->Duration()};
         }
         if (!lengths) continue;
-        looks.push_back({boostersData.GetBoosterData(type).Icon(),
+        shown.push_back({boostersData.GetBoosterData(type).Icon(),
                          TimeSpanTexts::Range(lengths->min, lengths->max, &localizator)});
     }
-    return looks;
+    return shown;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/ads/IAdsController.h"
 #include "game/ads/PossibleRewardControl.h"
 #include "game/gui/IGuiController.h"
+#include "game/world/PlanetController.h"
 
 namespace game {
 
@@ -29,8 +30,8 @@ void ChestPreviewWindowController::InternalDisconnectView(ChestPreviewWindow& vi
 std::vector<RewardLook> ChestPreviewWindowController::Looks(const ChestPreviewWindow& view) const {
     const WindowServices& shared = view.Services();
     return ChestPreviewContent::Build(Model().PossibleRewards, services.currencyDatas,
-                                      services.boostersData, *shared.localizator,
-                                      *shared.currencyFormater);
+                                      services.boostersData, services.looks, *Model().Planet,
+                                      *shared.localizator, *shared.currencyFormater);
 }
 
 void ChestPreviewWindowController::ShowTexts(ChestPreviewWindow& view) const {

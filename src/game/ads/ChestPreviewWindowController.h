@@ -10,6 +10,7 @@
 namespace game {
 
 class BoostersData;
+class PossibleRewardLooks;
 class CallbackStack;
 class IAdsController;
 class ICurrencyDatasReadOnly;
@@ -26,6 +27,7 @@ public:
         IGuiController& guiController;
         const ICurrencyDatasReadOnly& currencyDatas;
         const BoostersData& boostersData;
+        const PossibleRewardLooks& looks;  // how a creature prize looks on the planet
     };
 
     explicit ChestPreviewWindowController(Services services);

@@ -27,7 +27,7 @@ class PossibleRewardControl;
 class InterstitionRewardWindow final : public DialogWindowBase {
 public:
     static constexpr WindowKind Kind{
-        .resourceName = "InterstitionRewardWindow", .onTop = true, .dialog = true};
+        .resourceName = "InterstitionRewardWindow", .onTop = true, .dialog = false};
 
     engine::Event<> ClaimButtonClicked;
     engine::Event<> SpinningAnimationEnded;

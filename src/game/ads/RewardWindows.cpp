@@ -27,6 +27,7 @@ RewardWindows::RewardWindows(Services services)
               .guiController = services.guiController,
               .currencyDatas = services.currencyDatas,
               .boostersData = services.boostersData,
+              .looks = *looks,
           })),
       bonusEvolution(std::make_unique<BonusEvolutionWindowController>(services.cancelStack,
                                                                       services.guiController)) {}

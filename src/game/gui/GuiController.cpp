@@ -138,6 +138,13 @@ void GuiController::ShowNotEnoughCurrencyWindow(const CurrencyValue& price) {
         ShowMarket(MarketWindowSection::SOFT_CURRENCY);
 }
 
+void GuiController::ShowMarketFor(const CurrencyValue& price) {
+    if (price.Currency == CurrencyKeys::Hard)
+        ShowMarket(MarketWindowSection::HARD_CURRENCY);
+    else if (price.Currency == CurrencyKeys::Soft)
+        ShowMarket(MarketWindowSection::SOFT_CURRENCY);
+}
+
 void GuiController::SetRouletteWindowController(RouletteWindowController* controller) {
     rouletteWindowController = controller;
 }

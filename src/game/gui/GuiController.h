@@ -99,6 +99,7 @@ public:
     void ShowUniverseMap() override;
     void ShowUpgrades() override;
     void ShowNotEnoughCurrencyWindow(const CurrencyValue& price) override;
+    void ShowMarketFor(const CurrencyValue& price) override;
     void ShowEraFullPanel(EraFullPanelController& controller) override;
     void ShowMissions() override;
     MissionInfoWindowController& ShowMissionInfoWindow(IMission* mission) override;

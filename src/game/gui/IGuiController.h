@@ -68,6 +68,9 @@ public:
     // The player tried to pay `price` with too little of its currency: the hard-currency
     // shortfall window or the market's soft-currency section, once the store has them.
     virtual void ShowNotEnoughCurrencyWindow(const CurrencyValue& price) = 0;
+    // The player is short of `price`: the market at the section of its currency (crystals or
+    // coins), over the window the player tried to buy in.
+    virtual void ShowMarketFor(const CurrencyValue& price) = 0;
     // The slot machine for the selected planet; the era panel's roulette button opens it. An
     // open one is kept as it is. None when the roulette is not part of the game yet.
     virtual RouletteWindowController* ShowRoulette() = 0;

@@ -18,7 +18,7 @@ class MissionControl;
 class MissionInfoWindow final : public DialogWindowBase {
 public:
     static constexpr WindowKind Kind{
-        .resourceName = "MissionInfoWindow", .onTop = true, .dialog = true};
+        .resourceName = "MissionInfoWindow", .onTop = true, .dialog = false};
 
     engine::Event<> SelectMissionButtonClicked;
 

@@ -16,7 +16,7 @@ class SelectMissionControl;
 class SelectMissionWindow final : public DialogWindowBase {
 public:
     static constexpr WindowKind Kind{
-        .resourceName = "MissionSelectWindow", .onTop = true, .dialog = true};
+        .resourceName = "SelectMissionWindow", .onTop = true, .dialog = false};
 
     // A new card at the end of the list, made through the window so it gets its services.
     SelectMissionControl& CreateMissionControl();

@@ -102,7 +102,8 @@ void RouletteWindowController::InternalConnectView(RouletteWindow& view) {
             recoverRefreshLeft = RecoverRefreshSeconds;
             UpdateRecoverTimeLeft(view);
         }
-        if (spinning || canStartSpinning) return;
+        // The pause after a win runs from the end of its effect: the pop-up is read first.
+        if (spinning || canStartSpinning || view.Vfx().PlayingVfx()) return;
         pauseLeft -= deltaTime;
         if (pauseLeft > 0) return;
         canStartSpinning = true;
@@ -216,6 +217,7 @@ void RouletteWindowController::SpinningEnded() {
             services.currencyController.GetCurrencyData(outcome.Amount.Currency).Icon());
     }
     const bool big = outcome.BigMoney || outcome.Kind == RouletteSpinOutcome::RewardKind::Creature;
+    pauseLeft = PauseAfterSpin;
     view->Lights().SetMode(RouletteLights::Mode::Win);
     if (services.sounds != nullptr) {
         services.sounds->PlayWin(big);

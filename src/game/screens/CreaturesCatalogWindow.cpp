@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
@@ -20,15 +21,31 @@ namespace game {
 
 namespace {
 
+// How many eras can be reached from the root.
+std::size_t ReachableCount(const EraNode& root) {
+    std::set<const EraNode*> seen{&root};
+    std::vector<const EraNode*> stack{&root};
+    while (!stack.empty()) {
+        const EraNode* node = stack.back();
+        stack.pop_back();
+        for (const EraNode* next : node->NextNodes)
+            if (seen.insert(next).second) stack.push_back(next);
+    }
+    return seen.size();
+}
+
 // Each era's layer is the longest way to it from the root, so an era two branches lead into
-// comes below both of them, once.
+// comes below both of them, once. No way without a loop is longer than the number of eras, so
+// next eras that lead back to an earlier one cannot deepen the layers without end.
 std::vector<std::vector<const EraNode*>> Layers(const EraNode& root) {
+    const std::size_t eraCount = ReachableCount(root);
     std::map<const EraNode*, std::size_t> depth;
     std::vector<const EraNode*> order;
     std::vector<std::pair<const EraNode*, std::size_t>> stack{{&root, 0}};
     while (!stack.empty()) {
         auto [node, d] = stack.back();
         stack.pop_back();
+        if (d >= eraCount) continue;
         auto [it, inserted] = depth.try_emplace(node, d);
         if (!inserted) {
             if (it->second >= d) continue;

@@ -12,6 +12,7 @@
 #include "game/gui/IGuiController.h"
 #include "game/screens/CreatureControl.h"
 #include "game/screens/IScreensTutorial.h"
+#include "game/services/IAudioManager.h"
 #include "game/states/IGameStatesSaver.h"
 #include "game/states/PlanetState.h"
 #include "game/world/EraController.h"
@@ -158,7 +159,10 @@ void CreaturesWindowController::TryBuyUnit(std::size_t row, bool hardCurrency) {
     else
         planet.State().IncrementHardCurrencyUnitBuyedCount(id);
     gameStatesSaver.Save();
-    if (CreaturesWindowView* view = View()) view->RefreshCreatures();
+    if (CreaturesWindowView* view = View()) {
+        view->RefreshCreatures();
+        if (IAudioManager* audio = view->Services().audioManager) audio->PlayBuying();
+    }
 }
 
 }  // namespace game

@@ -35,6 +35,15 @@ void EggTimerControl::Update() { Refresh(); }
 
 void EggTimerControl::Refresh() {
     if (eggTimer == nullptr) return;
+    if (eggTimer->WaitsForPlayer()) {
+        if (showingFull || shownNumber != WaitingNumber) {
+            showingFull = false;
+            shownNumber = WaitingNumber;
+            text->SetText({});
+        }
+        progress->SetValue(1.0f);
+        return;
+    }
     if (eggTimer->IsFull()) {
         if (!showingFull) {
             showingFull = true;

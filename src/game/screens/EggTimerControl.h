@@ -17,8 +17,9 @@ class BoosterTimerControl;
 class IEggTimerView;
 
 // The era panel's countdown to the next egg: whole seconds left and a bar that fills towards
-// the egg, or the localized "full" text and a full bar while the first era has no room. It
-// reads the planet's egg timer every frame; number texts are made once per value.
+// the egg, or the localized "full" text and a full bar while the first era has no room, or
+// the egg alone with a full bar while the merge lesson waits for the player. It reads the
+// planet's egg timer every frame; number texts are made once per value.
 class EggTimerControl final : public LocalizationControlBase {
 public:
     void SetEggTimer(const IEggTimerView* timer);
@@ -42,6 +43,8 @@ private:
     const IEggTimerView* eggTimer = nullptr;
     engine::Subscription languageChanged;
     bool showingFull = false;
+    // The whole seconds shown; -1 before anything, WaitingNumber for the empty label.
+    static constexpr int WaitingNumber = -2;
     int shownNumber = -1;
     std::unordered_map<int, std::string> timerValueDictionary;
 };

@@ -18,7 +18,7 @@
 #include "game/screens/NotificationButton.h"
 #include "game/screens/ScreenWindowSlots.h"
 #include "game/states/PlanetState.h"
-#include "game/store/IVipStateReadOnly.h"
+#include "game/store/IVipController.h"
 #include "game/tutorial/RouletteTutorial.h"
 #include "game/tutorial/TutorialPanel.h"
 #include "game/world/BoosterController.h"
@@ -42,11 +42,11 @@ void EraPanelController::AttachOfferIcons(IEraPanelOfferIcons& icons) {
     multiplyIconsChanged = icons.MultiplyIconsChanged.Subscribe([this] { RefreshVipButton(); });
 }
 
-void EraPanelController::AttachUniverse(UniverseController& universe, const IVipStateReadOnly& vip,
+void EraPanelController::AttachUniverse(UniverseController& universe, const IVipController& vip,
                                         IInterstitionOffer* interstitions) {
     universeController = &universe;
     interstitionOffer = interstitions;
-    vipState = &vip;
+    vipController = &vip;
     moneyIncomeX2Booster =
         &universe.GetBoosterController(BoosterTypes::IncreaseSoftCurrencyIncome_x2);
     moneyIncomeX4Booster =
@@ -61,7 +61,7 @@ const engine::RectTransform* EraPanelController::ConstraintAreaRect() const {
 
 void EraPanelController::ShowPlanet(PlanetController& planet) {
     UnloadModel();
-    LoadModel(EraPanelModel{&planet});
+    LoadModel(EraPanelModel{&planet, missionEnded});
 }
 
 // The view
@@ -109,7 +109,7 @@ void EraPanelController::InternalConnectView(EraPanelView& view) {
         viewSubscriptions.push_back(booster->TimeLeft().SubscribeOnValueChanged(
             [this](const TimeSpan&) { RefreshMoreGoldButton(); }));
     }
-    viewSubscriptions.push_back(vipState->IsSubscribed().SubscribeOnValueChanged(
+    viewSubscriptions.push_back(vipController->CanBuyVip().SubscribeOnValueChanged(
         [this](const bool&) { RefreshVipButton(); }));
     viewSubscriptions.push_back(
         currencyController.SpinCurrency().SubscribeOnValueChanged([this](const BigInteger& spins) {
@@ -123,8 +123,8 @@ void EraPanelController::InternalConnectView(EraPanelView& view) {
         viewSubscriptions.push_back(first->MaxOpenedUnitIndex().SubscribeOnValueChanged(
             [this](const int&) { RefreshRouletteButton(); }));
     }
-    // No mission has ended while missions are not part of the game.
-    view.MapButton().SetActiveNotification(false);
+    view.MapButton().SetActiveNotification(Model().MissionEnded != nullptr &&
+                                           Model().MissionEnded->Value());
     view.GetTutorialPanel().SetScreenBusy(screenBusy);
     if (tutorial != nullptr) {
         viewSubscriptions.push_back(tutorial->Changed.Subscribe([this] { RefreshButtonHint(); }));
@@ -146,9 +146,18 @@ void EraPanelController::InternalDisconnectView(EraPanelView& view) {
 
 void EraPanelController::InternalLoadModel(const EraPanelModel& model) {
     WindowControllerValueBase::InternalLoadModel(model);
+    planetController = model.PlanetController;
     EraPanelView* view = View();
     PlanetController* planet = model.PlanetController;
     if (view == nullptr || planet == nullptr) return;
+    if (model.MissionEnded != nullptr) {
+        modelSubscriptions.push_back(
+            model.MissionEnded->SubscribeOnValueChanged([this](const bool& ended) {
+                if (EraPanelView* shown = View()) shown->MapButton().SetActiveNotification(ended);
+            }));
+    }
+    view->MapButton().SetActiveNotification(model.MissionEnded != nullptr &&
+                                            model.MissionEnded->Value());
     modelSubscriptions.push_back(planet->CurrentEra().SubscribeOnValueChanged(
         [this](EraController* const& era) { SelectEraButton(era); }));
     modelSubscriptions.push_back(planet->EraControllers().SubscribeItemAdded(
@@ -207,6 +216,7 @@ void EraPanelController::InternalUnloadModel(const EraPanelModel& model) {
         view->SetEraButtonsVisible(false);
         view->TimerControl().SetEggTimer(nullptr);
     }
+    planetController = nullptr;
     WindowControllerValueBase::InternalUnloadModel(model);
 }
 
@@ -318,10 +328,11 @@ void EraPanelController::RefreshRouletteButton() {
 void EraPanelController::RefreshVipButton() {
     EraPanelView* view = View();
     if (view == nullptr) return;
-    // A multiply bonus of the planet on screen takes the VIP button's place.
+    // Only while VIP can be bought (not while it runs, nor while the store is away); a multiply
+    // bonus of the planet on screen takes its place.
     const bool multiplyOffer = offerIcons != nullptr && Planet() != nullptr &&
                                offerIcons->HasMultiplyOffer(Planet()->Data().Id());
-    view->VipButton().SetVisible(!vipState->IsSubscribed().Value() && !multiplyOffer);
+    view->VipButton().SetVisible(vipController->CanBuyVip().Value() && !multiplyOffer);
 }
 
 void EraPanelController::OnMoreGoldClicked() {
@@ -341,14 +352,15 @@ void EraPanelController::OnMoreGoldClicked() {
 
 // The flight of a creature made in another era
 
-void EraPanelController::PlayUnitAnimation(const std::string& unitDataId, int eraIndex) {
+void EraPanelController::PlayUnitAnimation(const std::string& unitDataId,
+                                           std::optional<engine::Vector2> from, int eraIndex) {
     EraPanelView* view = View();
     if (view == nullptr || eraControllerButtonPairs.empty()) return;
     const engine::Sprite* picture = &view->GetApp().GetResources().GetSprite(
         database.UnitsData().GetUnitData(unitDataId).Sprite());
-    // From the middle of the field, where the player's eyes are, to the era's button.
     const engine::Rect area = view->ConstraintAreaRect().WorldRect();
-    const engine::Vector3 start{area.x + area.width * 0.5f, area.y + area.height * 0.5f, 0};
+    const engine::Vector2 origin = from ? *from : area.Center();
+    const engine::Vector3 start{origin.x, origin.y, 0};
     view->PlayUnitAnimation(
         picture, start,
         view->EraButtonPosition(eraIndex, static_cast<int>(eraControllerButtonPairs.size())));

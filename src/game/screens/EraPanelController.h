@@ -27,7 +27,7 @@ class ICurrencyController;
 class IEraPanelOfferIcons;
 class IInterstitionOffer;
 class IScreensTutorial;
-class IVipStateReadOnly;
+class IVipController;
 class UniverseController;
 struct ScreenWindowSlots;
 
@@ -44,20 +44,26 @@ public:
                        ScreenWindowSlots& windowSlots);
     ~EraPanelController() override;
 
-    // The world, its boosters and the VIP state, once made; before the view connects.
+    // The world, its boosters and the VIP subscription, once made; before the view connects.
     // `interstitions` (may be null) may show an advertisement after an era switch.
-    void AttachUniverse(UniverseController& universe, const IVipStateReadOnly& vipState,
+    void AttachUniverse(UniverseController& universe, const IVipController& vipController,
                         IInterstitionOffer* interstitions);
     // The offer icons the panel shows for its planet (none: no icons); before the view connects.
     void AttachOfferIcons(IEraPanelOfferIcons& icons);
+    // The missions manager's flag that the running mission has ended, handed to every model
+    // ShowPlanet loads (none: the map button never carries the badge).
+    void AttachMissionEnded(const INotifyPropertyReadOnly<bool>* missionEnded) {
+        this->missionEnded = missionEnded;
+    }
     // The free area above the panel, for the creatures' wandering; none without a view.
     const engine::RectTransform* ConstraintAreaRect() const;
 
     // Unloads the previous planet, then loads this one (the view must be connected).
     void ShowPlanet(PlanetController& planet);
 
-    // IEraPanelLink: the creature's picture flies from the field to its era's button.
-    void PlayUnitAnimation(const std::string& unitDataId, int eraIndex) override;
+    // IEraPanelLink: the creature's picture flies from where it was made to its era's button.
+    void PlayUnitAnimation(const std::string& unitDataId, std::optional<engine::Vector2> from,
+                           int eraIndex) override;
 
     // ITutorialHints: the tutorial panel's pointer over the field. Kept while the view is away
     // and shown again when it connects.
@@ -98,18 +104,22 @@ private:
     void RefreshRouletteButton();
     void RefreshVipButton();
     void OnMoreGoldClicked();
-    PlanetController* Planet() const { return Model().PlanetController; }
+    // The loaded planet, set first thing while its model loads (the stored model is only
+    // replaced once the load hook has run).
+    PlanetController* Planet() const { return planetController; }
     void ShowFieldHint(EraPanelView& view);
     // The pointer at a button (or at a creature to tap for coins) for the branch at its step.
     void RefreshButtonHint();
 
     const Database& database;
     ICurrencyController& currencyController;
-    const IVipStateReadOnly* vipState = nullptr;
+    const IVipController* vipController = nullptr;
     ScreenWindowSlots& windowSlots;
     UniverseController* universeController = nullptr;
     IInterstitionOffer* interstitionOffer = nullptr;
     IEraPanelOfferIcons* offerIcons = nullptr;
+    const INotifyPropertyReadOnly<bool>* missionEnded = nullptr;
+    PlanetController* planetController = nullptr;
     engine::Subscription multiplyIconsChanged;
     BoosterController* moneyIncomeX2Booster = nullptr;
     BoosterController* moneyIncomeX4Booster = nullptr;

@@ -2,6 +2,7 @@
 
 #include "game/data/Database.h"
 #include "game/data/PlanetData.h"
+#include "game/missions/MissionsManager.h"
 #include "game/states/PlanetState.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
@@ -12,11 +13,12 @@ PlanetWindows::PlanetWindows(IGuiController& guiController, const Database& data
                              UniverseController& universeController,
                              ICurrencyController& currencyController,
                              IGameStatesSaver& gameStatesSaver, CallbackStack& cancelStack,
-                             IEraFullWindow* eraFullWindow)
+                             IEraFullWindow* eraFullWindow, const MissionsManager* missionsManager)
     : database(database),
       universeController(universeController),
       currencyController(currencyController),
       gameStatesSaver(gameStatesSaver),
+      missionsManager(missionsManager),
       creaturesWindowController(guiController, eraFullWindow, currencyController,
                                 database.UnitsData(), gameStatesSaver, cancelStack),
       catalogWindowController(guiController, database.ErasData(), database.UnitsData(),
@@ -33,7 +35,13 @@ CreaturesWindowModel PlanetWindows::CreaturesModel() const {
 CreaturesCatalogWindowModel PlanetWindows::CatalogModel() const { return {&universeController}; }
 
 UniverseWindowModel PlanetWindows::UniverseModel() const {
-    return {universeController.SelectedPlanetId()};
+    UniverseWindowModel model{universeController.SelectedPlanetId()};
+    if (missionsManager != nullptr) {
+        model.MissionsAvailable = missionsManager->MissionsAvailable();
+        model.MissionTimeLeft = &missionsManager->MissionTimeLeft();
+        model.MissionEnded = &missionsManager->MissionEnded();
+    }
+    return model;
 }
 
 UpgradesWindowModel PlanetWindows::UpgradesModel() const {

@@ -12,6 +12,7 @@ class ICurrencyController;
 class IEraFullWindow;
 class IGameStatesSaver;
 class IGuiController;
+class MissionsManager;
 class UniverseController;
 
 // The windows of the selected planet that the era panel opens: the creatures shop, the
@@ -22,7 +23,7 @@ public:
     PlanetWindows(IGuiController& guiController, const Database& database,
                   UniverseController& universeController, ICurrencyController& currencyController,
                   IGameStatesSaver& gameStatesSaver, CallbackStack& cancelStack,
-                  IEraFullWindow* eraFullWindow);
+                  IEraFullWindow* eraFullWindow, const MissionsManager* missionsManager);
 
     CreaturesWindowController& CreaturesWindow() { return creaturesWindowController; }
     CreaturesCatalogWindowController& CreaturesCatalogWindow() { return catalogWindowController; }
@@ -39,6 +40,7 @@ private:
     UniverseController& universeController;
     ICurrencyController& currencyController;
     IGameStatesSaver& gameStatesSaver;
+    const MissionsManager* missionsManager;  // none: the map shows no missions
     CreaturesWindowController creaturesWindowController;
     CreaturesCatalogWindowController catalogWindowController;
     UniverseWindowController universeWindowController;

@@ -4,6 +4,7 @@
 #include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
 #include "game/level/InputController.h"
+#include "game/missions/MissionsManager.h"
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/PlanetWindows.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -17,7 +18,8 @@ void CreatePlanetWindows(StartUpContext& context) {
     context.planetWindows = std::make_unique<PlanetWindows>(
         *context.guiController, *context.database, *context.universeController,
         *context.currencyController, *context.gameStatesProvider,
-        context.inputController->CancelStack(), context.eraFullWindowOpener.get());
+        context.inputController->CancelStack(), context.eraFullWindowOpener.get(),
+        context.missionsManager.get());
     context.guiController->SetPlanetWindows(context.planetWindows.get());
     context.planetWindows->CreaturesWindow().SetTutorial(context.tutorialMoments.get());
     context.planetWindows->UniverseWindow().SetTutorial(context.tutorialMoments.get());

@@ -11,6 +11,7 @@
 #include "game/gui/GuiController.h"
 #include "game/gui/LoaderWindowController.h"
 #include "game/level/InputController.h"
+#include "game/missions/MissionsManager.h"
 #include "game/roulette/RouletteWindowController.h"
 #include "game/screens/AnnouncementWindows.h"
 #include "game/screens/EraPanelController.h"
@@ -52,15 +53,21 @@ void OpenWindowsThroughTheFacade(StartUpContext& context) {
     // The more-gold window picks its booster and duration from the boosters running now.
     slots.ShowMoreGoldWindow = [&facade](BoosterTypes, TimeSpan) { facade.ShowMoreGoldWindow(); };
     slots.ShowVipWindow = [&facade] { facade.ShowVipWindow(); };
-    // Back from the map, both panels show the planet the player chose there.
+    // The era panel steps away under the map; back from the map, it comes back and both panels
+    // show the planet the player chose there.
     auto mapHidden = std::make_shared<engine::Subscription>();
     slots.ShowMap = [&context, &facade, mapHidden] {
         facade.ShowUniverseMap();
-        if (mapHidden->IsActive() || context.planetWindows == nullptr) return;
+        if (context.planetWindows == nullptr) return;
+        EraPanelController& eraPanel = *context.eraPanelController;
+        if (eraPanel.HasView()) eraPanel.Hide();
+        if (mapHidden->IsActive()) return;
         *mapHidden = context.planetWindows->UniverseWindow().Hided.Subscribe([&context] {
             PlanetController& planet = context.universeController->CurrentPlanet();
             context.topPanelController->ShowModel(TopPanelModel{&planet.CombineCreaturesReward()});
-            context.eraPanelController->ShowPlanet(planet);
+            EraPanelController& shown = *context.eraPanelController;
+            if (shown.HasView()) shown.Show();
+            shown.ShowPlanet(planet);
         });
     };
     // While the roulette is open the creatures under it stop wandering.
@@ -92,13 +99,12 @@ void CreateMainScreens(StartUpContext& context) {
     context.worldWindows.eraChoice = context.announcementWindows.get();
     context.worldWindows.eraPanel = context.eraPanelController.get();
     context.worldWindows.tutorialHints = context.eraPanelController.get();
-    // The tutorial steps aside while a dialog, the loader or the universe map covers the screen.
+    // The tutorial steps aside while a dialog or the loader covers the screen (under the map the
+    // era panel, and its tutorial with it, is hidden).
     context.eraPanelController->SetScreenBusy([&context] {
         const GuiController& facade = *context.guiController;
         const LoaderWindowController* loader = facade.GetLoaderWindowController();
-        return facade.HasDialogWindows() || (loader != nullptr && loader->HasView()) ||
-               (context.planetWindows != nullptr &&
-                context.planetWindows->UniverseWindow().HasView());
+        return facade.HasDialogWindows() || (loader != nullptr && loader->HasView());
     });
     context.eraPanelController->SetTutorial(context.tutorialMoments.get());
 }
@@ -113,6 +119,8 @@ void ShowMainScreens(StartUpContext& context) {
 
     EraPanelController& eraPanel = *context.eraPanelController;
     eraPanel.AttachUniverse(universe, *context.vipController, context.worldWindows.ads);
+    if (context.missionsManager != nullptr)
+        eraPanel.AttachMissionEnded(&context.missionsManager->MissionEnded());
     context.guiController->Open<EraPanelView>(eraPanel);
 
     PlanetController& planet = universe.CurrentPlanet();

@@ -3,6 +3,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/ui/Button.h"
+#include "game/missions/MissionTimerControl.h"
+#include "game/screens/NotificationButton.h"
 #include "game/screens/PlanetControl.h"
 
 namespace game {
@@ -14,11 +16,23 @@ void UniverseWindow::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("closeButton", closeButton);
     binder.Reference("missionsButton", missionsButton);
     binder.Reference("startMissionTutorialGroup", startMissionTutorialGroup);
+    binder.Reference("missionButtonGroup", missionButtonGroup);
+    binder.Reference("missionTimer", missionTimer);
 }
 
 void UniverseWindow::SetActiveStartMissionTutorial(bool isActive) {
     startMissionTutorialGroup->SetActive(isActive);
 }
+
+void UniverseWindow::SetActiveMissionButton(bool isActive) {
+    missionButtonGroup->SetActive(isActive);
+}
+
+void UniverseWindow::SetActiveMissionsNotification(bool isActive) {
+    missionsButton->SetActiveNotification(isActive);
+}
+
+void UniverseWindow::SetMissionTimer(TimeSpan timeLeft) { missionTimer->SetTimer(timeLeft); }
 
 void UniverseWindow::Awake() {
     Window::Awake();

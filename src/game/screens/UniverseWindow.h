@@ -15,11 +15,16 @@ class Template;
 
 namespace game {
 
+class MissionTimerControl;
+class NotificationButton;
 class PlanetControl;
 struct CurrencyValue;
+class TimeSpan;
 
 // The universe map: every planet of the game on one screen, the last one at the top, with a
-// button back to the field and one to the missions. Made once and then shown and hidden.
+// button back to the field and one to the missions (shown once missions are available, with
+// the running mission's time left below it and a badge when it has ended). Made once and then
+// shown and hidden.
 class UniverseWindow final : public Window {
 public:
     static constexpr WindowKind Kind{
@@ -30,14 +35,17 @@ public:
 
     // The tutorial's hand on the missions button.
     void SetActiveStartMissionTutorial(bool isActive);
+    void SetActiveMissionButton(bool isActive);
+    void SetActiveMissionsNotification(bool isActive);
+    void SetMissionTimer(TimeSpan timeLeft);
 
     // A planet control made through the window, first among the planets.
     PlanetControl& AddPlanetControl(const std::string& icon, const std::string& nameKey,
                                     float positionFactor, const CurrencyValue& price,
                                     int tapModificatorRate);
 
-    // "parent" (where the planets go), "planetTemplate", "closeButton", "missionsButton",
-    // "startMissionTutorialGroup".
+    // "parent" (where the planets go), "planetTemplate", "closeButton", "missionsButton" (a
+    // NotificationButton), "startMissionTutorialGroup", "missionButtonGroup", "missionTimer".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -47,8 +55,10 @@ private:
     engine::Node* parent = nullptr;
     const engine::Template* planetTemplate = nullptr;
     engine::Button* closeButton = nullptr;
-    engine::Button* missionsButton = nullptr;
+    NotificationButton* missionsButton = nullptr;
     engine::Node* startMissionTutorialGroup = nullptr;
+    engine::Node* missionButtonGroup = nullptr;
+    MissionTimerControl* missionTimer = nullptr;
 };
 
 }  // namespace game

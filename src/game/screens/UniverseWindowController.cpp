@@ -23,7 +23,36 @@ UniverseWindowController::UniverseWindowController(IGuiController& guiController
 
 void UniverseWindowController::InternalLoadModel(const UniverseWindowModel& model) {
     WindowControllerValueBase::InternalLoadModel(model);
+    if (model.MissionEnded != nullptr) {
+        missionEnded = model.MissionEnded->SubscribeOnValueChanged([this](const bool& ended) {
+            if (UniverseWindow* view = View()) view->SetActiveMissionsNotification(ended);
+        });
+    }
+    if (model.MissionTimeLeft != nullptr) {
+        missionTimeLeft =
+            model.MissionTimeLeft->SubscribeOnValueChanged([this](const TimeSpan& left) {
+                if (UniverseWindow* view = View()) view->SetMissionTimer(left);
+            });
+    }
+    if (UniverseWindow* view = View()) ShowMissions(*view, model);
     if (!planetIdsDictionary.empty()) RefreshPlanetControls(model.SelectedPlanetId);
+}
+
+void UniverseWindowController::InternalUnloadModel(const UniverseWindowModel& model) {
+    missionEnded.Reset();
+    missionTimeLeft.Reset();
+    WindowControllerValueBase::InternalUnloadModel(model);
+}
+
+// The missions button once missions are open to the player, its badge while the running
+// mission has ended, and the time it has left below it.
+void UniverseWindowController::ShowMissions(UniverseWindow& view,
+                                            const UniverseWindowModel& model) {
+    view.SetActiveMissionButton(model.MissionsAvailable);
+    view.SetActiveMissionsNotification(model.MissionEnded != nullptr &&
+                                       model.MissionEnded->Value());
+    view.SetMissionTimer(model.MissionTimeLeft != nullptr ? model.MissionTimeLeft->Value()
+                                                          : TimeSpan::Zero());
 }
 
 void UniverseWindowController::InternalConnectView(UniverseWindow& view) {
@@ -50,6 +79,7 @@ void UniverseWindowController::InternalConnectView(UniverseWindow& view) {
     if (tutorial != nullptr)
         tutorialChanged = tutorial->Changed.Subscribe([this] { RefreshTutorialMarkers(); });
     RefreshTutorialMarkers(view);
+    ShowMissions(view, Model());
 }
 
 void UniverseWindowController::InternalDisconnectView(UniverseWindow& view) {
@@ -104,7 +134,7 @@ void UniverseWindowController::PlanetClicked(const std::string& planetId) {
     }
     const CurrencyValue& price = planetsData.GetData(planetId).Price();
     if (!currencyController.EnoughtCurrency(price)) {
-        guiController.ShowNotEnoughCurrencyWindow(price);
+        guiController.ShowMarketFor(price);
         return;
     }
     universeController.BuyPlanet(planetId);

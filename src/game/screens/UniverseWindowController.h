@@ -22,7 +22,8 @@ class UniverseController;
 // The universe map: one control per planet of the game, made with the first window and kept;
 // an owned planet is chosen with a tap (the field swaps to it and the map leaves), a planet
 // not owned is bought with a tap when the balance allows (it unlocks and the map stays). The
-// map is never closed, only hidden; the back key and its button hide it.
+// map is never closed, only hidden; the back key and its button hide it. Its missions button
+// shows once missions are open to the player, with the running mission's time and a badge.
 class UniverseWindowController final
     : public WindowControllerValueBase<UniverseWindowModel, UniverseWindow> {
 public:
@@ -40,10 +41,12 @@ public:
 
 protected:
     void InternalLoadModel(const UniverseWindowModel& model) override;
+    void InternalUnloadModel(const UniverseWindowModel& model) override;
     void InternalConnectView(UniverseWindow& view) override;
     void InternalDisconnectView(UniverseWindow& view) override;
 
 private:
+    void ShowMissions(UniverseWindow& view, const UniverseWindowModel& model);
     void RefreshPlanetControls(const std::string& selectedPlanetId);
     void RefreshTutorialMarkers();
     void RefreshTutorialMarkers(UniverseWindow& view);
@@ -58,6 +61,8 @@ private:
     engine::Subscription closeClicked;
     engine::Subscription missionsClicked;
     engine::Subscription tutorialChanged;
+    engine::Subscription missionEnded;
+    engine::Subscription missionTimeLeft;
     IScreensTutorial* tutorial = nullptr;
 };
 

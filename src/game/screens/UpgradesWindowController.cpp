@@ -12,6 +12,7 @@
 #include "game/localization/ILocalizator.h"
 #include "game/screens/UpgradeControl.h"
 #include "game/screens/UpgradeLevelValuesUpdater.h"
+#include "game/services/IAudioManager.h"
 #include "game/states/IGameStatesSaver.h"
 #include "game/states/UpgradeState.h"
 
@@ -93,10 +94,10 @@ void UpgradesWindowController::AddRow(UpgradesWindow& view, const IUpgradeDataBa
         control.BuyButtonClicked.Subscribe([this, id](UpgradeControl&) { TryBuyUpgrade(id); }));
     upgradeControlsDictionary[id] = &control;
     shownUpgradeIds.push_back(id);
-    UpdateRow(id);
+    UpdateRow(view, id);
 }
 
-void UpgradesWindowController::UpdateRow(const std::string& id) {
+void UpgradesWindowController::UpdateRow(UpgradesWindow& view, const std::string& id) {
     UpgradeControl* control = FindUpgradeControl(id);
     if (control == nullptr) return;
     const IUpgradeDataBase& data = *upgradeDatasDictionary.at(id);
@@ -106,8 +107,8 @@ void UpgradesWindowController::UpdateRow(const std::string& id) {
         control->SetPrice(data.GetUpgradeLevel(static_cast<std::size_t>(level + 1)).Price());
     else
         control->HidePriceButton();
-    const ILocalizator* localizator = View() != nullptr ? View()->Services().localizator : nullptr;
-    upgradeControlUpdatersDictionary.at(id)->UpdateControl(*control, state, localizator);
+    upgradeControlUpdatersDictionary.at(id)->UpdateControl(*control, state,
+                                                           view.Services().localizator);
 }
 
 UpgradeControl* UpgradesWindowController::FindUpgradeControl(const std::string& id) const {
@@ -125,13 +126,16 @@ void UpgradesWindowController::TryBuyUpgrade(const std::string& id) {
     }
     const CurrencyValue& price = data.GetUpgradeLevel(static_cast<std::size_t>(level + 1)).Price();
     if (!Model().CurrencyController->EnoughtCurrency(price)) {
-        guiController.ShowNotEnoughCurrencyWindow(price);
+        guiController.ShowMarketFor(price);
         return;
     }
     state.IncrementUpgradeLevel();
     Model().CurrencyController->CurrencyDelta(CurrencyValue{price.Currency, -price.Value});
     Model().GameStatesSaver->Save();
-    UpdateRow(id);
+    if (UpgradesWindow* view = View()) {
+        UpdateRow(*view, id);
+        if (IAudioManager* audio = view->Services().audioManager) audio->PlayBuying();
+    }
 }
 
 void UpgradesWindowController::InternalDisconnectView(UpgradesWindow& view) {

@@ -46,7 +46,8 @@ private:
     void Register(const IUpgradeDataBase& data, UpgradeState& state,
                   std::unique_ptr<IUpgradeControlUpdater> updater);
     void AddRow(UpgradesWindow& view, const IUpgradeDataBase* data);
-    void UpdateRow(const std::string& upgradeId);
+    // On `view`: while the view connects it is not stored yet, and its texts need its services.
+    void UpdateRow(UpgradesWindow& view, const std::string& upgradeId);
 
     IGuiController& guiController;
     std::map<std::string, const IUpgradeDataBase*> upgradeDatasDictionary;

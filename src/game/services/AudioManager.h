@@ -32,7 +32,7 @@ public:
     void PlayEggCrack();
     void PlayCreaturesMerge();
     void PlayWindowShow() override;
-    void PlayBuying();
+    void PlayBuying() override;
     // The playing loop; the caller stops it when the spin ends.
     engine::SoundSource& StartChestSlotsLoop();
     engine::SoundSource& StartRouletteSlotsLoop();

@@ -26,6 +26,7 @@ void MarketWindow::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("disableAdsGroup", disableAdsGroup);
     binder.Reference("disableAdsPriceText", disableAdsPriceText);
     binder.Reference("disableAdsButton", disableAdsButton);
+    binder.Reference("storeUnavailableNote", storeUnavailableNote);
 }
 
 void MarketWindow::Awake() {
@@ -37,10 +38,11 @@ void MarketWindow::Awake() {
 }
 
 engine::Button& MarketWindow::AddBoosterCard(std::string_view icon, std::string_view nameKey,
-                                             TimeSpan duration, const CurrencyValue& price) {
+                                             std::string_view descriptionKey, TimeSpan duration,
+                                             const CurrencyValue& price) {
     return AddCard(*boosterList, icon, Localized(nameKey),
                    "⏱ " + TimeSpanTexts::Duration(duration, Services().localizator),
-                   AmountText(price));
+                   AmountText(price), Localized(descriptionKey));
 }
 
 engine::Button& MarketWindow::AddHardCurrencyCard(std::string_view icon, std::string_view nameKey,
@@ -58,6 +60,18 @@ engine::Button& MarketWindow::AddSoftCurrencyCard(std::string_view icon, std::st
 
 void MarketWindow::SetDisableAdsPriceText(const std::string& text) {
     SetText(disableAdsPriceText, text);
+}
+
+void MarketWindow::ShowPackUnavailable(engine::Button& packBuyButton) {
+    packBuyButton.SetInteractable(false);
+    if (engine::Node* label = packBuyButton.GetNode().Find("Label"))
+        SetText(label->GetComponent<engine::Text>(), Localized("MarketWindow_storeUnavailable"));
+}
+
+void MarketWindow::SetActiveStoreUnavailableNote(bool isActive) {
+    storeUnavailableNote->SetActive(isActive);
+    if (auto* content = scrollRect != nullptr ? scrollRect->Content() : nullptr)
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
 }
 
 void MarketWindow::SetActiveVipGroup(bool isActive) {

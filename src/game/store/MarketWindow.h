@@ -22,21 +22,28 @@ public:
     engine::Event<> NoAdsButtonClicked;
 
     // Each card shows its name (a localization key) and returns its buy button. A booster's
-    // duration shows its hours component ("{0}h": 36 hours read 12h).
+    // card shows its duration as every duration reads and its description (a localization key),
+    // what it does.
     engine::Button& AddBoosterCard(std::string_view icon, std::string_view nameKey,
-                                   TimeSpan duration, const CurrencyValue& price);
+                                   std::string_view descriptionKey, TimeSpan duration,
+                                   const CurrencyValue& price);
     engine::Button& AddHardCurrencyCard(std::string_view icon, std::string_view nameKey,
                                         const CurrencyValue& reward, std::string price);
     engine::Button& AddSoftCurrencyCard(std::string_view icon, std::string_view nameKey,
                                         const CurrencyValue& reward, const CurrencyValue& price);
     void SetDisableAdsPriceText(const std::string& text);
+    // While the store cannot be reached: the pack's buy button cannot be pressed and says why
+    // in short ("Unavailable"), and the section shows the reason.
+    void ShowPackUnavailable(engine::Button& packBuyButton);
+    void SetActiveStoreUnavailableNote(bool isActive);
     void SetActiveVipGroup(bool isActive);
     void SetActiveDisableAdsGroup(bool isActive);
     // Scrolls the section's top to the top of the view, a frame later once the layout is built.
     void SelectSection(int sectionIndex);
 
     // "scrollRect", "vipGroup", "vipButton", "boosterList", "hardCurrencyList", "softCurrencyList",
-    // "disableAdsGroup", "disableAdsPriceText", "disableAdsButton" and the "closeButtons".
+    // "disableAdsGroup", "disableAdsPriceText", "disableAdsButton", "storeUnavailableNote" and the
+    // "closeButtons".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -54,6 +61,7 @@ private:
     engine::Node* disableAdsGroup = nullptr;
     engine::Text* disableAdsPriceText = nullptr;
     engine::Button* disableAdsButton = nullptr;
+    engine::Node* storeUnavailableNote = nullptr;
     engine::Subscription vipClick;
     engine::Subscription noAdsClick;
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/IMarketDataReadOnly.h"
 #include "game/economy/ICurrencyController.h"
+#include "game/services/IAudioManager.h"
 #include "game/states/IGameStatesSaver.h"
 #include "game/store/IPurchaseInitiater.h"
 #include "game/store/IPurchaseProductsProvider.h"
@@ -32,6 +33,8 @@ void MarketWindowController::BuyWithHardCurrency(const CurrencyValue& price,
     services.currencyController.CurrencyDelta({price.Currency, -price.Value});
     give();
     services.gameStatesSaver.Save();
+    if (View() != nullptr)
+        if (IAudioManager* audio = View()->Services().audioManager) audio->PlayBuying();
 }
 
 void MarketWindowController::InternalConnectView(MarketWindow& view) {
@@ -46,23 +49,30 @@ void MarketWindowController::InternalConnectView(MarketWindow& view) {
             services.purchaseInitiater.InitiatePurchase(Constants::Purchase::DisableAdsProductId);
     }));
     for (const BoosterMarketEntryData& entry : market.BoosterMarketEntryDatas()) {
-        engine::Button& buy =
-            view.AddBoosterCard(entry.Icon(), entry.Name(), entry.Duration(), entry.Price());
+        engine::Button& buy = view.AddBoosterCard(entry.Icon(), entry.Name(), entry.Description(),
+                                                  entry.Duration(), entry.Price());
         subscriptions.push_back(buy.Clicked.Subscribe([this, &entry] {
             BuyWithHardCurrency(entry.Price(), [this, &entry] {
                 services.boosters.GetBoosterController(entry.Type()).AppendTime(entry.Duration());
             });
         }));
     }
+    // Without the store the packs cannot be bought: they say so, and why.
+    const bool storeReady = services.purchaseInitiater.IsInitialized();
     for (const HardCurrencyMarketEntryData& pack : market.HardCurrencyMarketEntryDatas()) {
         engine::Button& buy = view.AddHardCurrencyCard(
             pack.Icon(), pack.Name(),
             VipHardCurrencyRate::PackReward(pack.Reward(), services.vipController), pack.Price());
+        if (!storeReady) {
+            view.ShowPackUnavailable(buy);
+            continue;
+        }
         subscriptions.push_back(buy.Clicked.Subscribe([this, &pack] {
             if (services.purchaseInitiater.IsInitialized())
                 services.purchaseInitiater.InitiatePurchase(pack.ProductId());
         }));
     }
+    view.SetActiveStoreUnavailableNote(!storeReady);
     // The video pack: its plain reward, shown only while a video can be shown.
     if (services.videos != nullptr && services.videos->CanShow(Placement)) {
         const IHardCurrencyMarketEntryDataReadOnly& free = market.HardCurrencyAdsMarketEntryData();
@@ -114,7 +124,9 @@ void MarketWindowController::InternalDisconnectView(MarketWindow& view) {
 void MarketWindowController::UpdateDisableAdsGroup(MarketWindow& view) {
     const platform::StoreProduct* product =
         services.products.GetProduct(Constants::Purchase::DisableAdsProductId);
-    view.SetActiveDisableAdsGroup(product != nullptr && !product->HasReceipt() &&
+    // Hidden while the store is away: it could not be bought.
+    view.SetActiveDisableAdsGroup(services.purchaseInitiater.IsInitialized() &&
+                                  product != nullptr && !product->HasReceipt() &&
                                   product->availableToPurchase);
 }
 

@@ -33,4 +33,9 @@ void NotEnoughHardCurrencyWindow::SetCash(const CurrencyValue& reward, const std
     SetText(cashPriceText, price);
 }
 
+void NotEnoughHardCurrencyWindow::SetCashUnavailable() {
+    SetText(cashPriceText, Localized("MarketWindow_storeUnavailable"));
+    if (cashButton != nullptr) cashButton->SetInteractable(false);
+}
+
 }  // namespace game

@@ -21,6 +21,8 @@ public:
 
     void SetFree(const CurrencyValue& reward, bool available);
     void SetCash(const CurrencyValue& reward, const std::string& price);
+    // While the store cannot be reached: the cash pack cannot be pressed and says so.
+    void SetCashUnavailable();
     // "freeControl", "freeRewardText", "freeButton", "cashRewardText", "cashPriceText",
     // "cashButton" and the dialog's "closeButtons".
     void BindProperties(engine::PropertyBinder& binder) override;

@@ -30,8 +30,10 @@ void NotEnoughHardCurrencyWindowController::InternalConnectView(NotEnoughHardCur
     const IHardCurrencyMarketEntryDataReadOnly* cash = Model().CashHardCurrencyMarketEntryData;
     if (free != nullptr)
         view.SetFree(free->Reward(), videos != nullptr && videos->CanShow(Placement));
-    if (cash != nullptr)
+    if (cash != nullptr) {
         view.SetCash(VipHardCurrencyRate::PackReward(cash->Reward(), vipController), cash->Price());
+        if (!purchaseInitiater.IsInitialized()) view.SetCashUnavailable();
+    }
     freeClicked = view.FreeClicked.Subscribe([this, free] {
         if (videos == nullptr || free == nullptr) return;
         videos->Show(

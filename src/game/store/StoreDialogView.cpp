@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ICurrencyFormater.h"
 #include "game/localization/ILocalizator.h"
@@ -42,7 +43,8 @@ void StoreDialogView::SetText(engine::Text* text, std::string value) {
 }
 
 engine::Button& StoreDialogView::AddCard(engine::Node& parent, std::string_view sprite,
-                                         std::string name, std::string info, std::string buyLabel) {
+                                         std::string name, std::string info, std::string buyLabel,
+                                         std::string description) {
     engine::Resources& resources = GetApp().GetResources();
     engine::Node& card = Instantiate(resources.LoadTemplate("GUI/Widgets/Card"), &parent);
     if (auto* icon = card.Find("Icon")->GetComponent<engine::Image>();
@@ -51,6 +53,15 @@ engine::Button& StoreDialogView::AddCard(engine::Node& parent, std::string_view 
     SetText(card.Find("Texts/Name")->GetComponent<engine::Text>(), std::move(name));
     SetText(card.Find("Texts/Info")->GetComponent<engine::Text>(), std::move(info));
     SetText(card.Find("Buy/Label")->GetComponent<engine::Text>(), std::move(buyLabel));
+    if (!description.empty()) {
+        engine::Node& line = *card.Find("Texts/Description");
+        line.SetActive(true);
+        SetText(line.GetComponent<engine::Text>(), std::move(description));
+        auto* cardSize = card.GetComponent<engine::LayoutElement>();
+        auto* lineSize = line.GetComponent<engine::LayoutElement>();
+        if (cardSize != nullptr && lineSize != nullptr)
+            cardSize->SetPreferredHeight(cardSize->PreferredHeight() + lineSize->PreferredHeight());
+    }
     return *card.Find("Buy")->GetComponent<engine::Button>();
 }
 

@@ -27,10 +27,11 @@ protected:
     std::string Localized(std::string_view key) const;
     std::string LocalizedFormat(std::string_view key,
                                 std::initializer_list<FormatArgument> args) const;
-    // A card (GUI/Widgets/Card) under `parent` with its icon sprite, texts and buy label; its
+    // A card (GUI/Widgets/Card) under `parent` with its icon sprite, texts and buy label, and a
+    // line of description below the info when one is given (the card grows by that line); its
     // buy button is returned.
     engine::Button& AddCard(engine::Node& parent, std::string_view sprite, std::string name,
-                            std::string info, std::string buyLabel);
+                            std::string info, std::string buyLabel, std::string description = {});
     static void SetText(engine::Text* text, std::string value);
 };
 

@@ -14,6 +14,7 @@ public:
     bool IsFull() const override;
     float TimeToSpawn() const override;
     float SpawnInterval() const override { return spawnInterval; }
+    bool WaitsForPlayer() const override { return false; }
     void SetSpawnInterval(float seconds) override { spawnInterval = seconds; }
     ICanSpawnProvider* CanSpawnProvider() const override { return canSpawnProvider; }
     void SetCanSpawnProvider(ICanSpawnProvider* provider) override { canSpawnProvider = provider; }

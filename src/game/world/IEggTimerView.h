@@ -12,6 +12,9 @@ public:
     // Seconds until the next egg, from 0 to SpawnInterval.
     virtual float TimeToSpawn() const = 0;
     virtual float SpawnInterval() const = 0;
+    // No egg comes on its own until the player acts (the merge lesson's first eggs): the
+    // countdown shows neither a time nor that the field is full.
+    virtual bool WaitsForPlayer() const = 0;
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Vector2.h"
 
 namespace game {
 
@@ -15,7 +17,10 @@ public:
     engine::Event<> RouletteWindowShowed;
     engine::Event<> RouletteWindowHide;
 
-    virtual void PlayUnitAnimation(const std::string& unitDataId, int eraIndex) = 0;
+    // `from`: where the creature was made, a world point of the field (none: the field's
+    // middle).
+    virtual void PlayUnitAnimation(const std::string& unitDataId,
+                                   std::optional<engine::Vector2> from, int eraIndex) = 0;
 };
 
 }  // namespace game

@@ -459,9 +459,15 @@ void PlanetController::OnCombineUnits(EraController& era, CombineUnitsEventArgs&
     }
     if (target != &era) {
         if (IEraPanelLink* eraPanel = context.windows.eraPanel)
-            eraPanel->PlayUnitAnimation(newUnitId, GetEraControllerIndex(*target));
+            eraPanel->PlayUnitAnimation(newUnitId, FieldPoint(position),
+                                        GetEraControllerIndex(*target));
     }
     if (InMergeTutorial()) EndMergeTutorial();
+}
+
+std::optional<engine::Vector2> PlanetController::FieldPoint(RelativeScreenPosition position) const {
+    if (levelScene == nullptr) return std::nullopt;
+    return levelScene->ToWorldPosition(position);
 }
 
 void PlanetController::AnnounceNewUnit(EraController& targetEra, const std::string& unitId,
@@ -647,7 +653,8 @@ void PlanetController::OnBonusEvolutionClaimed(UnitController& unit, const UnitD
     holder->SpawnUnitBonusEvolution(nextUnitData, position);
     if (holder != currentEra.Value()) {
         if (IEraPanelLink* eraPanel = context.windows.eraPanel)
-            eraPanel->PlayUnitAnimation(nextUnitData.Id(), GetEraControllerIndex(*holder));
+            eraPanel->PlayUnitAnimation(nextUnitData.Id(), FieldPoint(position),
+                                        GetEraControllerIndex(*holder));
     }
     context.currencyController.UpdateMoneyIncome();
     context.gameStatesSaver.Save();

@@ -116,6 +116,8 @@ private:
     void ShowMergeTutorialHint();
     void EndMergeTutorial();
     int IndexOrThrow(const EraController& era, const UnitController& unit) const;
+    // Where a position of the field stands in the world; none while no field is shown.
+    std::optional<engine::Vector2> FieldPoint(RelativeScreenPosition position) const;
 
     const PlanetData& data;
     PlanetState& state;

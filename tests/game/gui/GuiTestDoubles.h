@@ -48,6 +48,7 @@ class CountingAudio final : public game::IAudioManager {
 public:
     void PlayButtonClick() override { ++clicks; }
     void PlayWindowShow() override { ++windowShows; }
+    void PlayBuying() override {}
     int clicks = 0;
     int windowShows = 0;
 };
