@@ -209,7 +209,9 @@ void AskBeforeQuitting(StartUpContext& context) {
         std::make_unique<ExitDialogWindowController>(context.applicationQuiter, cancelStack);
     ExitDialogWindowController& exitDialog = *context.exitDialogWindowController;
     GuiController& facade = *context.guiController;
-    context.exitQuestionEntry = cancelStack.Push([&exitDialog, &facade] {
+    // Windows may already be open (the piggy bank of the time away): the question whether to
+    // quit goes under them.
+    context.exitQuestionEntry = cancelStack.PushBottom([&exitDialog, &facade] {
         if (!exitDialog.HasView()) facade.ShowSimpleDialogWindow(exitDialog);
     });
 }

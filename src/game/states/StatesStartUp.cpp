@@ -52,6 +52,13 @@ void LoadGameStates(StartUpContext& context) {
     context.gameStatesProvider =
         std::make_unique<PrefsGameStatesProvider>(*context.preferenceStore);
     context.gameStatesProvider->Load(*context.database, startTime);
+    // The clock runs on in the offset from universal time it was saved in, so a move to
+    // another time zone or into daylight-saving time between two starts changes no timer.
+    // A save from before the offset was kept counts in today's offset.
+    GameStates& states = context.gameStatesProvider->States();
+    if (!states.ClockUtcOffset()) states.SetClockUtcOffset(startTime.UtcOffset());
+    if (context.worldTime)
+        context.worldTime = context.worldTime->AtUtcOffset(*states.ClockUtcOffset());
     context.progressReadWriter =
         std::make_unique<PrefsProgressReadWriter>(*context.preferenceStore);
 }

@@ -355,13 +355,15 @@ void EraController::FinishCombine(UnitController& unitA, UnitController& unitB) 
 }
 
 void EraController::OnUnitAction(UnitController& unit, bool incomeMoney) {
-    const CurrencyValue tapIncome = context.priceProvider.GetUnitTapMoneyIncome(unit.Data().Id());
-    if (incomeMoney) context.currencyController.CurrencyDelta(tapIncome);
     if (context.feedback != nullptr) context.feedback->UnitAction(unit.Data().Id());
     unit.PlayUnitAction();
+    // An idle action only moves and sounds; a touch pays, and only what is paid floats up.
+    if (!incomeMoney) return;
+    const CurrencyValue tapIncome = context.priceProvider.GetUnitTapMoneyIncome(unit.Data().Id());
+    context.currencyController.CurrencyDelta(tapIncome);
     if (Model().MoneyIncome != nullptr && unit.GetView() != nullptr)
         Model().MoneyIncome->MoneyIncome(tapIncome, unit.GetView()->TopPosition());
-    if (incomeMoney) UnitClicked.Raise();
+    UnitClicked.Raise();
 }
 
 void EraController::OnTryCombine(UnitController& unit) {
