@@ -11,12 +11,13 @@
 
 namespace {
 
-using bench_support::BootedGame;
-using bench_support::Player;
+using testing_support::BootedGame;
+using testing_support::BootOptions;
 
 // The same frame with nothing open is RouletteBench's BM_GameFrameWithoutRoulette.
 void BM_StandInVideoFrame(benchmark::State& state) {
-    BootedGame game(Player::Returning, 900);
+    BootedGame game(BootOptions::ReturningPlayer());
+    game.StepUntilStarted(900);
     if (!game.Started()) {
         state.SkipWithError("the game did not finish starting");
         return;

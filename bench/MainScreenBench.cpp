@@ -15,11 +15,12 @@
 
 namespace {
 
-using bench_support::BootedGame;
-using bench_support::Player;
+using testing_support::BootedGame;
+using testing_support::BootOptions;
 
 void BM_MainScreenFrame(benchmark::State& state) {
-    BootedGame game(Player::Returning, 600);
+    BootedGame game(BootOptions::ReturningPlayer());
+    game.StepUntilStarted(600);
     game::PlanetController& planet = game.Main().Universe()->CurrentPlanet();
     game::EraController& era = *planet.EraControllers().Value().front();
     for (int i = 0; i < 10 && era.CanSpawnUnit().Value(); ++i) era.OpenBox(planet.AddUnit(i % 4));

@@ -28,8 +28,8 @@
 
 namespace {
 
-using bench_support::BootedGame;
-using bench_support::Player;
+using testing_support::BootedGame;
+using testing_support::BootOptions;
 
 // Merges its way up the planet's tree until the creature with this global index is met (the
 // first branch of the tree comes later), then closes the announcements of the new creatures
@@ -77,9 +77,10 @@ void ScrollOn(engine::RectTransform& content, float& position) {
 // The returning player met the first two eras, so the upper cells show pictures and names, the
 // lower ones question marks. A fresh player has the privacy question open behind the catalog
 // (and, answering nothing, met no creature yet).
-void CatalogScrollFrame(benchmark::State& state, Player player) {
-    BootedGame game(player);
-    if (player == Player::Returning) MeetCreaturesUpTo(game, 12);
+void CatalogScrollFrame(benchmark::State& state, bool returning) {
+    BootedGame game(returning ? BootOptions::ReturningPlayer() : BootOptions::FreshPlayer());
+    game.StepUntilStarted();
+    if (returning) MeetCreaturesUpTo(game, 12);
     game::CreaturesCatalogWindow& catalog = OpenCatalog(game);
     engine::RectTransform& content = CatalogContent(catalog);
     float position = 0;
@@ -94,19 +95,20 @@ void CatalogScrollFrame(benchmark::State& state, Player player) {
 }
 
 void BM_CatalogScrollFrame(benchmark::State& state) {
-    CatalogScrollFrame(state, Player::Returning);
+    CatalogScrollFrame(state, /*returning=*/true);
 }
 BENCHMARK(BM_CatalogScrollFrame)->Unit(benchmark::kMillisecond);
 
 void BM_CatalogScrollFrameOverPrivacyQuestion(benchmark::State& state) {
-    CatalogScrollFrame(state, Player::Fresh);
+    CatalogScrollFrame(state, /*returning=*/false);
 }
 BENCHMARK(BM_CatalogScrollFrameOverPrivacyQuestion)->Unit(benchmark::kMillisecond);
 
 // The same window drawn without scrolling: what drawing it costs by itself (headless, the
 // painter fills every layer of the full-screen dialog).
 void BM_CatalogStillFrame(benchmark::State& state) {
-    BootedGame game(Player::Returning);
+    BootedGame game(BootOptions::ReturningPlayer());
+    game.StepUntilStarted();
     MeetCreaturesUpTo(game, 12);
     OpenCatalog(game);
     for (auto _ : state) {
@@ -118,7 +120,8 @@ BENCHMARK(BM_CatalogStillFrame)->Unit(benchmark::kMillisecond);
 
 // Scrolling without drawing: the list's recycling and the frame's layout.
 void BM_CatalogScrollStepAndLayout(benchmark::State& state) {
-    BootedGame game(Player::Returning);
+    BootedGame game(BootOptions::ReturningPlayer());
+    game.StepUntilStarted();
     game::CreaturesCatalogWindow& catalog = OpenCatalog(game);
     engine::RectTransform& content = CatalogContent(catalog);
     float position = 0;
@@ -133,7 +136,8 @@ BENCHMARK(BM_CatalogScrollStepAndLayout)->Unit(benchmark::kMillisecond);
 // The shop of a planet whose twelve first creatures are met, from the click to a laid-out
 // window.
 void BM_OpenCreaturesShop(benchmark::State& state) {
-    BootedGame game(Player::Returning);
+    BootedGame game(BootOptions::ReturningPlayer());
+    game.StepUntilStarted();
     MeetCreaturesUpTo(game, 12);
     game::CreaturesWindowController& shop = game.Gui().GetPlanetWindows()->CreaturesWindow();
     for (auto _ : state) {

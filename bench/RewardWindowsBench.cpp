@@ -21,10 +21,11 @@ namespace {
 
 // The booted game with the opened chest on top, its strip laid out.
 struct OpenedChest {
-    bench_support::BootedGame game{bench_support::Player::Returning};
+    testing_support::BootedGame game{testing_support::BootOptions::ReturningPlayer()};
     game::FlyingChestWindow* window = nullptr;
 
     OpenedChest() {
+        game.StepUntilStarted();
         std::vector<game::PossibleRewardChance> rewards;
         for (int amount = 1; amount <= 8; ++amount)
             rewards.push_back({1, std::make_shared<game::CurrencyPossibleReward>(

@@ -18,12 +18,13 @@
 
 namespace {
 
-using bench_support::BootedGame;
-using bench_support::Player;
+using testing_support::BootedGame;
+using testing_support::BootOptions;
 
 // The same frame with the roulette closed, for comparison.
 void BM_GameFrameWithoutRoulette(benchmark::State& state) {
-    BootedGame game(Player::Returning, 900);
+    BootedGame game(BootOptions::ReturningPlayer());
+    game.StepUntilStarted(900);
     if (!game.Started()) {
         state.SkipWithError("the game did not finish starting");
         return;
@@ -36,7 +37,8 @@ void BM_GameFrameWithoutRoulette(benchmark::State& state) {
 BENCHMARK(BM_GameFrameWithoutRoulette)->Unit(benchmark::kMillisecond);
 
 void BM_RouletteFrameWithReelsSpinning(benchmark::State& state) {
-    BootedGame game(Player::Returning, 900);
+    BootedGame game(BootOptions::ReturningPlayer());
+    game.StepUntilStarted(900);
     engine::App& app = game.app;
     game::MainController* main = &game.Main();
     if (!game.Started()) {
@@ -65,7 +67,8 @@ BENCHMARK(BM_RouletteFrameWithReelsSpinning)->Unit(benchmark::kMillisecond);
 // The idle machine with the tutorial's hand on the spin button; with `dimmed` the rest of the
 // window is dimmed and guarded too, as shipped.
 void RunSpinStep(benchmark::State& state, bool dimmed) {
-    BootedGame game(Player::Returning, 900);
+    BootedGame game(BootOptions::ReturningPlayer());
+    game.StepUntilStarted(900);
     if (!game.Started()) {
         state.SkipWithError("the game did not finish starting");
         return;

@@ -13,16 +13,18 @@
 
 namespace {
 
-using bench_support::BootedGame;
-using bench_support::Player;
+using testing_support::BootedGame;
+using testing_support::BootOptions;
 
 enum class Dim { Shipped, Clear };
 
-void RunFrames(benchmark::State& state, Player player, Dim dim) {
-    BootedGame game(player, 600);
+// A learning player is being taught the first merge; a returning one has the tutorial behind.
+void RunFrames(benchmark::State& state, bool learning, Dim dim) {
+    BootedGame game(learning ? BootOptions{} : BootOptions::ReturningPlayer());
+    game.StepUntilStarted(600);
     game.app.StepFrames(60);
     game::TutorialPanel* panel = game.app.GetScene().FindComponent<game::TutorialPanel>();
-    if (player == Player::Learning && (panel == nullptr || !panel->IsShown())) {
+    if (learning && (panel == nullptr || !panel->IsShown())) {
         state.SkipWithError("the tutorial's pointer is not shown");
         return;
     }
@@ -39,13 +41,13 @@ void RunFrames(benchmark::State& state, Player player, Dim dim) {
 }
 
 void BM_TutorialBehind(benchmark::State& state) {
-    RunFrames(state, Player::Returning, Dim::Shipped);
+    RunFrames(state, /*learning=*/false, Dim::Shipped);
 }
 void BM_PointerWithClearGuard(benchmark::State& state) {
-    RunFrames(state, Player::Learning, Dim::Clear);
+    RunFrames(state, /*learning=*/true, Dim::Clear);
 }
 void BM_PointerWithDim(benchmark::State& state) {
-    RunFrames(state, Player::Learning, Dim::Shipped);
+    RunFrames(state, /*learning=*/true, Dim::Shipped);
 }
 BENCHMARK(BM_TutorialBehind)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointerWithClearGuard)->Unit(benchmark::kMillisecond);

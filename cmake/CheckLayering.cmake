@@ -1,6 +1,7 @@
 # Fails when a lower layer includes a header of a higher one. The layers, lowest first: the
 # engine (src/engine), the platform (src/platform, which may use the engine) and the game
-# (src/game, which may use both). The tests of a layer keep to the same rule.
+# (src/game, which may use both); the autoplay bot (src/autoplay) sits on the game and only the
+# executable links it. The tests of a layer keep to the same rule.
 #
 #   cmake -DROOT=<folder holding src/ and tests/> -P CheckLayering.cmake
 if(NOT ROOT)
@@ -9,14 +10,17 @@ endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
 # Each checked folder and the layers its files must not include.
-set(forbidden_engine "game|platform")
-set(forbidden_platform "game")
-set(checked_folders src/engine tests/engine src/platform tests/platform)
+set(forbidden_engine "game|platform|autoplay")
+set(forbidden_platform "game|autoplay")
+set(forbidden_game "autoplay")
+set(checked_folders src/engine tests/engine src/platform tests/platform src/game tests/game)
 
 set(violations "")
 foreach(folder ${checked_folders})
     if(folder MATCHES "/engine$")
         set(forbidden "${forbidden_engine}")
+    elseif(folder MATCHES "/game$")
+        set(forbidden "${forbidden_game}")
     else()
         set(forbidden "${forbidden_platform}")
     endif()

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/AutoplayOptions.h"
+#include "autoplay/AutoplayRunner.h"
 #include "engine/app/App.h"
 #include "game/app/GameComponents.h"
-#include "game/autoplay/AutoplayOptions.h"
-#include "game/autoplay/AutoplayRunner.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     std::optional<double> autoplayMinutes;
     float timeScale = 1;
     std::optional<std::uint64_t> seed;
-    game::AutoplayOptions autoplay;
+    autoplay::AutoplayOptions autoplay;
     CLI::Option* autoplayOption =
         cli.add_option("--autoplay", autoplayMinutes,
                        "A bot plays a fresh game (not your saved one) for this many game "
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
             autoplay.gameMinutes = *autoplayMinutes;
             autoplay.timeScale = timeScale;
             autoplay.drawEveryFrame = !headless;
-            game::AutoplayRunner runner(app, autoplay);
+            autoplay::AutoplayRunner runner(app, autoplay);
             const int code = runner.Run();
             if (screenshot) app.SaveScreenshot(*screenshot);
             return code;

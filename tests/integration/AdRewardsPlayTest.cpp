@@ -91,36 +91,16 @@ protected:
         ASSERT_EQ(Planet().MaxOpenedUnitIndex().Value() + 1, level) << "the saved game";
     }
 
-    // Opened windows of a kind, none once destroyed.
-    template <typename TView>
-    TView* Open() {
-        auto* view = app.GetScene().FindComponent<TView>();
-        return view != nullptr && !view->IsDestroyed() ? view : nullptr;
-    }
-    // A finger down and up at a point of the screen, in pixels.
-    // Touches the middle of a button of a window where it is drawn.
-    void Touch(engine::Node& root, const char* path) {
-        engine::Node* node = root.Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        app.RenderFrame();  // laid out as the player sees it
-        const engine::Rect rect = engine::RectTransform::Of(*node)->WorldRect();
-        const engine::Vector3 screen = app.GetScene().MainCamera()->WorldToScreenPoint(
-            {rect.x + rect.width / 2, rect.y + rect.height / 2, 0});
-        Tap({screen.x, screen.y});
-    }
     // The stand-in video plays to its end, and the player closes it by its button.
     void WatchTheVideoToItsEnd() {
-        game::AdVideoWindow* video = Open<game::AdVideoWindow>();
+        game::AdVideoWindow* video = OpenView<game::AdVideoWindow>();
         ASSERT_NE(video, nullptr) << "the stand-in video plays";
         ASSERT_GT(StepUntil([video] { return video->CloseButtonShown(); }, 900), 0);
         Touch(video->GetNode(), "CloseGroup/Close");
         app.StepFrames(2);
-        ASSERT_EQ(Open<game::AdVideoWindow>(), nullptr);
-        EXPECT_EQ(Open<game::WaitingAdsWindow>(), nullptr) << "the video's closing ends the wait";
-    }
-    void Screenshot(const std::string& name) {
-        app.RenderFrame();
-        app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / name);
+        ASSERT_EQ(OpenView<game::AdVideoWindow>(), nullptr);
+        EXPECT_EQ(OpenView<game::WaitingAdsWindow>(), nullptr)
+            << "the video's closing ends the wait";
     }
 
     std::unique_ptr<game::GameStates> Saved() {
@@ -198,7 +178,7 @@ protected:
     // Touches the chest in flight and opens the preview's chest for a video.
     void TouchTheChestAndOpenIt(game::FlyingChestView& chest) {
         Tap(Pixels(chest.Position()));
-        game::ChestPreviewWindow* preview = Open<game::ChestPreviewWindow>();
+        game::ChestPreviewWindow* preview = OpenView<game::ChestPreviewWindow>();
         ASSERT_NE(preview, nullptr) << "touching the chest shows what it may hold";
         EXPECT_EQ(ShownEra().FlyingChest(), nullptr) << "the touched chest is gone";
         const DateTime touched = Saved()->LastOpenChestTime();
@@ -210,12 +190,12 @@ protected:
             *preview->TopRow()[1]->GetNode().Find("Text")->GetComponent<engine::Text>();
         app.RenderFrame();
         EXPECT_EQ(softRange.ShownLines().size(), 1u) << softRange.GetText();
-        Screenshot("ChestPreviewWindow_played.png");
+        Screenshot("ChestPreviewWindow_played", 0);
 
         Touch(preview->GetNode(), "Panel/Open");
         app.StepFrames(2);
-        EXPECT_EQ(Open<game::ChestPreviewWindow>(), nullptr) << "the preview closes";
-        EXPECT_NE(Open<game::WaitingAdsWindow>(), nullptr) << "the request is covered";
+        EXPECT_EQ(OpenView<game::ChestPreviewWindow>(), nullptr) << "the preview closes";
+        EXPECT_NE(OpenView<game::WaitingAdsWindow>(), nullptr) << "the request is covered";
     }
 };
 
@@ -232,15 +212,15 @@ protected:
 TEST_F(PlayedAdsTest, TheFlyingChestIsTouchedOpenedForAVideoSpunAndItsRewardIsSaved) {
     game::FlyingChestView* chest = ChestInFlight();
     ASSERT_NE(chest, nullptr);
-    Screenshot("FlyingChestOnTheField.png");
+    Screenshot("FlyingChestOnTheField", 0);
     TouchTheChestAndOpenIt(*chest);
     ASSERT_FALSE(HasFatalFailure());
     const DateTime touched = Saved()->LastOpenChestTime();
-    EXPECT_EQ(Open<game::FlyingChestWindow>(), nullptr) << "nothing before the video's end";
+    EXPECT_EQ(OpenView<game::FlyingChestWindow>(), nullptr) << "nothing before the video's end";
     WatchTheVideoToItsEnd();
     ASSERT_FALSE(HasFatalFailure());
 
-    game::FlyingChestWindow* window = Open<game::FlyingChestWindow>();
+    game::FlyingChestWindow* window = OpenView<game::FlyingChestWindow>();
     ASSERT_NE(window, nullptr) << "the watched video opens the chest";
     game::FlyingChestWindowController& controller = *Context().rewardWindows->Chest();
     const std::unique_ptr<game::GameStates> before = Saved();
@@ -254,11 +234,11 @@ TEST_F(PlayedAdsTest, TheFlyingChestIsTouchedOpenedForAVideoSpunAndItsRewardIsSa
     const DateTime stopped = Now();
     EXPECT_EQ(window->GetNode().Find("Panel/Button/Label")->GetComponent<engine::Text>()->GetText(),
               "OK");
-    Screenshot("FlyingChestWindow_played.png");
+    Screenshot("FlyingChestWindow_played", 0);
     const Grant won = GrantOf(*controller.CurrentReward());  // forgotten once closed
 
     Touch(window->GetNode(), "Panel/Button");
-    EXPECT_EQ(Open<game::FlyingChestWindow>(), nullptr) << "OK closes the chest";
+    EXPECT_EQ(OpenView<game::FlyingChestWindow>(), nullptr) << "OK closes the chest";
     const std::unique_ptr<game::GameStates> after = Saved();
     ExpectSavedGrant(won, *before, *after, spun, stopped);
     EXPECT_EQ(after->LastOpenChestTime(), touched) << "the chest's time stays saved";
@@ -277,12 +257,12 @@ TEST_F(SkippedAdsTest, AChestVideoClosedHalfWayGrantsNothing) {
     TouchTheChestAndOpenIt(*chest);
     ASSERT_FALSE(HasFatalFailure());
     const std::unique_ptr<game::GameStates> before = Saved();
-    ASSERT_NE(Open<game::AdVideoWindow>(), nullptr);
-    ASSERT_GT(StepUntil([this] { return Open<game::AdVideoWindow>() == nullptr; }, 900), 0)
+    ASSERT_NE(OpenView<game::AdVideoWindow>(), nullptr);
+    ASSERT_GT(StepUntil([this] { return OpenView<game::AdVideoWindow>() == nullptr; }, 900), 0)
         << "the video closes itself half-way";
     app.StepFrames(120);
-    EXPECT_EQ(Open<game::FlyingChestWindow>(), nullptr) << "no chest for an unwatched video";
-    EXPECT_EQ(Open<game::WaitingAdsWindow>(), nullptr);
+    EXPECT_EQ(OpenView<game::FlyingChestWindow>(), nullptr) << "no chest for an unwatched video";
+    EXPECT_EQ(OpenView<game::WaitingAdsWindow>(), nullptr);
     const std::unique_ptr<game::GameStates> after = Saved();
     for (const char* key : {game::CurrencyKeys::Hard, game::CurrencyKeys::Spin})
         EXPECT_EQ(after->GetCurrencyStates().GetCurrencyState(key).Value(),
@@ -303,16 +283,16 @@ TEST_F(PlayedAdsTest, ClosingTheMarketAfterTheIntervalShowsAVideoWhoseGiftIsSave
     const auto closeTheMarket = [&] {
         gui.ShowMarket(game::MarketWindowSection::HARD_CURRENCY);
         app.StepFrames(2);
-        game::MarketWindow* market = Open<game::MarketWindow>();
+        game::MarketWindow* market = OpenView<game::MarketWindow>();
         ASSERT_NE(market, nullptr);
         Touch(market->GetNode(), "Panel/Close");
         app.StepFrames(2);
-        ASSERT_EQ(Open<game::MarketWindow>(), nullptr);
+        ASSERT_EQ(OpenView<game::MarketWindow>(), nullptr);
     };
 
     // Within the interval from the start no interstitial comes.
     closeTheMarket();
-    EXPECT_EQ(Open<game::AdVideoWindow>(), nullptr) << "too early";
+    EXPECT_EQ(OpenView<game::AdVideoWindow>(), nullptr) << "too early";
     app.StepFrames(1, static_cast<float>(interstition.Interval().TotalSeconds()) + 1);
     app.StepFrames(2);
     ASSERT_FALSE(gui.HasDialogWindows());
@@ -321,7 +301,7 @@ TEST_F(PlayedAdsTest, ClosingTheMarketAfterTheIntervalShowsAVideoWhoseGiftIsSave
     WatchTheVideoToItsEnd();
     ASSERT_FALSE(HasFatalFailure());
 
-    game::InterstitionRewardWindow* gift = Open<game::InterstitionRewardWindow>();
+    game::InterstitionRewardWindow* gift = OpenView<game::InterstitionRewardWindow>();
     ASSERT_NE(gift, nullptr) << "the watched interstitial opens its gift";
     game::InterstitionRewardWindowController& controller =
         *Context().rewardWindows->InterstitionReward();
@@ -340,9 +320,9 @@ TEST_F(PlayedAdsTest, ClosingTheMarketAfterTheIntervalShowsAVideoWhoseGiftIsSave
               }),
               0);
     EXPECT_TRUE(gift->PossibleRewards()[static_cast<std::size_t>(drawn)]->IsSelected());
-    Screenshot("InterstitionRewardWindow_played.png");
+    Screenshot("InterstitionRewardWindow_played", 0);
     Touch(gift->GetNode(), "Panel/Claim");
-    EXPECT_EQ(Open<game::InterstitionRewardWindow>(), nullptr) << "claimed and closed";
+    EXPECT_EQ(OpenView<game::InterstitionRewardWindow>(), nullptr) << "claimed and closed";
     EXPECT_EQ(Saved()->GetCurrencyStates().GetCurrencyState(game::CurrencyKeys::Hard).Value(),
               credited->GetCurrencyStates().GetCurrencyState(game::CurrencyKeys::Hard).Value())
         << "the claim credits nothing more";
@@ -351,11 +331,11 @@ TEST_F(PlayedAdsTest, ClosingTheMarketAfterTheIntervalShowsAVideoWhoseGiftIsSave
     // comes after the next interval.
     gui.ShowMarket(game::MarketWindowSection::HARD_CURRENCY);
     app.StepFrames(2);
-    game::MarketWindow* market = Open<game::MarketWindow>();
+    game::MarketWindow* market = OpenView<game::MarketWindow>();
     ASSERT_NE(market, nullptr);
     Touch(market->GetNode(), "Panel/Scroll/Viewport/Content/Hard/NoAds/Buy");
     app.StepFrames(2);
-    game::PurchaseConfirmationWindow* sheet = Open<game::PurchaseConfirmationWindow>();
+    game::PurchaseConfirmationWindow* sheet = OpenView<game::PurchaseConfirmationWindow>();
     ASSERT_NE(sheet, nullptr) << "the store asks on its sheet";
     Touch(sheet->GetNode(), "Panel/Buttons/Buy");
     app.StepFrames(2);
@@ -365,8 +345,8 @@ TEST_F(PlayedAdsTest, ClosingTheMarketAfterTheIntervalShowsAVideoWhoseGiftIsSave
     app.StepFrames(2);
     closeTheMarket();
     app.StepFrames(2);
-    EXPECT_EQ(Open<game::AdVideoWindow>(), nullptr) << "advertisements are off";
-    EXPECT_EQ(Open<game::WaitingAdsWindow>(), nullptr);
+    EXPECT_EQ(OpenView<game::AdVideoWindow>(), nullptr) << "advertisements are off";
+    EXPECT_EQ(OpenView<game::WaitingAdsWindow>(), nullptr);
 }
 
 }  // namespace

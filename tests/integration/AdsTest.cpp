@@ -49,20 +49,6 @@ protected:
     }
 
     const game::StartUpContext& Context() { return *Main().Context(); }
-    template <typename TView>
-    TView* Open() {
-        auto* view = app.GetScene().FindComponent<TView>();
-        return view != nullptr && !view->IsDestroyed() ? view : nullptr;
-    }
-    static void Press(engine::Node& root, const char* path) {
-        engine::Node* node = root.Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        node->GetComponent<engine::Button>()->Press();
-    }
-    void Screenshot(const char* name) {
-        app.RenderFrame();
-        app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / name);
-    }
     game::BoosterController& X2() {
         return Main().Universe()->GetBoosterController(
             game::BoosterTypes::IncreaseSoftCurrencyIncome_x2);
@@ -96,15 +82,15 @@ TEST_F(NoServiceAdsTest, WithoutTheServiceNoVideoIsOfferedAndNoRequestCountsAsWa
     EXPECT_FALSE(Context().ownAdsController->HasService());
     Main().GetGuiController()->ShowMoreGoldWindow();
     app.StepFrames(2);
-    ASSERT_NE(Open<game::MoreGoldWindow>(), nullptr);
-    EXPECT_FALSE(Open<game::MoreGoldWindow>()->GetNode().Find("Panel/Claim")->ActiveSelf());
+    ASSERT_NE(OpenView<game::MoreGoldWindow>(), nullptr);
+    EXPECT_FALSE(OpenView<game::MoreGoldWindow>()->GetNode().Find("Panel/Claim")->ActiveSelf());
     bool rewarded = false;
     bool closed = false;
     Context().adsController->ShowStoreAds([&] { rewarded = true; }, [&] { closed = true; });
     app.StepFrames(2);
     EXPECT_FALSE(rewarded);
     EXPECT_TRUE(closed);
-    EXPECT_EQ(Open<game::WaitingAdsWindow>(), nullptr);
+    EXPECT_EQ(OpenView<game::WaitingAdsWindow>(), nullptr);
 }
 
 TEST_F(WatchedAdsTest, AMoreGoldVideoPlaysOnTheStandInAndItsBoosterIsSavedWhenEarned) {
@@ -112,28 +98,28 @@ TEST_F(WatchedAdsTest, AMoreGoldVideoPlaysOnTheStandInAndItsBoosterIsSavedWhenEa
     ASSERT_TRUE(Context().adsController->RewardedVideoAvailability().Value());
     Main().GetGuiController()->ShowMoreGoldWindow();
     app.StepFrames(2);
-    game::MoreGoldWindow* moreGold = Open<game::MoreGoldWindow>();
+    game::MoreGoldWindow* moreGold = OpenView<game::MoreGoldWindow>();
     ASSERT_NE(moreGold, nullptr);
     ASSERT_TRUE(moreGold->GetNode().Find("Panel/Claim")->ActiveSelf()) << "a video is ready";
     const game::DateTime endBefore = SavedX2End();
     Press(moreGold->GetNode(), "Panel/Claim");
     app.StepFrames(2);
 
-    ASSERT_NE(Open<game::WaitingAdsWindow>(), nullptr) << "the request is covered";
-    game::AdVideoWindow* video = Open<game::AdVideoWindow>();
+    ASSERT_NE(OpenView<game::WaitingAdsWindow>(), nullptr) << "the request is covered";
+    game::AdVideoWindow* video = OpenView<game::AdVideoWindow>();
     ASSERT_NE(video, nullptr) << "the stand-in plays on top";
     app.StepFrames(120);  // two seconds in
     EXPECT_FALSE(video->CloseButtonShown()) << "no close button before the end";
     EXPECT_FALSE(X2().TimeLeftMoreThenZero()) << "nothing is granted before the end";
-    Screenshot("AdVideoWindow.png");
+    Screenshot("AdVideoWindow", 0);
 
     // The video runs to its end and closes by itself: the booster is credited and saved.
-    EXPECT_GE(StepUntil([this] { return Open<game::AdVideoWindow>() == nullptr; }, 600), 0);
+    EXPECT_GE(StepUntil([this] { return OpenView<game::AdVideoWindow>() == nullptr; }, 600), 0);
     EXPECT_GT(SavedX2End(), endBefore) << "saved when earned";
     app.StepFrames(2);
     EXPECT_TRUE(X2().TimeLeftMoreThenZero());
-    EXPECT_EQ(Open<game::WaitingAdsWindow>(), nullptr);
-    EXPECT_EQ(Open<game::MoreGoldWindow>(), nullptr) << "closing the video closes the window";
+    EXPECT_EQ(OpenView<game::WaitingAdsWindow>(), nullptr);
+    EXPECT_EQ(OpenView<game::MoreGoldWindow>(), nullptr) << "closing the video closes the window";
     EXPECT_EQ(Context().adsController->RewardedVideoAvailabilityTime().Value().Ticks() /
                   game::TimeSpan::TicksPerSecond,
               4)
@@ -143,20 +129,20 @@ TEST_F(WatchedAdsTest, AMoreGoldVideoPlaysOnTheStandInAndItsBoosterIsSavedWhenEa
 TEST_F(WatchedAdsTest, TheBackKeyClosesTheStandInEarlyAndNothingIsGranted) {
     Main().GetGuiController()->ShowMoreGoldWindow();
     app.StepFrames(2);
-    Press(Open<game::MoreGoldWindow>()->GetNode(), "Panel/Claim");
+    Press(OpenView<game::MoreGoldWindow>()->GetNode(), "Panel/Claim");
     app.StepFrames(60);
-    ASSERT_NE(Open<game::AdVideoWindow>(), nullptr);
+    ASSERT_NE(OpenView<game::AdVideoWindow>(), nullptr);
     app.GetInput().InjectBackKey();
     app.StepFrames(2);
-    EXPECT_EQ(Open<game::AdVideoWindow>(), nullptr);
-    EXPECT_EQ(Open<game::WaitingAdsWindow>(), nullptr);
+    EXPECT_EQ(OpenView<game::AdVideoWindow>(), nullptr);
+    EXPECT_EQ(OpenView<game::WaitingAdsWindow>(), nullptr);
     EXPECT_FALSE(X2().TimeLeftMoreThenZero());
 }
 
 TEST_F(WatchedAdsTest, TheShopsNewestCreatureComesForAVideoAndItsButtonCountsDownAfterwards) {
     Main().GetGuiController()->ShowCreaturesShop();
     app.StepFrames(2);
-    game::CreaturesWindowView* shop = Open<game::CreaturesWindowView>();
+    game::CreaturesWindowView* shop = OpenView<game::CreaturesWindowView>();
     ASSERT_NE(shop, nullptr);
     const auto& ids = Context().planetWindows->CreaturesWindow().RowUnitIds();
     ASSERT_FALSE(ids.empty());
@@ -179,9 +165,9 @@ TEST_F(WatchedAdsTest, TheShopsNewestCreatureComesForAVideoAndItsButtonCountsDow
     const int bought = planet.State().GetUnitTotalBuyedCount(id);
     Press(row->GetNode(), "IconSlot/Ads");
     app.StepFrames(2);
-    ASSERT_NE(Open<game::AdVideoWindow>(), nullptr);
+    ASSERT_NE(OpenView<game::AdVideoWindow>(), nullptr);
     EXPECT_EQ(ofKind(), onField) << "nothing before the video ends";
-    EXPECT_GE(StepUntil([this] { return Open<game::AdVideoWindow>() == nullptr; }, 600), 0);
+    EXPECT_GE(StepUntil([this] { return OpenView<game::AdVideoWindow>() == nullptr; }, 600), 0);
     EXPECT_EQ(ofKind(), onField + 1);
     const auto saved = store.GetString(game::PrefsGameStatesProvider::Key);
     ASSERT_TRUE(saved.has_value());
@@ -197,7 +183,7 @@ TEST_F(WatchedAdsTest, TheShopsNewestCreatureComesForAVideoAndItsButtonCountsDow
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(row->AdsButton().IsReady());
     EXPECT_EQ(row->AdsButton().ShownText(), "4 sec");
-    Screenshot("CreaturesWindowAdsButton.png");
+    Screenshot("CreaturesWindowAdsButton", 0);
     app.StepFrames(60);
     EXPECT_EQ(row->AdsButton().ShownText(), "3 sec");
     app.StepFrames(200);
@@ -251,7 +237,7 @@ TEST_F(NoFillAdsTest, ClosingTheMarketTwiceWithinTheIntervalShowsOneInterstitial
     auto openAndClose = [this](bool byBackKey) {
         Main().GetGuiController()->ShowMarket(game::MarketWindowSection::HARD_CURRENCY);
         app.StepFrames(2);
-        game::MarketWindow* market = Open<game::MarketWindow>();
+        game::MarketWindow* market = OpenView<game::MarketWindow>();
         ASSERT_NE(market, nullptr);
         if (byBackKey) {
             app.GetInput().InjectBackKey();
@@ -259,7 +245,7 @@ TEST_F(NoFillAdsTest, ClosingTheMarketTwiceWithinTheIntervalShowsOneInterstitial
             market->CloseButtonClicked();
         }
         app.StepFrames(2);
-        ASSERT_EQ(Open<game::MarketWindow>(), nullptr);
+        ASSERT_EQ(OpenView<game::MarketWindow>(), nullptr);
     };
     // Closed by code (a purchase, another window): no interstitial.
     Main().GetGuiController()->ShowMarket(game::MarketWindowSection::HARD_CURRENCY);
@@ -271,13 +257,13 @@ TEST_F(NoFillAdsTest, ClosingTheMarketTwiceWithinTheIntervalShowsOneInterstitial
     openAndClose(false);
     EXPECT_EQ(counting.interstitions, 1);
     // No video comes: the player closes the waiting window once it offers its button.
-    game::WaitingAdsWindow* waiting = Open<game::WaitingAdsWindow>();
+    game::WaitingAdsWindow* waiting = OpenView<game::WaitingAdsWindow>();
     ASSERT_NE(waiting, nullptr);
     app.StepFrames(190);
     EXPECT_TRUE(waiting->CloseGroupShown());
     waiting->CloseButtonClicked();
     app.StepFrames(2);
-    ASSERT_EQ(Open<game::WaitingAdsWindow>(), nullptr);
+    ASSERT_EQ(OpenView<game::WaitingAdsWindow>(), nullptr);
 
     openAndClose(true);
     EXPECT_EQ(counting.interstitions, 1) << "within the interval";
@@ -290,7 +276,7 @@ TEST_F(NoFillAdsTest, TheWaitingWindowOffersItsCloseButtonAfterThreeSecondsAndIg
     bool closed = false;
     Context().adsController->ShowStoreAds([&] { rewarded = true; }, [&] { closed = true; });
     app.StepFrames(2);
-    game::WaitingAdsWindow* waiting = Open<game::WaitingAdsWindow>();
+    game::WaitingAdsWindow* waiting = OpenView<game::WaitingAdsWindow>();
     ASSERT_NE(waiting, nullptr);
     EXPECT_FALSE(waiting->CloseGroupShown());
     app.StepFrames(150);  // 2.5 s
@@ -299,12 +285,12 @@ TEST_F(NoFillAdsTest, TheWaitingWindowOffersItsCloseButtonAfterThreeSecondsAndIg
     EXPECT_LE(waiting->SliderValue(), game::WaitingAdsWindow::SliderTarget);
     app.GetInput().InjectBackKey();
     app.StepFrames(40);
-    ASSERT_EQ(Open<game::WaitingAdsWindow>(), waiting) << "the back key does nothing";
+    ASSERT_EQ(OpenView<game::WaitingAdsWindow>(), waiting) << "the back key does nothing";
     EXPECT_TRUE(waiting->CloseGroupShown());
-    Screenshot("WaitingAdsWindow.png");
+    Screenshot("WaitingAdsWindow", 0);
     waiting->CloseButtonClicked();
     app.StepFrames(2);
-    EXPECT_EQ(Open<game::WaitingAdsWindow>(), nullptr);
+    EXPECT_EQ(OpenView<game::WaitingAdsWindow>(), nullptr);
     EXPECT_FALSE(rewarded);
     EXPECT_FALSE(closed) << "the request stays pending";
 }

@@ -8,16 +8,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
 #include "game/gui/GuiController.h"
 #include "game/gui/LoaderWindow.h"
 #include "game/level/InputController.h"
 #include "game/screens/EraFullPanelController.h"
 #include "game/screens/EraFullPanelView.h"
-#include "platform/storage/InMemoryPreferenceStore.h"
-#include "support/FakeUdpClient.h"
-#include "support/HeadlessApp.h"
+#include "support/BootedGame.h"
 
 namespace {
 
@@ -26,31 +23,12 @@ struct Shape {
     int width, height;
 };
 
-// The game booted on a phone of the given shape.
-class ShapedGame {
-public:
-    explicit ShapedGame(const Shape& shape) : app(Options(shape)) {
-        game::LaunchOptions launch;
-        launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
-        launch.preferenceStore = &store;
-        launch.udpClient = &offline;
-        game::RegisterGameComponents(app.Components(), launch);
-        app.LoadScene("Scenes/Main");
+// The game booted on a phone of the given shape, its first frames stepped.
+struct ShapedGame : testing_support::BootedGame {
+    explicit ShapedGame(const Shape& shape)
+        : BootedGame({.width = shape.width, .height = shape.height}) {
         app.StepFrames(2);
     }
-
-    game::MainController& Main() { return *app.GetScene().FindComponent<game::MainController>(); }
-
-    static engine::AppOptions Options(const Shape& shape) {
-        engine::AppOptions options = testing_support::HeadlessOptions();
-        options.width = shape.width;
-        options.height = shape.height;
-        return options;
-    }
-
-    platform::InMemoryPreferenceStore store;
-    testing_support::FakeUdpClient offline;
-    engine::App app;
 };
 
 // Whether the node's rectangle lies inside the window's, which covers the screen.
@@ -73,12 +51,9 @@ TEST(AspectLayoutTest, TheLoaderAndTheEraFullDialogFitEveryPhoneShape) {
         game.app.RenderFrame();  // lays the UI out
         for (const char* path : {"Title", "Egg", "Bar", "Version"})
             EXPECT_TRUE(Inside(loader->GetNode(), path)) << shape.name << ": loader " << path;
-        game.app.RenderFrame();
-        game.app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) /
-                                ("Loader_" + std::string(shape.name) + ".png"));
+        game.Screenshot("Loader_" + std::string(shape.name), 0);
 
-        for (int frame = 0; frame < 600 && game.Main().Loader() != nullptr; ++frame)
-            game.app.StepFrames(1);
+        game.StepUntilStarted(600);
         game::EraFullPanelController controller(game.Main().GetInputController()->CancelStack());
         controller.LoadModel({12});
         game.Main().GetGuiController()->ShowEraFullPanel(controller);
@@ -88,9 +63,7 @@ TEST(AspectLayoutTest, TheLoaderAndTheEraFullDialogFitEveryPhoneShape) {
         game.app.RenderFrame();
         for (const char* path : {"Panel", "Panel/Ok"})
             EXPECT_TRUE(Inside(dialog->GetNode(), path)) << shape.name << ": era-full " << path;
-        game.app.RenderFrame();
-        game.app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) /
-                                ("EraFullWindow_" + std::string(shape.name) + ".png"));
+        game.Screenshot("EraFullWindow_" + std::string(shape.name), 0);
         controller.Close();
         game.app.StepFrames(1);
     }

@@ -7,10 +7,9 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
-#include "game/app/GameComponents.h"
 #include "game/data/DatabaseLoadError.h"
 #include "game/gui/LoaderWindow.h"
-#include "support/HeadlessApp.h"
+#include "support/BootedGame.h"
 
 namespace {
 
@@ -34,21 +33,18 @@ std::filesystem::path ResourcesWithBrokenPlanetPrice() {
 }
 
 TEST(BrokenDataStartUpTest, ADamagedDataFileStopsTheStartNamingFileAndField) {
-    engine::AppOptions options = testing_support::HeadlessOptions();
-    options.resources = ResourcesWithBrokenPlanetPrice();
-    engine::App app(options);
-    game::LaunchOptions launch;
-    launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
-    game::RegisterGameComponents(app.Components(), launch);
+    testing_support::BootedGame game(
+        {.resources = ResourcesWithBrokenPlanetPrice(), .bootAtOnce = false});
     try {
-        app.LoadScene("Scenes/Main");
+        game.Boot();
         FAIL() << "the scene started on a broken data file";
     } catch (const game::DatabaseLoadError& error) {
         const std::string message = error.what();
         EXPECT_NE(message.find("Database.json"), std::string::npos) << message;
         EXPECT_NE(error.Pointer().find("Price"), std::string::npos) << message;
     }
-    EXPECT_EQ(app.GetScene().FindComponent<game::LoaderWindow>(), nullptr) << "nothing else starts";
+    EXPECT_EQ(game.app.GetScene().FindComponent<game::LoaderWindow>(), nullptr)
+        << "nothing else starts";
 }
 
 }  // namespace

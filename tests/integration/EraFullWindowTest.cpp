@@ -36,35 +36,24 @@ protected:
         Main().GetGuiController()->ShowEraFullPanel(*controller);
         app.StepFrames(1);
     }
-    engine::Node* Window() {
-        auto* view = app.GetScene().FindComponent<game::EraFullPanelView>();
-        return view != nullptr && !view->IsDestroyed() ? &view->GetNode() : nullptr;
-    }
-    std::string Label(const char* path) {
-        return Window()->Find(path)->GetComponent<engine::Text>()->GetText();
-    }
-    void PressBack() {
-        app.GetInput().InjectBackKey();
-        app.StepFrames(2);
-    }
+    engine::Node* Dialog() { return Window<game::EraFullPanelView>(); }
 
     std::unique_ptr<game::EraFullPanelController> controller;
 };
 
 TEST_F(EraFullWindowTest, ShowsTheFullFieldAndTheBackKeyClosesItBeforeAskingToQuit) {
     Open(12);
-    ASSERT_NE(Window(), nullptr);
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_TRUE(Main().GetGuiController()->HasDialogWindows());
-    EXPECT_EQ(Label("Panel/Count/Value"), "12/12");
-    EXPECT_EQ(Label("Panel/Description"),
+    EXPECT_EQ(Label(Dialog(), "Panel/Count/Value"), "12/12");
+    EXPECT_EQ(Label(Dialog(), "Panel/Description"),
               "This era is full! An era holds at most 12 creatures. Merge some to make room.");
-    EXPECT_EQ(Label("Panel/Ribbon/Title"), "No room left");
-    app.RenderFrame();
-    app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "EraFullWindow.png");
+    EXPECT_EQ(Label(Dialog(), "Panel/Ribbon/Title"), "No room left");
+    Screenshot("EraFullWindow", 0);
 
     PressBack();
     EXPECT_FALSE(controller->HasView());
-    EXPECT_EQ(Window(), nullptr) << "the window is destroyed";
+    EXPECT_EQ(Dialog(), nullptr) << "the window is destroyed";
     EXPECT_FALSE(Main().GetGuiController()->HasDialogWindows());
     EXPECT_FALSE(app.QuitRequested()) << "the back key closed the dialog only";
     PressBack();
@@ -74,21 +63,22 @@ TEST_F(EraFullWindowTest, ShowsTheFullFieldAndTheBackKeyClosesItBeforeAskingToQu
 
 TEST_F(EraFullWindowTest, ItsCloseButtonClosesItAndItOpensAgainFresh) {
     Open(12);
-    Window()->Find("Panel/Ok")->GetComponent<engine::Button>()->Press();
+    Press(Dialog(), "Panel/Ok");
     app.StepFrames(1);
-    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(Dialog(), nullptr);
     Open(16);
-    EXPECT_EQ(Label("Panel/Count/Value"), "16/16") << "a fresh window of the same controller";
+    EXPECT_EQ(Label(Dialog(), "Panel/Count/Value"), "16/16")
+        << "a fresh window of the same controller";
 }
 
 TEST_F(EraFullWindowTest, ChangingTheLanguageWhileItIsOpenReTextsIt) {
     Open(12);
     Main().SettingsStatesProvider()->States().SetSelectedLanguage("ru");
-    EXPECT_EQ(Label("Panel/Ribbon/Title"), "Нет места");
-    EXPECT_EQ(Label("Panel/Description"),
+    EXPECT_EQ(Label(Dialog(), "Panel/Ribbon/Title"), "Нет места");
+    EXPECT_EQ(Label(Dialog(), "Panel/Description"),
               "Эпоха заполнена! В эпохе помещается не больше 12 существ. Объедините кого-нибудь, "
               "чтобы освободить место.");
-    EXPECT_EQ(Label("Panel/Ok/Label"), "ОК");
+    EXPECT_EQ(Label(Dialog(), "Panel/Ok/Label"), "ОК");
 }
 
 TEST_F(EraFullWindowTest, AppearsWhenAMergeWouldGoToAFullEraAndTheBackKeyClosesIt) {
@@ -109,18 +99,18 @@ TEST_F(EraFullWindowTest, AppearsWhenAMergeWouldGoToAFullEraAndTheBackKeyClosesI
     game::EraController& second = *planet.EraControllers().Value()[1];
     const std::string secondKind = second.Data().UnitDataIds().front();
     while (second.CanSpawnUnit().Value()) second.OpenBox(planet.AddUnit(secondKind));
-    ASSERT_EQ(Window(), nullptr);
+    ASSERT_EQ(Dialog(), nullptr);
 
     mergeTwoLast();
     app.StepFrames(1);
-    ASSERT_NE(Window(), nullptr) << "the merge was refused and the player told why";
+    ASSERT_NE(Dialog(), nullptr) << "the merge was refused and the player told why";
     app.StepFrames(10);
     app.RenderFrame();
     app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "EraFullInGame.png");
-    EXPECT_EQ(Label("Panel/Count/Value"), std::to_string(second.MaxUnitsCount()) + "/" +
-                                              std::to_string(second.MaxUnitsCount()));
+    EXPECT_EQ(Label(Dialog(), "Panel/Count/Value"), std::to_string(second.MaxUnitsCount()) + "/" +
+                                                        std::to_string(second.MaxUnitsCount()));
     PressBack();
-    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(Dialog(), nullptr);
     EXPECT_FALSE(Main().GetGuiController()->HasDialogWindows());
 }
 

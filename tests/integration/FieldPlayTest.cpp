@@ -59,19 +59,10 @@ TEST_F(FieldPlayTest, TwoHatchedCreaturesDraggedTogetherMergeIntoTheNextOneInThe
 
     game::UnitView& dragged = *era.Units()[0];
     game::UnitView& target = *era.Units()[1];
-    const engine::Vector2 from = Pixels(dragged.Position());
-    app.GetInput().InjectPointerDown(from);
-    app.StepFrames(1);
-    for (int step = 1; step <= 8; ++step) {
-        const engine::Vector2 to = Pixels(target.Position());
-        app.GetInput().InjectPointerMove(from + (to - from) * (static_cast<float>(step) / 8));
-        app.StepFrames(1);
-    }
-    app.GetInput().InjectPointerUp(Pixels(target.Position()));
+    Drag(Pixels(dragged.Position()), [&] { return Pixels(target.Position()); });
     ASSERT_GT(StepUntil([&] { return era.Units().size() == 1; }, 120), 0) << "the pair merged";
     app.StepFrames(4);
-    app.RenderFrame();  // the pop of the new creature, for people to look at
-    app.SaveScreenshot(std::string(HATCHVERSE_TEST_WORK_DIR) + "/FieldPlayMerge.png");
+    Screenshot("FieldPlayMerge", 0);  // the pop of the new creature, for people to look at
     app.StepFrames(90);
 
     const nlohmann::json units = SavedUnits();
@@ -79,8 +70,7 @@ TEST_F(FieldPlayTest, TwoHatchedCreaturesDraggedTogetherMergeIntoTheNextOneInThe
     EXPECT_NE(units[0].value("_dataId", ""), hatchedId) << "the merge yields the next creature";
     EXPECT_EQ(units[0].value("_dataId", ""), "Unit_Shell");
     ASSERT_EQ(era.Units().size(), 1u);
-    app.RenderFrame();
-    app.SaveScreenshot(std::string(HATCHVERSE_TEST_WORK_DIR) + "/FieldPlayTest.png");
+    Screenshot("FieldPlayTest", 0);
 }
 
 }  // namespace

@@ -56,14 +56,6 @@ protected:
         EXPECT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0) << "start-up ends";
     }
 
-    template <typename T>
-    T* Find() {
-        T* found = app.GetScene().FindComponent<T>();
-        return found != nullptr && !found->IsDestroyed() ? found : nullptr;
-    }
-    static std::string Label(const engine::Node& root, const char* path) {
-        return root.Find(path)->GetComponent<engine::Text>()->GetText();
-    }
     game::PlanetController& Planet() { return Main().Universe()->CurrentPlanet(); }
     game::CurrencyController& Currencies() { return *Main().GetCurrencyController(); }
     std::string Formatted(const BigInteger& value) {
@@ -71,10 +63,6 @@ protected:
     }
     // Lets every counter land on its amount.
     void StepSeconds(float seconds) { app.StepFrames(static_cast<int>(seconds * 60) + 1); }
-    void PressBack() {
-        app.GetInput().InjectBackKey();
-        app.StepFrames(2);
-    }
     void CloseDialogs() {
         for (int i = 0; i < 6 && Main().GetGuiController()->HasDialogWindows(); ++i) PressBack();
         ASSERT_FALSE(Main().GetGuiController()->HasDialogWindows());
@@ -100,7 +88,7 @@ protected:
 };
 
 TEST_F(MainScreensTest, BalancesAndIncomeCountToEveryNewAmountFormatted) {
-    game::TopPanelView* panel = Find<game::TopPanelView>();
+    game::TopPanelView* panel = OpenView<game::TopPanelView>();
     ASSERT_NE(panel, nullptr);
     const engine::Node& bar = *panel->GetNode().Find("Safe/Bar");
     EXPECT_EQ(Label(bar, "Soft/Amount"), Formatted(Currencies().SoftCurrency().Value()));
@@ -131,7 +119,7 @@ TEST_F(MainScreensTest, BalancesAndIncomeCountToEveryNewAmountFormatted) {
 }
 
 TEST_F(MainScreensTest, TheEggTimerSaysFullWhileTheFirstFieldHasNoRoomAndCountsAgainAfter) {
-    game::EraPanelView* panel = Find<game::EraPanelView>();
+    game::EraPanelView* panel = OpenView<game::EraPanelView>();
     ASSERT_NE(panel, nullptr);
     const engine::Node& timer = panel->TimerControl().GetNode();
     const auto text = [&] { return Label(timer, "Time"); };
@@ -161,7 +149,7 @@ TEST_F(MainScreensTest, TheEggTimerSaysFullWhileTheFirstFieldHasNoRoomAndCountsA
 }
 
 TEST_F(MainScreensTest, PanelButtonsUnlockAtTheirCreatureLevelsWithBadgesForWhatIsNew) {
-    game::EraPanelView* panel = Find<game::EraPanelView>();
+    game::EraPanelView* panel = OpenView<game::EraPanelView>();
     ASSERT_NE(panel, nullptr);
     const game::Database& database = *Main().GetDatabase();
     // The first planet's authored levels: shop 5, upgrades 7, gold 8, boosters 10, map 12.
@@ -198,7 +186,7 @@ TEST_F(MainScreensTest, PanelButtonsUnlockAtTheirCreatureLevelsWithBadgesForWhat
 }
 
 TEST_F(MainScreensTest, EraButtonsAppearWithTheSecondEraAndSwitchTheField) {
-    game::EraPanelView* panel = Find<game::EraPanelView>();
+    game::EraPanelView* panel = OpenView<game::EraPanelView>();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->GetNode().Find("Safe/Eras")->ActiveSelf()) << "one era: no era buttons";
     const int ocean =
@@ -238,10 +226,10 @@ TEST_F(MainScreensTest, ButtonsOpenTheirWindowsThroughTheSlotsTheirPartsFill) {
                                : Main().GetDatabase()->MoreGoldData().X2Duration());
         opened.push_back(x4 ? "more gold x4" : "more gold x2");
     };
-    const engine::Node& top = Find<game::TopPanelView>()->GetNode();
+    const engine::Node& top = OpenView<game::TopPanelView>()->GetNode();
     top.Find("Safe/Bar/Soft")->GetComponent<engine::Button>()->Press();
     top.Find("Safe/Bar/Hard")->GetComponent<engine::Button>()->Press();
-    game::EraPanelView& panel = *Find<game::EraPanelView>();
+    game::EraPanelView& panel = *OpenView<game::EraPanelView>();
     ReachLevel(Main().GetDatabase()->MoreGoldData().UnitLevelRequired());
     panel.MoreGoldButton().GetButton().Press();
     Main()
@@ -257,7 +245,7 @@ TEST_F(MainScreensTest, ButtonsOpenTheirWindowsThroughTheSlotsTheirPartsFill) {
 
 TEST_F(MainScreensTest, BackFromTheMapBothPanelsShowThePlanetChosenThere) {
     ReachLevel(Planet().Data().MapButtonUnitLevelRequired());
-    game::EraPanelView& panel = *Find<game::EraPanelView>();
+    game::EraPanelView& panel = *OpenView<game::EraPanelView>();
     ASSERT_TRUE(panel.MapButton().IsVisible());
     panel.MapButton().GetButton().Press();
     app.StepFrames(1);
@@ -281,7 +269,7 @@ TEST_F(MainScreensTest, BackFromTheMapBothPanelsShowThePlanetChosenThere) {
 TEST_F(MainScreensTest, ANewCreatureIsCreditedWhenMadeAndItsWindowShowsItsPlaceInTheEra) {
     const BigInteger hardBefore = Currencies().HardCurrency().Value();
     Merge(1);  // the era's third creature
-    game::NewUnitWindow* window = Find<game::NewUnitWindow>();
+    game::NewUnitWindow* window = OpenView<game::NewUnitWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Currencies().HardCurrency().Value(), hardBefore + BigInteger(1))
         << "credited with the merge, before anything flies";
@@ -297,8 +285,8 @@ TEST_F(MainScreensTest, ANewCreatureIsCreditedWhenMadeAndItsWindowShowsItsPlaceI
     app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "NewCreatureWindow.png");
 
     PressBack();
-    EXPECT_EQ(Find<game::NewUnitWindow>(), nullptr);
-    const game::TopPanelView& top = *Find<game::TopPanelView>();
+    EXPECT_EQ(OpenView<game::NewUnitWindow>(), nullptr);
+    const game::TopPanelView& top = *OpenView<game::TopPanelView>();
     EXPECT_EQ(top.FlyingRewards().FlyingCount(), 1) << "the reward flies to its balance";
     StepSeconds(1.5f);
     EXPECT_EQ(top.FlyingRewards().FlyingCount(), 0);
@@ -314,7 +302,7 @@ TEST_F(MainScreensTest, TheMergeRewardIsPaidAndSavedWhenItsCountIsReached) {
     ASSERT_FALSE(upgrade.UpgradeLevels().empty());
     planet.State().GetUpgradeState(upgrade.Id()).IncrementUpgradeLevel();  // level 0 bought
     const int target = upgrade.UpgradeLevels().front().TargetCombinesCount();
-    const game::ProgressRewardView& bar = Find<game::TopPanelView>()->GetProgressRewardView();
+    const game::ProgressRewardView& bar = OpenView<game::TopPanelView>()->GetProgressRewardView();
     EXPECT_TRUE(bar.GetNode().ActiveSelf()) << "the bar shows once the upgrade is bought";
     EXPECT_EQ(bar.MaxValue(), target);
 
@@ -324,7 +312,7 @@ TEST_F(MainScreensTest, TheMergeRewardIsPaidAndSavedWhenItsCountIsReached) {
     // The star burst flies to the bar; when it lands the count is reached and paid.
     StepUntil([&] { return Currencies().HardCurrency().Value() > hardBefore; }, 120);
     EXPECT_EQ(Currencies().HardCurrency().Value(), hardBefore + BigInteger(1));
-    EXPECT_EQ(Find<game::TopPanelView>()->FlyingRewards().FlyingCount(), 1)
+    EXPECT_EQ(OpenView<game::TopPanelView>()->FlyingRewards().FlyingCount(), 1)
         << "paid as the reward starts its flight, not when it lands";
     EXPECT_EQ(bar.CurrentValue(), 0) << "starts again";
     app.StepFrames(1);
@@ -341,7 +329,7 @@ TEST_F(MainScreensTest, TheBoosterTimerShowsTheQuadrupleIncomeFirstThenTheDouble
         universe.GetBoosterController(game::BoosterTypes::IncreaseSoftCurrencyIncome_x2);
     game::BoosterController& x4 =
         universe.GetBoosterController(game::BoosterTypes::IncreaseSoftCurrencyIncome_x4);
-    const game::TopPanelView& panel = *Find<game::TopPanelView>();
+    const game::TopPanelView& panel = *OpenView<game::TopPanelView>();
     const engine::Node& timer = *panel.GetNode().Find("Safe/Bar/BoosterTimer");
     EXPECT_FALSE(timer.ActiveSelf()) << "no booster: no timer";
 
@@ -372,12 +360,12 @@ TEST_F(MainScreensTest, TheEraChoiceOpensTheChosenEraAndSavesIt) {
     swamp.OfferCombine(a, b);
     app.StepFrames(2);
 
-    game::SelectEraWindow* window = Find<game::SelectEraWindow>();
+    game::SelectEraWindow* window = OpenView<game::SelectEraWindow>();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->Controls().size(), 2u);
     EXPECT_FALSE(window->OkButton().Interactable()) << "nothing chosen yet";
     PressBack();
-    ASSERT_NE(Find<game::SelectEraWindow>(), nullptr) << "the back key cannot skip the choice";
+    ASSERT_NE(OpenView<game::SelectEraWindow>(), nullptr) << "the back key cannot skip the choice";
     app.RenderFrame();
     app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "SelectEraWindow.png");
 
@@ -395,9 +383,9 @@ TEST_F(MainScreensTest, TheEraChoiceOpensTheChosenEraAndSavesIt) {
     EXPECT_NE(saved.find(next[1]), std::string::npos) << "the chosen era is saved";
     EXPECT_EQ(saved.find(next[0]), std::string::npos) << "the other is not opened";
 
-    ASSERT_NE(Find<game::NewUnitWindow>(), nullptr) << "its first creature is announced";
+    ASSERT_NE(OpenView<game::NewUnitWindow>(), nullptr) << "its first creature is announced";
     PressBack();
-    game::NewEraWindow* newEra = Find<game::NewEraWindow>();
+    game::NewEraWindow* newEra = OpenView<game::NewEraWindow>();
     ASSERT_NE(newEra, nullptr) << "then the era itself";
     EXPECT_EQ(newEra->EraButtons().size(), 3u);
     EXPECT_TRUE(newEra->EraButtons().back()->IsActive());
@@ -412,7 +400,7 @@ TEST_F(MainScreensTest, ASingleEraLeftIsStillShownReadyToOpen) {
     Main().Context()->announcementWindows->ShowSelectEraWindow(
         {&sky}, [&](const std::string& eraId) { chosen = eraId; });
     app.StepFrames(1);
-    game::SelectEraWindow* window = Find<game::SelectEraWindow>();
+    game::SelectEraWindow* window = OpenView<game::SelectEraWindow>();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->Controls().size(), 1u);
     EXPECT_EQ(Label(window->Controls().front()->GetNode(), "Name"), "Sky Kingdom");
@@ -420,7 +408,7 @@ TEST_F(MainScreensTest, ASingleEraLeftIsStillShownReadyToOpen) {
     window->GetNode().Find("Panel/Ok")->GetComponent<engine::Button>()->Press();
     app.StepFrames(1);
     EXPECT_EQ(chosen, "Era_Sky");
-    EXPECT_EQ(Find<game::SelectEraWindow>(), nullptr);
+    EXPECT_EQ(OpenView<game::SelectEraWindow>(), nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
 #include "game/data/Database.h"
 #include "game/economy/CurrencyController.h"
@@ -31,9 +30,7 @@
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/world/UniverseController.h"
-#include "platform/storage/InMemoryPreferenceStore.h"
-#include "support/FakeUdpClient.h"
-#include "support/HeadlessApp.h"
+#include "support/BootedGameTest.h"
 #include "support/NtpReply.h"
 
 namespace {
@@ -43,42 +40,25 @@ using game::TimeSpan;
 
 // The missions in the booted game, across restarts: the store and the time server's clock
 // outlive each run, as a phone's would.
-class MissionsTest : public ::testing::Test {
+class MissionsTest : public testing_support::BootedGameTest {
 protected:
-    MissionsTest() { store.SetString("PrivacyPolicyStates", R"({"_accepted":true})"); }
+    MissionsTest() : BootedGameTest({.bootAtOnce = false}) {}
 
+    // Starts the game, or quits and starts it again, with the time server at `worldTime`.
     void Boot(DateTime worldTime) {
-        app.reset();
         network.reply = testing_support::NtpReply(worldTime);
-        app = std::make_unique<engine::App>(testing_support::HeadlessOptions());
-        game::LaunchOptions launch;
-        launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
-        launch.preferenceStore = &store;
-        launch.udpClient = &network;
-        game::RegisterGameComponents(app->Components(), launch);
-        app->LoadScene("Scenes/Main");
-        for (int frame = 0; frame < 900 && Main().Loader() != nullptr; ++frame) app->StepFrames(1);
-        ASSERT_EQ(Main().Loader(), nullptr) << "the start-up ends";
+        if (Booted())
+            Reboot();
+        else
+            BootedGame::Boot();
+        ASSERT_TRUE(StepUntilStarted()) << "the start-up ends";
     }
-
-    game::MainController& Main() { return *app->GetScene().FindComponent<game::MainController>(); }
     game::UniverseController& Universe() { return *Main().Universe(); }
 
-    template <typename TView>
-    TView* Open() {
-        auto* view = app->GetScene().FindComponent<TView>();
-        return view != nullptr && !view->IsDestroyed() ? view : nullptr;
-    }
-    std::string Label(engine::Component& view, const char* path) {
-        return view.GetNode().Find(path)->GetComponent<engine::Text>()->GetText();
-    }
-    engine::Button& ButtonAt(engine::Component& view, const char* path) {
-        return *view.GetNode().Find(path)->GetComponent<engine::Button>();
-    }
     std::vector<game::SelectMissionControl*> Cards() {
         std::vector<game::SelectMissionControl*> cards;
         engine::Node* content =
-            Open<game::SelectMissionWindow>()->GetNode().Find("Panel/List/Content");
+            OpenView<game::SelectMissionWindow>()->GetNode().Find("Panel/List/Content");
         for (std::size_t i = 0; i < content->ChildCount(); ++i) {
             engine::Node& child = content->Child(i);
             auto* card = child.GetComponent<game::SelectMissionControl>();
@@ -88,15 +68,7 @@ protected:
     }
     void Press(engine::Button& button) {
         button.Press();
-        app->StepFrames(2);
-    }
-    void Screenshot(const std::string& name) {
-        app->StepFrames(20);
-        app->RenderFrame();
-        app->SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / (name + ".png"));
-    }
-    void UseLanguage(const char* code) {
-        Main().SettingsStatesProvider()->States().SetSelectedLanguage(code);
+        app.StepFrames(2);
     }
 
     std::unique_ptr<game::GameStates> SavedGame() {
@@ -113,9 +85,6 @@ protected:
     }
 
     const DateTime start{2031, 5, 6, 10, 0, 0, game::DateTimeKind::Utc};
-    platform::InMemoryPreferenceStore store;
-    testing_support::FakeUdpClient network;
-    std::unique_ptr<engine::App> app;
 };
 
 TEST_F(MissionsTest, AMissionRunsWhileTheGameIsClosedAndIsPaidOnceOnThePlanetOnScreen) {
@@ -127,8 +96,8 @@ TEST_F(MissionsTest, AMissionRunsWhileTheGameIsClosedAndIsPaidOnceOnThePlanetOnS
     ASSERT_EQ(Universe().SelectedPlanetId(), "Planet_Terra");
 
     Main().GetGuiController()->ShowMissions();
-    app->StepFrames(1);
-    ASSERT_NE(Open<game::SelectMissionWindow>(), nullptr) << "no mission runs: the list opens";
+    app.StepFrames(1);
+    ASSERT_NE(OpenView<game::SelectMissionWindow>(), nullptr) << "no mission runs: the list opens";
     std::vector<std::string> listed;
     for (game::SelectMissionControl* card : Cards()) listed.push_back(Label(*card, "Texts/Name"));
     const std::vector<std::string> authored = {
@@ -137,30 +106,30 @@ TEST_F(MissionsTest, AMissionRunsWhileTheGameIsClosedAndIsPaidOnceOnThePlanetOnS
     EXPECT_EQ(listed, authored) << "authored order, the tutorial's mission left out";
     EXPECT_EQ(Label(*Cards()[0], "Texts/Duration/Time"), "0h 30m 0s");
     EXPECT_EQ(Label(*Cards()[7], "Texts/Duration/Time"), "12h 0m 0s");
-    Screenshot("MissionSelectWindow");
-    UseLanguage("ru");
+    Screenshot("MissionSelectWindow", 20);
+    UseLanguage("ru", 0);
     EXPECT_EQ(Label(*Cards()[0], "Texts/Name"), "Разведка окрестностей");
-    Screenshot("MissionSelectWindow_ru");
-    UseLanguage("en");
+    Screenshot("MissionSelectWindow_ru", 20);
+    UseLanguage("en", 0);
 
     Press(Cards()[0]->SelectButton());
-    EXPECT_EQ(Open<game::SelectMissionWindow>(), nullptr);
-    game::MissionInfoWindow* info = Open<game::MissionInfoWindow>();
+    EXPECT_EQ(OpenView<game::SelectMissionWindow>(), nullptr);
+    game::MissionInfoWindow* info = OpenView<game::MissionInfoWindow>();
     ASSERT_NE(info, nullptr) << "the started mission's window follows";
     EXPECT_EQ(Label(*info, "Panel/Mission/Name"), "Scouting Trip");
     const std::string timeLeft = Label(*info, "Panel/Mission/Running/Time");
     EXPECT_TRUE(timeLeft == "0h 30m 0s" || timeLeft == "0h 29m 59s") << timeLeft;
     EXPECT_FALSE(info->GetMissionControl().CollectButton().IsInteractable());
-    Screenshot("MissionInfoWindow");
-    UseLanguage("ru");
-    Screenshot("MissionInfoWindow_ru");
-    UseLanguage("en");
+    Screenshot("MissionInfoWindow", 20);
+    UseLanguage("ru", 0);
+    Screenshot("MissionInfoWindow_ru", 20);
+    UseLanguage("en", 0);
     ASSERT_TRUE(store.GetString("MissionsStates")->find("Mission_Scouting") != std::string::npos)
         << "the started mission is saved at once";
 
-    app->SetPaused(true);
+    app.SetPaused(true);
     EXPECT_TRUE(store.HasKey("mission_notify_id")) << "a reminder for the mission's end";
-    app->SetPaused(false);
+    app.SetPaused(false);
 
     // Closed for two hours: the time server says so at the next start.
     const int terraUnits = SavedUnits(*SavedGame(), "Planet_Terra");
@@ -168,15 +137,15 @@ TEST_F(MissionsTest, AMissionRunsWhileTheGameIsClosedAndIsPaidOnceOnThePlanetOnS
     const game::BigInteger hardBefore = Main().GetCurrencyController()->HardCurrency().Value();
     Boot(start + TimeSpan::FromHours(2));
     Main().GetGuiController()->ShowMissions();
-    app->StepFrames(1);
-    info = Open<game::MissionInfoWindow>();
+    app.StepFrames(1);
+    info = OpenView<game::MissionInfoWindow>();
     ASSERT_NE(info, nullptr) << "a running mission opens its own window";
     EXPECT_TRUE(info->GetMissionControl().CollectButton().IsInteractable()) << "it has ended";
     EXPECT_TRUE(info->GetNode().Find("Panel/Mission/Ended")->ActiveSelf());
-    Screenshot("MissionInfoWindowEnded");
-    UseLanguage("ru");
-    Screenshot("MissionInfoWindowEnded_ru");
-    UseLanguage("en");
+    Screenshot("MissionInfoWindowEnded", 20);
+    UseLanguage("ru", 0);
+    Screenshot("MissionInfoWindowEnded_ru", 20);
+    UseLanguage("en", 0);
 
     Press(info->GetMissionControl().CollectButton());
     // Credited and saved before the reward window has shown anything.
@@ -190,66 +159,67 @@ TEST_F(MissionsTest, AMissionRunsWhileTheGameIsClosedAndIsPaidOnceOnThePlanetOnS
     EXPECT_EQ(store.GetString("MissionsStates")->find("Mission_Scouting"), std::string::npos)
         << "the claimed mission is gone from the saved root";
 
-    game::MissionRewardWindow* rewards = Open<game::MissionRewardWindow>();
+    game::MissionRewardWindow* rewards = OpenView<game::MissionRewardWindow>();
     ASSERT_NE(rewards, nullptr);
     EXPECT_EQ(Label(*rewards, "Panel/Counter/Value"), "1/2");
-    Screenshot("MissionRewardWindow");
-    UseLanguage("ru");
-    Screenshot("MissionRewardWindow_ru");
-    UseLanguage("en");
+    Screenshot("MissionRewardWindow", 20);
+    UseLanguage("ru", 0);
+    Screenshot("MissionRewardWindow_ru", 20);
+    UseLanguage("en", 0);
     Press(rewards->ClaimButton());
     EXPECT_EQ(Label(*rewards, "Panel/Counter/Value"), "2/2");
     Press(rewards->ClaimButton());
     EXPECT_FALSE(rewards->GetNode().Find("Panel/Counter")->ActiveSelf()) << "all together";
     Press(rewards->ClaimButton());
-    EXPECT_EQ(Open<game::MissionRewardWindow>(), nullptr);
-    EXPECT_NE(Open<game::SelectMissionWindow>(), nullptr) << "the list comes back";
+    EXPECT_EQ(OpenView<game::MissionRewardWindow>(), nullptr);
+    EXPECT_NE(OpenView<game::SelectMissionWindow>(), nullptr) << "the list comes back";
 
     // Claimed once only: a restart finds no mission and nothing more is paid.
     Boot(start + TimeSpan::FromHours(3));
     EXPECT_EQ(Main().GetCurrencyController()->HardCurrency().Value(),
               hardBefore + game::BigInteger(3));
     Main().GetGuiController()->ShowMissions();
-    app->StepFrames(1);
-    EXPECT_NE(Open<game::SelectMissionWindow>(), nullptr);
+    app.StepFrames(1);
+    EXPECT_NE(OpenView<game::SelectMissionWindow>(), nullptr);
 }
 
 TEST_F(MissionsTest, TheBackKeyClosesTheMissionWindowsAndAnEmptyOneInvitesToPick) {
     Boot(start);
     Main().GetGuiController()->ShowMissionInfoWindow(nullptr);
-    app->StepFrames(1);
-    game::MissionInfoWindow* info = Open<game::MissionInfoWindow>();
+    app.StepFrames(1);
+    game::MissionInfoWindow* info = OpenView<game::MissionInfoWindow>();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->GetNode().Find("Panel/Empty")->ActiveSelf());
     EXPECT_FALSE(info->GetNode().Find("Panel/Mission")->ActiveSelf());
-    Screenshot("MissionInfoWindowEmpty");
-    app->GetInput().InjectBackKey();
-    app->StepFrames(2);
-    EXPECT_EQ(Open<game::MissionInfoWindow>(), nullptr);
+    Screenshot("MissionInfoWindowEmpty", 20);
+    app.GetInput().InjectBackKey();
+    app.StepFrames(2);
+    EXPECT_EQ(OpenView<game::MissionInfoWindow>(), nullptr);
 
     Main().GetGuiController()->ShowMissions();
-    app->StepFrames(1);
-    ASSERT_NE(Open<game::SelectMissionWindow>(), nullptr);
-    app->GetInput().InjectBackKey();
-    app->StepFrames(2);
-    EXPECT_EQ(Open<game::SelectMissionWindow>(), nullptr);
+    app.StepFrames(1);
+    ASSERT_NE(OpenView<game::SelectMissionWindow>(), nullptr);
+    app.GetInput().InjectBackKey();
+    app.StepFrames(2);
+    EXPECT_EQ(OpenView<game::SelectMissionWindow>(), nullptr);
     EXPECT_FALSE(Main().GetGuiController()->HasDialogWindows());
-    EXPECT_FALSE(app->QuitRequested()) << "the back key closed the list only";
+    EXPECT_FALSE(app.QuitRequested()) << "the back key closed the list only";
 }
 
 TEST_F(MissionsTest, TheMapsMissionsButtonOpensTheListOverTheMap) {
     Boot(start);
     Main().GetGuiController()->ShowUniverseMap();
-    app->StepFrames(2);
-    game::UniverseWindow* map = Open<game::UniverseWindow>();
+    app.StepFrames(2);
+    game::UniverseWindow* map = OpenView<game::UniverseWindow>();
     ASSERT_NE(map, nullptr);
     Press(ButtonAt(*map, "Safe/Header/Missions"));
-    ASSERT_NE(Open<game::SelectMissionWindow>(), nullptr) << "no mission runs: the list opens";
-    Screenshot("UniverseWindowMissions");
-    app->GetInput().InjectBackKey();
-    app->StepFrames(2);
-    EXPECT_EQ(Open<game::SelectMissionWindow>(), nullptr);
-    EXPECT_NE(Open<game::UniverseWindow>(), nullptr) << "the back key closed the list, not the map";
+    ASSERT_NE(OpenView<game::SelectMissionWindow>(), nullptr) << "no mission runs: the list opens";
+    Screenshot("UniverseWindowMissions", 20);
+    app.GetInput().InjectBackKey();
+    app.StepFrames(2);
+    EXPECT_EQ(OpenView<game::SelectMissionWindow>(), nullptr);
+    EXPECT_NE(OpenView<game::UniverseWindow>(), nullptr)
+        << "the back key closed the list, not the map";
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/InterstitionController.h"
-#include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/CurrencyData.h"
@@ -47,61 +46,41 @@
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
-#include "platform/storage/InMemoryPreferenceStore.h"
-#include "support/FakeUdpClient.h"
-#include "support/HeadlessApp.h"
-#include "support/WindowProbes.h"
+#include "support/BootedGameTest.h"
 
 namespace {
 
 using game::BigInteger;
 
-// The timed offers in the booted game, bought through the desktop store's sheet; the game can
-// be restarted on the same saved store.
-class OffersTest : public ::testing::Test, protected testing_support::WindowProbes {
+// The timed offers in the booted game, bought through the desktop store's sheet.
+class OffersTest : public testing_support::BootedGameTest {
 protected:
-    OffersTest() {
-        store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
-        Boot();
+    OffersTest() : BootedGameTest({.storeOutcome = platform::DesktopStoreOutcome::Ask}) {
+        WaitForStartUp();
     }
 
-    void Boot() {
-        app.reset();
-        app = std::make_unique<engine::App>(testing_support::HeadlessOptions());
-        game::LaunchOptions launch;
-        launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
-        launch.preferenceStore = &store;
-        launch.udpClient = &offline;
-        launch.storeOutcome = platform::DesktopStoreOutcome::Ask;
-        launch.randomSeed = 20261224;
-        game::RegisterGameComponents(app->Components(), launch);
-        app->LoadScene("Scenes/Main");
-        for (int frame = 0; frame < 900 && Main().Loader() != nullptr; ++frame) app->StepFrames(1);
-        ASSERT_EQ(Main().Loader(), nullptr) << "start-up ends";
-        app->StepFrames(2);
+    void WaitForStartUp() {
+        ASSERT_TRUE(StepUntilStarted()) << "start-up ends";
+        app.StepFrames(2);
+    }
+    // The player quits and opens the game again.
+    void Restart() {
+        Reboot();
+        WaitForStartUp();
     }
 
-    game::MainController& Main() { return *app->GetScene().FindComponent<game::MainController>(); }
     const game::StartUpContext& Context() { return *Main().Context(); }
     game::OffersController& Offers() { return *Context().offersController; }
     game::CurrencyController& Currencies() { return *Main().GetCurrencyController(); }
     game::PlanetController& Planet() { return Main().Universe()->CurrentPlanet(); }
     game::LastIngameTimeProvider& Clock() { return *Main().TimeProvider(); }
-    template <typename TView>
-    engine::Node* Window() {
-        return OpenWindowIn<TView>(app->GetScene());
-    }
     // Buys on the store's sheet (or cancels there).
     void AnswerSheet(bool buy) {
-        app->StepFrames(2);
+        app.StepFrames(2);
         engine::Node* sheet = Window<game::PurchaseConfirmationWindow>();
         ASSERT_NE(sheet, nullptr) << "the store asks on its sheet";
         Press(sheet, buy ? "Panel/Buttons/Buy" : "Panel/Buttons/Cancel");
-        app->StepFrames(2);
-    }
-    void PressBack() {
-        app->GetInput().InjectBackKey();
-        app->StepFrames(2);
+        app.StepFrames(2);
     }
     void CloseDialogs() {
         for (int i = 0; i < 8 && Main().GetGuiController()->HasDialogWindows(); ++i) PressBack();
@@ -114,7 +93,7 @@ protected:
         era.OpenBox(b);
         const std::size_t before = era.Units().size();
         era.OfferCombine(a, b);
-        for (int i = 0; i < 120 && era.Units().size() >= before; ++i) app->StepFrames(1);
+        for (int i = 0; i < 120 && era.Units().size() >= before; ++i) app.StepFrames(1);
     }
     // Merges up to one level below `level`, closing what opens; the last merge is the test's.
     void ReachLevelBefore(int level) {
@@ -135,26 +114,6 @@ protected:
             count += era->Units().size();
         return count;
     }
-    void SetLanguage(const char* code) {
-        Main().SettingsStatesProvider()->States().SetSelectedLanguage(code);
-        app->StepFrames(2);
-    }
-    void Screenshot(const std::string& name) {
-        app->StepFrames(30);
-        app->RenderFrame();
-        app->SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / name);
-    }
-    void Screenshots(const char* window) {
-        for (const char* code : {"en", "de", "ja"}) {
-            SetLanguage(code);
-            Screenshot(std::string(window) + "_" + code + ".png");
-        }
-        SetLanguage("en");
-    }
-
-    platform::InMemoryPreferenceStore store;
-    testing_support::FakeUdpClient offline;
-    std::unique_ptr<engine::App> app;
 };
 
 TEST_F(OffersTest,
@@ -177,19 +136,19 @@ TEST_F(OffersTest,
     EXPECT_EQ(Label(window, "Panel/Contents/Crystals/Amount"), "💎 150");
     EXPECT_EQ(Label(window, "Panel/Timer/Time"), "5h 59m 59s");
     Clock().SetTime(Clock().Time() + game::TimeSpan::FromMinutes(61));
-    app->StepFrames(1);
+    app.StepFrames(1);
     EXPECT_EQ(Label(window, "Panel/Timer/Time"), "4h 58m 59s");
-    Screenshots("StarterKitOfferWindow");
+    Screenshots("StarterKitOfferWindow", {"en", "de", "ja"}, 31);
 
     PressBack();
     ASSERT_EQ(Window<game::StarterKitOfferWindow>(), nullptr);
-    engine::Node* left = app->GetScene().FindComponent<game::EraPanelView>()->GetNode().Find(
+    engine::Node* left = app.GetScene().FindComponent<game::EraPanelView>()->GetNode().Find(
         "Safe/Bottom/LeftOffers");
     ASSERT_NE(left, nullptr);
     ASSERT_EQ(left->ChildCount(), 1u) << "its icon on the era panel";
-    Screenshots("EraPanelWithOfferIcon");
+    Screenshots("EraPanelWithOfferIcon", {"en", "de", "ja"}, 31);
     Press(&left->Child(0), ".");
-    app->StepFrames(2);
+    app.StepFrames(2);
     window = Window<game::StarterKitOfferWindow>();
     ASSERT_NE(window, nullptr) << "the icon reopens it";
 
@@ -202,11 +161,11 @@ TEST_F(OffersTest,
     EXPECT_TRUE(Context().advertisementsSwitch->DisableAds().Value()) << "no more interstitials";
     EXPECT_TRUE(Context().interstitionController->DisableAds()) << "the interstitials follow it";
     EXPECT_EQ(RunningOffersOf(kit.Id()), 0);
-    app->StepFrames(2);
+    app.StepFrames(2);
     EXPECT_EQ(left->ChildCount(), 0u) << "its icon goes";
 
     const game::Guid kitId = kit.Id();
-    Boot();
+    Restart();
     EXPECT_EQ(Currencies().HardCurrency().Value(), hard + BigInteger(150)) << "saved";
     EXPECT_TRUE(Context().advertisementsSwitch->DisableAds().Value()) << "also after a restart";
     EXPECT_TRUE(Context().interstitionController->DisableAds());
@@ -224,12 +183,12 @@ TEST_F(OffersTest,
     game::SpinMasterOfferHook& hook = *Context().spinMasterOfferHook;
     ASSERT_TRUE(hook.TryStartSpinMasterOffer());
     EXPECT_FALSE(hook.TryStartSpinMasterOffer()) << "once in the game's life";
-    app->StepFrames(2);
+    app.StepFrames(2);
     engine::Node* window = Window<game::SpinMasterOfferWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Label(window, "Panel/Reward"), "+5 spins to your limit forever");
     EXPECT_EQ(Label(window, "Panel/Timer/Time"), "2h 59m 59s");
-    Screenshots("SpinMasterOfferWindow");
+    Screenshots("SpinMasterOfferWindow", {"en", "de", "ja"}, 31);
 
     Press(window, "Panel/Buy");
     AnswerSheet(false);
@@ -240,7 +199,7 @@ TEST_F(OffersTest,
     EXPECT_EQ(Currencies().SpinCurrency().Value(), BigInteger(15));
     EXPECT_EQ(Window<game::SpinMasterOfferWindow>(), nullptr);
 
-    Boot();
+    Restart();
     EXPECT_EQ(Currencies().GetCurrencyData("Spin").MaxCount(), authoredCap + 5)
         << "the authored cap is raised again at start";
     EXPECT_EQ(Currencies().SpinCurrency().Value(), BigInteger(15)) << "the spins were saved";
@@ -251,18 +210,18 @@ TEST_F(OffersTest, TheLastSpinOpensTheSpinMasterOnceInTheGamesLife) {
     const game::Guid spinMasterId = Offers().GetSpinMasterOfferData().Id();
     game::RouletteWindowController* roulette = Main().GetGuiController()->ShowRoulette();
     ASSERT_NE(roulette, nullptr);
-    app->StepFrames(2);
+    app.StepFrames(2);
     // The last spin, on a draw that wins no spins back.
     for (std::uint64_t seed = 1; RunningOffersOf(spinMasterId) == 0 && seed < 12; ++seed) {
         Context().random->Seed(seed);
         Currencies().CurrencyDelta({"Spin", BigInteger(1) - Currencies().SpinCurrency().Value()});
         roulette->PressedButtonHandler();
         ASSERT_TRUE(roulette->IsSpinning());
-        for (int i = 0; i < 60 * 8 && !roulette->CanStartSpinning(); ++i) app->StepFrames(1);
-        app->StepFrames(1);
+        for (int i = 0; i < 60 * 8 && !roulette->CanStartSpinning(); ++i) app.StepFrames(1);
+        app.StepFrames(1);
     }
     ASSERT_EQ(RunningOffersOf(spinMasterId), 1);
-    app->StepFrames(2);
+    app.StepFrames(2);
     ASSERT_NE(Window<game::SpinMasterOfferWindow>(), nullptr) << "opens over the roulette";
     EXPECT_EQ(Window<game::RouletteWindow>()->Find("Machine/OfferSlot")->ChildCount(), 1u)
         << "and its icon sits in the roulette";
@@ -272,8 +231,8 @@ TEST_F(OffersTest, TheLastSpinOpensTheSpinMasterOnceInTheGamesLife) {
     // The spins run out again: the offer was shown once already.
     Currencies().CurrencyDelta({"Spin", BigInteger(1) - Currencies().SpinCurrency().Value()});
     roulette->PressedButtonHandler();
-    for (int i = 0; i < 60 * 8 && !roulette->CanStartSpinning(); ++i) app->StepFrames(1);
-    app->StepFrames(3);
+    for (int i = 0; i < 60 * 8 && !roulette->CanStartSpinning(); ++i) app.StepFrames(1);
+    app.StepFrames(3);
     EXPECT_EQ(Window<game::SpinMasterOfferWindow>(), nullptr);
     EXPECT_EQ(Main().GameStatesProvider()->States().OfferStates().size(), 1u);
 }
@@ -282,20 +241,20 @@ TEST_F(OffersTest, TheSpinMasterIconSitsInTheRouletteWhileTheOfferRuns) {
     ASSERT_TRUE(Context().spinMasterOfferHook->TryStartSpinMasterOffer());
     CloseDialogs();
     ASSERT_NE(Main().GetGuiController()->ShowRoulette(), nullptr);
-    app->StepFrames(2);
+    app.StepFrames(2);
     engine::Node* roulette = Window<game::RouletteWindow>();
     ASSERT_NE(roulette, nullptr);
     engine::Node* slot = roulette->Find("Machine/OfferSlot");
     ASSERT_EQ(slot->ChildCount(), 1u);
     EXPECT_EQ(Label(&slot->Child(0), "Timer/Text"), "2h 59m 59s");
-    Screenshot("RouletteWithSpinMasterIcon.png");
+    Screenshot("RouletteWithSpinMasterIcon");
     Press(&slot->Child(0), ".");
-    app->StepFrames(2);
+    app.StepFrames(2);
     EXPECT_NE(Window<game::SpinMasterOfferWindow>(), nullptr) << "the icon reopens the offer";
     PressBack();
 
     Clock().SetTime(Clock().Time() + game::TimeSpan::FromHours(3));
-    app->StepFrames(3);
+    app.StepFrames(3);
     EXPECT_EQ(slot->ChildCount(), 0u) << "the icon goes with the offer";
 }
 
@@ -326,14 +285,14 @@ TEST_F(OffersTest, AWindowLeftOpenClosesTheFrameAfterItsTimerShowsZeroAndTheOffe
     const game::StarterKitOfferData& kit = Offers().GetStarterKitOfferData();
     game::IOffer& offer = Offers().StartOffer(kit.Id(), "");
     Main().GetGuiController()->ShowStarterKitOfferWindow({.Offer = &offer});
-    app->StepFrames(2);
+    app.StepFrames(2);
     engine::Node* window = Window<game::StarterKitOfferWindow>();
     ASSERT_NE(window, nullptr);
     Clock().SetTime(offer.StartTime() + kit.Duration());
-    app->StepFrames(1);
+    app.StepFrames(1);
     ASSERT_NE(Window<game::StarterKitOfferWindow>(), nullptr);
     EXPECT_EQ(Label(window, "Panel/Timer/Time"), "0h 0m 0s");
-    app->StepFrames(2);
+    app.StepFrames(2);
     EXPECT_EQ(Window<game::StarterKitOfferWindow>(), nullptr) << "closed by itself";
     EXPECT_EQ(RunningOffersOf(kit.Id()), 0);
     EXPECT_TRUE(Offers().OfferWasShowed(kit.Id())) << "it does not come back";
@@ -344,12 +303,12 @@ TEST_F(OffersTest, AnOfferThatRunsOutWhileTheGameIsClosedDoesNotComeBack) {
     const game::TimeSpan duration = Offers().GetStarterKitOfferData().Duration();
     Offers().StartOffer(kitId, "");
     Main().GameStatesProvider()->Save();
-    Boot();
+    Restart();
     EXPECT_EQ(RunningOffersOf(kitId), 1) << "still running after a restart";
     // The game is closed and opened again later than the offer's end.
     Clock().SetTime(Clock().Time() + duration);
     Main().GameStatesProvider()->Save();
-    Boot();
+    Restart();
     EXPECT_EQ(RunningOffersOf(kitId), 0);
     EXPECT_FALSE(Offers().OfferWasBuyed(kitId));
 }
@@ -371,7 +330,7 @@ TEST_F(OffersTest, TheMultiplyBonusOpensPerPlanetAndItsCreaturesGoToTheOffersOwn
     EXPECT_EQ(Label(window, "Panel/Name"),
               Context().localizationManager->Localizator().Text(unit.Name()));
     EXPECT_EQ(Label(window, "Panel/Timer/Time"), "1h 59m 59s");
-    Screenshots("MultiplyBonusOfferWindow");
+    Screenshots("MultiplyBonusOfferWindow", {"en", "de", "ja"}, 31);
     PressBack();
     game::PlanetController& first = Planet();
     game::IOffer* firstOffer = Offers().Offers().Item(0);
@@ -387,7 +346,7 @@ TEST_F(OffersTest, TheMultiplyBonusOpensPerPlanetAndItsCreaturesGoToTheOffersOwn
     EXPECT_EQ(RunningOffersOf(multiply.Id()), 2);
     Context().unitLevelOffers->UnitLevelReached(second, multiply.UnitNumber() - 1);
     EXPECT_EQ(RunningOffersOf(multiply.Id()), 2) << "once per planet";
-    app->StepFrames(2);
+    app.StepFrames(2);
     CloseDialogs();
 
     // The first planet's offer, bought while the second planet is on screen.
@@ -395,7 +354,7 @@ TEST_F(OffersTest, TheMultiplyBonusOpensPerPlanetAndItsCreaturesGoToTheOffersOwn
     const std::size_t secondUnits = UnitsOn(second);
     Main().GetGuiController()->ShowMultiplyBonusOfferWindow(
         {.Offer = firstOffer, .UnitId = unitId, .Count = multiply.Count()});
-    app->StepFrames(2);
+    app.StepFrames(2);
     Press(Window<game::MultiplyBonusOfferWindow>(), "Panel/Buy");
     AnswerSheet(true);
     EXPECT_EQ(UnitsOn(first), firstUnits + static_cast<std::size_t>(multiply.Count()));
@@ -403,7 +362,7 @@ TEST_F(OffersTest, TheMultiplyBonusOpensPerPlanetAndItsCreaturesGoToTheOffersOwn
     EXPECT_EQ(RunningOffersOf(multiply.Id()), 1);
 
     const game::Guid multiplyId = multiply.Id();
-    Boot();
+    Restart();
     EXPECT_EQ(RunningOffersOf(multiplyId), 1) << "the bought one stays bought (consumable)";
     EXPECT_EQ(Offers().Offers().Item(0)->PlanetId(), secondId);
 }

@@ -80,27 +80,6 @@ protected:
         return key == "Soft" ? Currency().SoftCurrency().Value()
                              : Currency().HardCurrency().Value();
     }
-    template <typename T>
-    T* Open() {
-        T* view = app.GetScene().FindComponent<T>();
-        return view != nullptr && !view->IsDestroyed() ? view : nullptr;
-    }
-    static std::string Label(engine::Node& root, const char* path) {
-        return root.Find(path)->GetComponent<engine::Text>()->GetText();
-    }
-    void Screenshot(const std::string& name) {
-        app.StepFrames(2);
-        app.RenderFrame();
-        app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / (name + ".png"));
-    }
-    void UseLanguage(const char* language) {
-        Main().SettingsStatesProvider()->States().SetSelectedLanguage(language);
-        app.StepFrames(1);
-    }
-    void PressBack() {
-        app.GetInput().InjectBackKey();
-        app.StepFrames(2);
-    }
     int UnitsOfKind(const std::string& kind) {
         int count = 0;
         for (const game::UnitController* unit :
@@ -116,14 +95,14 @@ TEST_F(PlanetWindowsTest, TheShopSellsForTheFormulasPriceRaisesItAndDropsABoxOnT
     SetBalance("Hard", BigInteger(500));
     Gui().ShowCreaturesShop();
     app.StepFrames(2);
-    game::CreaturesWindowView* shop = Open<game::CreaturesWindowView>();
+    game::CreaturesWindowView* shop = OpenView<game::CreaturesWindowView>();
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(Gui().HasDialogWindows());
     const int offset = Main().GetDatabase()->UnitsData().AvailableForBuyingIndexOffset();
     const auto& ids = Windows().CreaturesWindow().RowUnitIds();
     ASSERT_EQ(ids.size(), static_cast<std::size_t>(std::max(0, 6 - offset) + 1));
     EXPECT_EQ(ids.front(), *Planet().GetUnitId(0));
-    Screenshot("CreaturesWindow_en");
+    Screenshot("CreaturesWindow_en", 2);
 
     // The newest buyable creature, the row in sight on opening.
     const std::size_t last = ids.size() - 1;
@@ -169,9 +148,9 @@ TEST_F(PlanetWindowsTest, TheShopSellsForTheFormulasPriceRaisesItAndDropsABoxOnT
 
     UseLanguage("ru");
     EXPECT_EQ(Label(shop->VisibleControl(last)->GetNode(), "Texts/Bought"), "Куплено: 2");
-    Screenshot("CreaturesWindow_ru");
+    Screenshot("CreaturesWindow_ru", 2);
     PressBack();
-    EXPECT_EQ(Open<game::CreaturesWindowView>(), nullptr) << "the back key closes the shop";
+    EXPECT_EQ(OpenView<game::CreaturesWindowView>(), nullptr) << "the back key closes the shop";
 
     app.ReloadScene();
     app.StepFrames(1);
@@ -202,12 +181,12 @@ TEST_F(PlanetWindowsTest, BuyingWithTooLittleMoneyChangesNothingAndAsksForTheSho
         EXPECT_EQ(store.GetString("GameStates"), saved) << "nothing saved";
         app.StepFrames(1);
         if (key == "Hard") {
-            EXPECT_NE(Open<game::NotEnoughHardCurrencyWindow>(), nullptr)
+            EXPECT_NE(OpenView<game::NotEnoughHardCurrencyWindow>(), nullptr)
                 << "short of crystals: the shortfall window";
         } else {
-            EXPECT_NE(Open<game::MarketWindow>(), nullptr) << "short of coins: the market";
+            EXPECT_NE(OpenView<game::MarketWindow>(), nullptr) << "short of coins: the market";
         }
-        EXPECT_NE(Open<game::CreaturesWindowView>(), nullptr) << "the shop stays open";
+        EXPECT_NE(OpenView<game::CreaturesWindowView>(), nullptr) << "the shop stays open";
         app.GetInput().InjectBackKey();  // the store's window on top
         app.StepFrames(2);
         Windows().CreaturesWindow().Close();
@@ -226,8 +205,8 @@ TEST_F(PlanetWindowsTest, BuyingForAFullFieldClosesTheShopAndSaysSoWithoutChargi
     Windows().CreaturesWindow().TryBuyUnit(0, false);
     EXPECT_EQ(Balance("Soft"), before) << "nothing spent";
     app.StepFrames(1);
-    EXPECT_EQ(Open<game::CreaturesWindowView>(), nullptr);
-    EXPECT_NE(Open<game::EraFullPanelView>(), nullptr);
+    EXPECT_EQ(OpenView<game::CreaturesWindowView>(), nullptr);
+    EXPECT_NE(OpenView<game::EraFullPanelView>(), nullptr);
 }
 
 TEST_F(PlanetWindowsTest,
@@ -235,7 +214,7 @@ TEST_F(PlanetWindowsTest,
     OpenCreaturesUpTo(12);
     Gui().ShowCreaturesCatalog();
     app.StepFrames(2);
-    game::CreaturesCatalogWindow* catalog = Open<game::CreaturesCatalogWindow>();
+    game::CreaturesCatalogWindow* catalog = OpenView<game::CreaturesCatalogWindow>();
     ASSERT_NE(catalog, nullptr);
     // Every era of the planet once, though two branches lead into the same one.
     int total = 0;
@@ -249,7 +228,7 @@ TEST_F(PlanetWindowsTest,
               "Discovered 13/" + std::to_string(total));
     const game::PooledScrollList& list = *catalog->List();
     EXPECT_LT(list.VisibleCount(), list.RowCount() / 2) << "only the lines in sight exist";
-    Screenshot("CreaturesCatalogWindow_en");
+    Screenshot("CreaturesCatalogWindow_en", 2);
 
     // A fling: the content keeps moving after the finger lifts, and the lines follow.
     engine::RectTransform& content =
@@ -262,14 +241,7 @@ TEST_F(PlanetWindowsTest,
         const engine::Vector3 point = camera != nullptr ? camera->WorldToScreenPoint(world) : world;
         return engine::Vector2{point.x, point.y};
     };
-    app.GetInput().InjectPointerDown(screen(0.3f));
-    app.StepFrames(1);
-    for (int step = 1; step <= 6; ++step) {
-        app.GetInput().InjectPointerMove(screen(0.3f + 0.08f * step));
-        app.StepFrames(1);
-    }
-    app.GetInput().InjectPointerUp(screen(0.78f));
-    app.StepFrames(1);
+    Drag(screen(0.3f), screen(0.78f), 6);
     const float released = content.AnchoredPosition().y;
     EXPECT_GT(released, 0.f) << "the drag scrolled down";
     app.StepFrames(10);
@@ -281,7 +253,7 @@ TEST_F(PlanetWindowsTest,
     catalog->GetNode().Find("Panel/Scroll")->GetComponent<engine::ScrollRect>()->StopMovement();
     content.SetAnchoredPosition(1, 10 * 124 + 44 + 56 + 6 * 124);
     app.StepFrames(30);
-    Screenshot("CreaturesCatalogWindow_branches");
+    Screenshot("CreaturesCatalogWindow_branches", 2);
 
     content.SetAnchoredPosition(1, 1e6f);  // the end of the tree
     app.StepFrames(30);
@@ -294,13 +266,13 @@ TEST_F(PlanetWindowsTest,
     UseLanguage("ru");
     EXPECT_EQ(Label(catalog->GetNode(), "Panel/Opened/Label"),
               "Открыто " + std::to_string(13) + "/" + std::to_string(total));
-    Screenshot("CreaturesCatalogWindow_ru");
+    Screenshot("CreaturesCatalogWindow_ru", 2);
 
     // The gear leaves the catalog for the settings.
     catalog->GetNode().Find("Panel/Settings")->GetComponent<engine::Button>()->Press();
     app.StepFrames(1);
-    EXPECT_EQ(Open<game::CreaturesCatalogWindow>(), nullptr);
-    EXPECT_NE(Open<game::SettingsWindow>(), nullptr);
+    EXPECT_EQ(OpenView<game::CreaturesCatalogWindow>(), nullptr);
+    EXPECT_NE(OpenView<game::SettingsWindow>(), nullptr);
 }
 
 TEST_F(PlanetWindowsTest, APlanetBoughtOnTheMapAndChosenIsSavedAndShown) {
@@ -316,7 +288,7 @@ TEST_F(PlanetWindowsTest, APlanetBoughtOnTheMapAndChosenIsSavedAndShown) {
     EXPECT_FALSE(terra.IsLocked());
     EXPECT_TRUE(terra.IsSelected());
     EXPECT_TRUE(moonvale.IsLocked());
-    Screenshot("UniverseWindow_en");
+    Screenshot("UniverseWindow_en", 2);
 
     // Too little: nothing changes.
     SetBalance("Soft", third.Price().Value - BigInteger(1));
@@ -334,7 +306,7 @@ TEST_F(PlanetWindowsTest, APlanetBoughtOnTheMapAndChosenIsSavedAndShown) {
     EXPECT_TRUE(moonvale.GetNode().ActiveInHierarchy()) << "the map stays";
     EXPECT_EQ(Main().Universe()->SelectedPlanetId(), "Planet_Terra");
     UseLanguage("ru");
-    Screenshot("UniverseWindow_ru");
+    Screenshot("UniverseWindow_ru", 2);
     UseLanguage("en");
 
     // Chosen: the field swaps to it and the map leaves.
@@ -378,7 +350,7 @@ TEST_F(PlanetWindowsTest, AnUpgradeBoughtToItsLastLevelStopsThere) {
         data.EggTimerUpgradeData().Id(), data.PiggyBankUpgradeData().Id(),
         data.CombineCreaturesRewardUpgradeData().Id(), data.EggCreatureLevelUpgradeData().Id()};
     EXPECT_EQ(upgrades.ShownUpgradeIds(), order);
-    Screenshot("UpgradesWindow_en");
+    Screenshot("UpgradesWindow_en", 2);
 
     const game::EggCreatureLevelUpgradeData& eggLevel = data.EggCreatureLevelUpgradeData();
     const int levels = static_cast<int>(eggLevel.UpgradeLevelsCount());
@@ -426,7 +398,7 @@ TEST_F(PlanetWindowsTest, AnUpgradeBoughtToItsLastLevelStopsThere) {
     EXPECT_EQ(Balance("Soft"), softNow);
 
     UseLanguage("ru");
-    Screenshot("UpgradesWindow_ru");
+    Screenshot("UpgradesWindow_ru", 2);
 }
 
 }  // namespace

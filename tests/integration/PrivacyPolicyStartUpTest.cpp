@@ -9,7 +9,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
 #include "game/app/StartUpContext.h"
 #include "game/core/UserFlowController.h"
@@ -20,11 +19,7 @@
 #include "game/services/RateUsWindow.h"
 #include "game/states/GameStates.h"
 #include "game/states/PrefsGameStatesProvider.h"
-#include "platform/storage/InMemoryPreferenceStore.h"
 #include "support/BootedGameTest.h"
-#include "support/FakeUdpClient.h"
-#include "support/HeadlessApp.h"
-#include "support/RecordingUrlOpener.h"
 
 namespace {
 
@@ -57,15 +52,7 @@ protected:
             count += Lines(service).size();
         return count;
     }
-    game::PrivacyPolicyWindow* Window() {
-        auto* view = app.GetScene().FindComponent<game::PrivacyPolicyWindow>();
-        return view != nullptr && !view->IsDestroyed() ? view : nullptr;
-    }
-    void Screenshot(const char* name) {
-        app.StepFrames(20);
-        app.RenderFrame();
-        app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / name);
-    }
+    game::PrivacyPolicyWindow* Window() { return OpenView<game::PrivacyPolicyWindow>(); }
 };
 
 TEST_F(PrivacyPolicyStartUpTest,
@@ -81,7 +68,7 @@ TEST_F(PrivacyPolicyStartUpTest,
     EXPECT_EQ(
         Window()->GetNode().Find("Panel/Accept/Label")->GetComponent<engine::Text>()->GetText(),
         "Accept");
-    Screenshot("PrivacyPolicyWindow.png");
+    Screenshot("PrivacyPolicyWindow", 20);
 
     app.GetInput().InjectBackKey();
     app.StepFrames(2);
@@ -151,7 +138,7 @@ TEST_F(PrivacyPolicyStartUpTest, TheRatingAsksWhetherThePlayerLikesTheGameThenFo
     ASSERT_NE(question(), nullptr);
     EXPECT_EQ(question()->GetNode().Find("Panel/Message")->GetComponent<engine::Text>()->GetText(),
               "Enjoying Hatchverse? Rate us!");
-    Screenshot("LikeAppDialog.png");
+    Screenshot("LikeAppDialog", 20);
     app.GetInput().InjectBackKey();
     app.StepFrames(2);
     EXPECT_EQ(question(), nullptr) << "the back key answers no";
@@ -165,7 +152,7 @@ TEST_F(PrivacyPolicyStartUpTest, TheRatingAsksWhetherThePlayerLikesTheGameThenFo
     EXPECT_FALSE(stars()->OkButton().Interactable()) << "no star chosen yet";
     stars()->PressStar(2);
     app.StepFrames(1);
-    Screenshot("RateUsWindow.png");
+    Screenshot("RateUsWindow", 20);
     stars()->OkButton().Press();
     app.StepFrames(2);
     EXPECT_EQ(stars(), nullptr) << "three stars only close it";
@@ -189,27 +176,13 @@ TEST_F(PrivacyPolicyStartUpTest, TheRatingAsksWhetherThePlayerLikesTheGameThenFo
 
 TEST(DevelopmentRunTest, ADevRunReportsNothingAndSchedulesNoReminder) {
     const std::filesystem::path folder = FreshFolder();
-    engine::AppOptions options = testing_support::HeadlessOptions();
-    options.development = true;
-    engine::App app(options);
-    platform::InMemoryPreferenceStore store;
-    store.SetString("PrivacyPolicyStates", R"({"_accepted":true})");
-    testing_support::FakeUdpClient offline;
-    testing_support::RecordingUrlOpener browser;
-    game::LaunchOptions launch;
-    launch.dataDirectory = folder;
-    launch.preferenceStore = &store;
-    launch.udpClient = &offline;
-    launch.urlOpener = &browser;
-    game::RegisterGameComponents(app.Components(), launch);
-    app.LoadScene("Scenes/Main");
-    auto& main = *app.GetScene().FindComponent<game::MainController>();
-    for (int frame = 0; frame < 600 && main.Loader() != nullptr; ++frame) app.StepFrames(1);
-    ASSERT_EQ(main.Loader(), nullptr);
+    testing_support::BootedGame game({.development = true, .dataDirectory = folder});
+    ASSERT_TRUE(game.StepUntilStarted());
+    game::MainController& main = game.Main();
     main.Context()->userFlowController->TrySendUserFlowEvent("Level_1_2");
     EXPECT_EQ(main.Context()->analyticsManager, nullptr);
     EXPECT_FALSE(std::filesystem::exists(folder / "analytics"));
-    EXPECT_FALSE(store.HasKey("retention_notify_id"));
+    EXPECT_FALSE(game.store.HasKey("retention_notify_id"));
 }
 
 }  // namespace

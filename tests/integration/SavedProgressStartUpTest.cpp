@@ -5,7 +5,6 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
-#include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/Database.h"
@@ -15,10 +14,8 @@
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/time/LastIngameTimeProvider.h"
-#include "platform/storage/InMemoryPreferenceStore.h"
 #include "platform/storage/PreferenceStoreError.h"
-#include "support/FakeUdpClient.h"
-#include "support/HeadlessApp.h"
+#include "support/BootedGameTest.h"
 #include "support/NtpReply.h"
 
 namespace {
@@ -26,42 +23,26 @@ namespace {
 using game::DateTime;
 using game::TimeSpan;
 
-// An in-memory store that counts the flushes asked of it (pausing, quitting, a reset).
-class FlushCountingStore final : public platform::InMemoryPreferenceStore {
-public:
-    void Flush() override {
-        ++flushes;
-        InMemoryPreferenceStore::Flush();
-    }
-    int flushes = 0;
-};
-
-// Boots the whole game headless on a given store and network, as often as a test restarts it.
-class SavedProgressStartUpTest : public ::testing::Test {
+// A player's first start and the restarts after it, on one store and network; nothing is
+// saved beforehand, not even the privacy answer.
+class SavedProgressStartUpTest : public testing_support::BootedGameTest {
 protected:
+    SavedProgressStartUpTest() : BootedGameTest({.privacyAnswered = false, .bootAtOnce = false}) {}
+
+    // Starts the game, or quits and starts it again, and waits for its loading to end.
     void Boot() {
-        app.reset();
-        app = std::make_unique<engine::App>(testing_support::HeadlessOptions());
-        game::LaunchOptions launch;
-        launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
-        launch.preferenceStore = &store;
-        launch.udpClient = &network;
-        game::RegisterGameComponents(app->Components(), launch);
-        app->LoadScene("Scenes/Main");
-        for (int frame = 0; frame < 600 && Main().IsLoading(); ++frame) app->StepFrames(1);
-        ASSERT_FALSE(Main().IsLoading());
+        if (Booted())
+            Reboot();
+        else
+            BootedGame::Boot();
+        ASSERT_GT(StepUntil([this] { return !Main().IsLoading(); }), 0);
     }
 
-    game::MainController& Main() { return *app->GetScene().FindComponent<game::MainController>(); }
     game::GameStates& States() { return Main().GameStatesProvider()->States(); }
     DateTime SavedIngameTime() {
         game::PrefsGameStatesProvider reader(store);
         return reader.Deserialize(*store.GetString("GameStates"))->LastIngameTime();
     }
-
-    FlushCountingStore store;
-    testing_support::FakeUdpClient network;
-    std::unique_ptr<engine::App> app;
 };
 
 TEST_F(SavedProgressStartUpTest, AFirstStartSavesTheDefaultGameAndARestartWritesNothing) {
@@ -97,8 +78,8 @@ TEST_F(SavedProgressStartUpTest, AFirstStartSavesTheDefaultGameAndARestartWrites
     EXPECT_EQ(*store.GetString("GameStates"), savedGame);
     // Without network the in-game clock runs on from its saved value by the real time since
     // start; its first step counts the loading time too.
-    app->StepFrames(1);
-    const double sinceStart = app->GetTime().RealTimeSinceStartup();
+    app.StepFrames(1);
+    const double sinceStart = app.GetTime().RealTimeSinceStartup();
     EXPECT_NEAR((Main().TimeProvider()->Time() - savedClock).TotalSeconds(), sinceStart, 0.05);
 }
 
@@ -117,20 +98,14 @@ TEST_F(SavedProgressStartUpTest, ASlowTimeServerIsWaitedForFrameByFrameWhileTheL
     const DateTime worldTime(2031, 5, 6, 7, 8, 9, game::DateTimeKind::Utc);
     network.reply = testing_support::NtpReply(worldTime);
     network.pollsBeforeAnswer = 90;  // one and a half seconds of frames
-    app = std::make_unique<engine::App>(testing_support::HeadlessOptions());
-    game::LaunchOptions launch;
-    launch.dataDirectory = HATCHVERSE_TEST_WORK_DIR;
-    launch.preferenceStore = &store;
-    launch.udpClient = &network;
-    game::RegisterGameComponents(app->Components(), launch);
-    app->LoadScene("Scenes/Main");
-    app->StepFrames(30);
+    BootedGame::Boot();
+    app.StepFrames(30);
     ASSERT_NE(Main().Loader(), nullptr);
     const float shownBefore = Main().Loader()->ShownProgress();
-    app->StepFrames(30);
+    app.StepFrames(30);
     EXPECT_EQ(Main().GameStatesProvider(), nullptr) << "still waiting for the time server";
     EXPECT_GT(Main().Loader()->ShownProgress(), shownBefore) << "the loader keeps moving";
-    for (int frame = 0; frame < 600 && Main().IsLoading(); ++frame) app->StepFrames(1);
+    for (int frame = 0; frame < 600 && Main().IsLoading(); ++frame) app.StepFrames(1);
     EXPECT_EQ(SavedIngameTime(), worldTime.ToLocalTime()) << "the late answer is used";
 }
 
@@ -150,7 +125,7 @@ TEST_F(SavedProgressStartUpTest, ASaveLaterInTheFrameOfAResetCannotBringTheOldPr
     EXPECT_FALSE(store.HasKey("GameStates")) << "nothing is saved between the reset and reload";
 
     for (int frame = 0; frame < 600 && (frame < 2 || Main().IsLoading()); ++frame)
-        app->StepFrames(1);
+        app.StepFrames(1);
     ASSERT_FALSE(Main().IsLoading());
     EXPECT_EQ(States().GetCurrencyStates().GetCurrencyState(game::CurrencyKeys::Soft).Value(),
               game::BigInteger(0));
@@ -164,24 +139,24 @@ TEST_F(SavedProgressStartUpTest, ASaveLaterInTheFrameOfAResetCannotBringTheOldPr
 
 TEST_F(SavedProgressStartUpTest, PausingAndQuittingWaitForTheSavesAskedSoFar) {
     Boot();
-    const int before = store.flushes;
-    app->SetPaused(true);
-    EXPECT_EQ(store.flushes, before + 1) << "a paused game may be ended without a word";
-    app->SetPaused(false);
+    const int before = store.FlushCount();
+    app.SetPaused(true);
+    EXPECT_EQ(store.FlushCount(), before + 1) << "a paused game may be ended without a word";
+    app.SetPaused(false);
     Main().ApplicationQuit();
-    EXPECT_EQ(store.flushes, before + 2);
-    EXPECT_TRUE(app->QuitRequested());
+    EXPECT_EQ(store.FlushCount(), before + 2);
+    EXPECT_TRUE(app.QuitRequested());
 }
 
 TEST_F(SavedProgressStartUpTest, AResumeMovesTheClockByThePauseOnceAndSaves) {
     Boot();
-    app->StepFrames(1);
+    app.StepFrames(1);
     const DateTime beforePause = Main().TimeProvider()->Time();
-    app->SetPaused(true);
-    app->StepFrames(600);  // ten seconds in the background
-    app->SetPaused(false);
+    app.SetPaused(true);
+    app.StepFrames(600);  // ten seconds in the background
+    app.SetPaused(false);
     EXPECT_NEAR((SavedIngameTime() - beforePause).TotalSeconds(), 10.0, 0.02);
-    app->StepFrames(1);
+    app.StepFrames(1);
     EXPECT_NEAR((Main().TimeProvider()->Time() - beforePause).TotalSeconds(), 10.0 + 1.0 / 60.0,
                 0.02)
         << "the pause is not counted twice";
@@ -198,22 +173,15 @@ TEST_F(SavedProgressStartUpTest, AProgressResetStartsANewGameAndKeepsTheSettings
     Main().GameStatesProvider()->Save();
     Main().ResetProgress();
     for (int frame = 0; frame < 600 && (frame < 2 || Main().IsLoading()); ++frame)
-        app->StepFrames(1);
+        app.StepFrames(1);
     EXPECT_EQ(States().GetCurrencyStates().GetCurrencyState(game::CurrencyKeys::Soft).Value(),
               game::BigInteger(0));
     EXPECT_EQ(Main().SettingsStatesProvider()->States().SelectedLaunguage().Value(), "ru");
 }
 
-// Boots the game on the store file in a data folder, as the player's device does.
-std::unique_ptr<engine::App> BootOnDataFolder(const std::filesystem::path& folder,
-                                              testing_support::FakeUdpClient& offline) {
-    auto app = std::make_unique<engine::App>(testing_support::HeadlessOptions());
-    game::LaunchOptions launch;
-    launch.dataDirectory = folder;
-    launch.udpClient = &offline;
-    game::RegisterGameComponents(app->Components(), launch);
-    app->LoadScene("Scenes/Main");
-    return app;
+// The game booted on the store file in a data folder, as the player's device does.
+testing_support::BootOptions OnDataFolder(const std::filesystem::path& folder) {
+    return {.storeFile = true, .dataDirectory = folder};
 }
 
 TEST(SavedProgressStoreTest, ADamagedStoreFileIsMovedAsideAndTheGameStartsOnANewOne) {
@@ -222,15 +190,13 @@ TEST(SavedProgressStoreTest, ADamagedStoreFileIsMovedAsideAndTheGameStartsOnANew
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "prefs.db")
         << "these bytes are not a preference store, they are garbage";
-    testing_support::FakeUdpClient offline;
-    std::unique_ptr<engine::App> app;
-    ASSERT_NO_THROW(app = BootOnDataFolder(folder, offline));
-    auto& main = *app->GetScene().FindComponent<game::MainController>();
+    std::optional<testing_support::BootedGame> game;
+    ASSERT_NO_THROW(game.emplace(OnDataFolder(folder)));
+    game::MainController& main = game->Main();
     ASSERT_NE(main.Context(), nullptr);
     ASSERT_TRUE(main.Context()->damagedStoreMovedTo.has_value()) << "kept for a notice";
     EXPECT_TRUE(std::filesystem::exists(*main.Context()->damagedStoreMovedTo));
-    for (int frame = 0; frame < 600 && main.IsLoading(); ++frame) app->StepFrames(1);
-    EXPECT_FALSE(main.IsLoading());
+    EXPECT_GT(game->StepUntil([&] { return !main.IsLoading(); }), 0);
     EXPECT_TRUE(main.Context()->preferenceStore->HasKey("GameStates")) << "a new game is saved";
 }
 
@@ -238,9 +204,8 @@ TEST(SavedProgressStoreTest, AStoreThatCannotBeOpenedStopsTheStartNamingTheFileA
     const auto folder = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "folder-as-store";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "prefs.db");
-    testing_support::FakeUdpClient offline;
     try {
-        BootOnDataFolder(folder, offline);
+        testing_support::BootedGame game(OnDataFolder(folder));
         FAIL() << "the game must not start on a store it cannot use";
     } catch (const platform::PreferenceStoreError& error) {
         EXPECT_NE(std::string(error.what()).find((folder / "prefs.db").string()), std::string::npos)

@@ -46,28 +46,15 @@ protected:
         app.StepFrames(1);
         return Window();
     }
-    game::SettingsWindow* Window() {
-        auto* view = app.GetScene().FindComponent<game::SettingsWindow>();
-        return view != nullptr && !view->IsDestroyed() ? view : nullptr;
-    }
-    game::SimpleDialogWindow* Question() {
-        auto* view = app.GetScene().FindComponent<game::SimpleDialogWindow>();
-        return view != nullptr && !view->IsDestroyed() ? view : nullptr;
-    }
-    std::string Label(engine::Node& root, const char* path) {
-        return root.Find(path)->GetComponent<engine::Text>()->GetText();
-    }
+    game::SettingsWindow* Window() { return OpenView<game::SettingsWindow>(); }
+    game::SimpleDialogWindow* Question() { return OpenView<game::SimpleDialogWindow>(); }
     nlohmann::json SavedSettings() {
         return nlohmann::json::parse(*store.GetString(game::PrefsSettingsStatesProvider::Key));
     }
-    void Press(engine::Node& root, const char* path) {
-        root.Find(path)->GetComponent<engine::Button>()->Press();
+    // Presses and lets the press be handled.
+    void PressAndStep(engine::Node& root, const char* path) {
+        Press(root, path);
         app.StepFrames(1);
-    }
-    void Screenshot(const char* name) {
-        app.StepFrames(20);  // the opening animation ends
-        app.RenderFrame();
-        app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / name);
     }
 };
 
@@ -76,7 +63,7 @@ TEST_F(SettingsWindowTest, EachSwitchIsSavedAtOnceAndObeyed) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->MusicToggle().Value()) << "a fresh player has everything on";
     EXPECT_EQ(Label(window->GetNode(), "Panel/Music/Switch/State"), "ON");
-    Screenshot("SettingsWindow.png");
+    Screenshot("SettingsWindow", 20);
 
     ASSERT_TRUE(app.Audio().IsMusicPlaying()) << "the music started with the game";
     window->MusicToggle().Press();
@@ -130,7 +117,7 @@ TEST_F(SettingsWindowTest, TheLanguageButtonCyclesThroughEveryShippedLanguageAnd
     EXPECT_EQ(Label(window->GetNode(), "Panel/Music/Label"), "Музыка");
     EXPECT_EQ(Label(window->GetNode(), "Panel/Music/Switch/State"), "ВКЛ");
     EXPECT_EQ(Label(window->GetNode(), "Panel/Language/Button/Label"), "Русский");
-    Screenshot("SettingsWindow_ru.png");
+    Screenshot("SettingsWindow_ru", 20);
 }
 
 TEST_F(SettingsWindowTest, ResetAsksFirstThenStartsANewGameAndKeepsTheSettings) {
@@ -142,17 +129,17 @@ TEST_F(SettingsWindowTest, ResetAsksFirstThenStartsANewGameAndKeepsTheSettings) 
     game::SettingsWindow* window = Open();
     window->MusicToggle().Press();
 
-    Press(window->GetNode(), "Panel/Reset");
+    PressAndStep(window->GetNode(), "Panel/Reset");
     ASSERT_NE(Question(), nullptr) << "the reset asks";
     EXPECT_EQ(Label(Question()->GetNode(), "Panel/Message"),
               "Reset all progress? This cannot be undone.");
-    Screenshot("ResetProgressDialog.png");
+    Screenshot("ResetProgressDialog", 20);
     app.GetInput().InjectBackKey();
     app.StepFrames(2);
     EXPECT_EQ(Question(), nullptr) << "the back key answers no";
     ASSERT_NE(Window(), nullptr) << "and leaves the settings open";
-    Press(window->GetNode(), "Panel/Reset");
-    Press(Question()->GetNode(), "Panel/Buttons/No");
+    PressAndStep(window->GetNode(), "Panel/Reset");
+    PressAndStep(Question()->GetNode(), "Panel/Buttons/No");
     EXPECT_EQ(Main()
                   .GameStatesProvider()
                   ->States()
@@ -161,9 +148,9 @@ TEST_F(SettingsWindowTest, ResetAsksFirstThenStartsANewGameAndKeepsTheSettings) 
                   .Value(),
               game::BigInteger(5000));
 
-    Press(window->GetNode(), "Panel/Reset");
+    PressAndStep(window->GetNode(), "Panel/Reset");
     game::MainController* before = &Main();
-    Press(Question()->GetNode(), "Panel/Buttons/Yes");
+    PressAndStep(Question()->GetNode(), "Panel/Buttons/Yes");
     for (int frame = 0; frame < 900 && (&Main() == before || Main().IsLoading()); ++frame)
         app.StepFrames(1);
     ASSERT_NE(&Main(), before) << "the game started over";
@@ -186,9 +173,9 @@ TEST_F(SettingsWindowTest, TheBackKeyWithNothingOpenAsksToLeaveAndYesQuits) {
     ASSERT_NE(Question(), nullptr);
     EXPECT_EQ(Label(Question()->GetNode(), "Panel/Message"),
               "Leave the game? Your creatures will be waiting for you.");
-    Screenshot("ExitDialog.png");
+    Screenshot("ExitDialog", 20);
     EXPECT_FALSE(app.QuitRequested());
-    Press(Question()->GetNode(), "Panel/Buttons/Yes");
+    PressAndStep(Question()->GetNode(), "Panel/Buttons/Yes");
     EXPECT_TRUE(app.QuitRequested());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "game/app/GameComponents.h"
+#include "support/BootedGame.h"
 #include "support/HeadlessApp.h"
 
 namespace {
@@ -45,15 +46,11 @@ TEST(ShippedTemplatesTest, EveryTemplateInTheResourcesInstantiatesWithAllBinding
 }
 
 TEST(ShippedTemplatesTest, TheBootedGameDrawsItsLoader) {
-    engine::App app(testing_support::HeadlessOptions());
-    game::RegisterGameComponents(app.Components(), TestLaunch());
-    app.LoadScene("Scenes/Main");
-    app.StepFrames(30);
-    const std::filesystem::path file =
-        std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "loader.png";
-    app.SaveScreenshot(file);
-    EXPECT_TRUE(std::filesystem::exists(file));
-    const engine::SurfacePtr pixels = app.Graphics().ReadPixels();
+    testing_support::BootedGame game;
+    game.Screenshot("loader");
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "loader.png"));
+    const engine::SurfacePtr pixels = game.app.Graphics().ReadPixels();
     // The bar's fill is warm yellow-orange, the background purple: look for both on the bar's row.
     const int row = 480 + 230;  // the bar sits 2.3 units below the centre
     int warm = 0;

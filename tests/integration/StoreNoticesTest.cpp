@@ -56,8 +56,7 @@ TEST_F(SaveFailedNoticeTest, AFailedSaveIsShownOnceAndFailuresWhileItIsOpenAddNo
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(Message(*notices[0]), SaveFailedText);
     EXPECT_EQ(Main().GetGuiController()->DialogWindowCount(), 1u);
-    app.RenderFrame();
-    app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "SaveFailedNotice.png");
+    Screenshot("SaveFailedNotice", 0);
 
     FailSave();
     FailSave();
@@ -71,8 +70,7 @@ TEST_F(SaveFailedNoticeTest, AFailedSaveIsShownOnceAndFailuresWhileItIsOpenAddNo
 
     FailSave();
     EXPECT_EQ(OpenNotices(app.GetScene()).size(), 1u) << "a later failure is told again";
-    app.GetInput().InjectBackKey();
-    app.StepFrames(2);
+    PressBack();
     EXPECT_TRUE(OpenNotices(app.GetScene()).empty()) << "the back key closes it";
     EXPECT_EQ(app.GetScene().FindComponent<game::SimpleDialogWindow>(), nullptr)
         << "and does not reach the exit question";
@@ -83,14 +81,9 @@ TEST(DamagedStoreNoticeTest, TheNewGameIsExplainedOnceAfterTheLoader) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "prefs.db") << "not a preference store: a truncated, damaged file";
-    testing_support::FakeUdpClient offline;
-    engine::App app(testing_support::HeadlessOptions());
-    game::LaunchOptions launch;
-    launch.dataDirectory = folder;
-    launch.udpClient = &offline;
-    game::RegisterGameComponents(app.Components(), launch);
-    app.LoadScene("Scenes/Main");
-    auto& main = *app.GetScene().FindComponent<game::MainController>();
+    testing_support::BootedGame game({.storeFile = true, .dataDirectory = folder});
+    engine::App& app = game.app;
+    game::MainController& main = game.Main();
 
     int frames = 0;
     while (main.Loader() != nullptr && frames++ < 600) {
@@ -101,9 +94,7 @@ TEST(DamagedStoreNoticeTest, TheNewGameIsExplainedOnceAfterTheLoader) {
     auto notices = OpenNotices(app.GetScene());
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(Message(*notices[0]), ProgressUnreadableText);
-    app.RenderFrame();
-    app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) /
-                       "ProgressUnreadableNotice.png");
+    game.Screenshot("ProgressUnreadableNotice", 0);
 
     notices[0]->GetNode().Find("Panel/Ok")->GetComponent<engine::Button>()->Press();
     app.StepFrames(120);

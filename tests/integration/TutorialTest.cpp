@@ -135,17 +135,6 @@ protected:
         return top != nullptr && top->GetNode().Parent() != nullptr &&
                top->GetNode().Parent()->GetComponent<game::TutorialSpotlight>() != nullptr;
     }
-    // A look at the step in English and in Japanese.
-    void Screenshot(const std::string& name) {
-        game::SettingsStates& settings = Main().SettingsStatesProvider()->States();
-        for (const char* language : {"ja", "en"}) {
-            settings.SetSelectedLanguage(language);
-            app.StepFrames(1);
-            app.RenderFrame();
-            app.SaveScreenshot(std::string(HATCHVERSE_TEST_WORK_DIR) + "/" + name + "_" + language +
-                               ".png");
-        }
-    }
     template <typename T>
     T* Shown() {
         for (T* component : app.GetScene().FindComponents<T>())
@@ -170,9 +159,7 @@ TEST_F(TutorialTest, ANewPlayerHatchesTwoEggsAndMergesThemAsShownAndIsNotTaughtA
     EXPECT_EQ(SavedMergeStatus(), game::TutorialBranchStatus::Started);
     // For people to look at: a frame drawn lays the screen out, the next one shows it settled.
     app.RenderFrame();
-    app.StepFrames(1);
-    app.RenderFrame();
-    app.SaveScreenshot(std::string(HATCHVERSE_TEST_WORK_DIR) + "/TutorialEggStep.png");
+    Screenshot("TutorialEggStep", 1);
     EXPECT_TRUE(main.Universe()->CurrentPlanet().EggTimerView().Value()->IsFull())
         << "no egg comes on its own while the first ones are taught";
 
@@ -195,18 +182,8 @@ TEST_F(TutorialTest, ANewPlayerHatchesTwoEggsAndMergesThemAsShownAndIsNotTaughtA
     game::UnitView& target = *era.Units()[1];
     EXPECT_TRUE(Panel().HoleWorldRect().Contains(dragged.Position()));
     EXPECT_TRUE(Panel().HoleWorldRect().Contains(target.Position()));
-    app.StepFrames(50);  // the picture half-way over
-    app.RenderFrame();
-    app.SaveScreenshot(std::string(HATCHVERSE_TEST_WORK_DIR) + "/TutorialMergeStep.png");
-    const engine::Vector2 from = Pixels(dragged.Position());
-    app.GetInput().InjectPointerDown(from);
-    app.StepFrames(1);
-    for (int step = 1; step <= 8; ++step) {
-        const engine::Vector2 to = Pixels(target.Position());
-        app.GetInput().InjectPointerMove(from + (to - from) * (static_cast<float>(step) / 8));
-        app.StepFrames(1);
-    }
-    app.GetInput().InjectPointerUp(Pixels(target.Position()));
+    Screenshot("TutorialMergeStep", 50);  // the picture half-way over
+    Drag(Pixels(dragged.Position()), [&] { return Pixels(target.Position()); });
     ASSERT_GT(StepUntil([&] { return era.Units().size() == 1; }, 120), 0) << "the pair merged";
 
     EXPECT_FALSE(Panel().IsPointing());
@@ -278,7 +255,7 @@ TEST_F(TutorialTest, TheFirstPurchaseLeadsToCoinsFirstThenToTheShopAndEndsWithAC
     game::CreatureControl* row = pointedRow();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->RowIndex(), 0u);
-    Screenshot("TutorialShopPriceStep");
+    Screenshots("TutorialShopPriceStep", {"ja", "en"}, 0);
 
     // Only the coin price and the close button answer meanwhile: the crystal price is dimmed.
     const std::string cheapest = *Planet().GetUnitId(0);
@@ -329,7 +306,7 @@ TEST_F(TutorialTest, TheRouletteIsPointedOutAfterAWhileAndTheFirstSpinEndsTheLes
     EXPECT_FALSE(Panel().IsShown()) << "the player looks around first";
     ASSERT_GT(StepUntil([&] { return HoleHolds(rouletteButton); }, 60 * 12), 0);
 
-    Screenshot("TutorialRouletteButtonStep");
+    Screenshots("TutorialRouletteButtonStep", {"ja", "en"}, 0);
 
     Tap(ButtonPixels(rouletteButton));
     app.StepFrames(30);
@@ -345,7 +322,7 @@ TEST_F(TutorialTest, TheRouletteIsPointedOutAfterAWhileAndTheFirstSpinEndsTheLes
     engine::Node* hint = spinHint();
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->ActiveInHierarchy()) << "the hand shows on the spin button";
-    Screenshot("TutorialSpinStep");
+    Screenshots("TutorialSpinStep", {"ja", "en"}, 0);
 
     // The rest of the machine is dimmed and out of reach; the spin and close buttons are not.
     engine::Node& machine = *hint->Parent()->Parent();
@@ -384,7 +361,7 @@ TEST_F(TutorialTest, TheFirstPlanetIsBoughtWhereTheMapPointsAndIsNotTaughtAgain)
     ReachLevel(Planet().Data().MapButtonUnitLevelRequired());
     const engine::Node& mapButton = EraPanel().MapButton().GetNode();
     ASSERT_GT(StepUntil([&] { return HoleHolds(mapButton); }, 60), 0) << "the map is pointed at";
-    Screenshot("TutorialMapStep");
+    Screenshots("TutorialMapStep", {"ja", "en"}, 0);
 
     Tap(mapButton);
     app.StepFrames(20);
@@ -404,7 +381,7 @@ TEST_F(TutorialTest, TheFirstPlanetIsBoughtWhereTheMapPointsAndIsNotTaughtAgain)
         if (control->GetNode().Find("PlanetGroup/Tutorial")->ActiveInHierarchy())
             pointed.push_back(control);
     ASSERT_EQ(pointed.size(), 1u);
-    Screenshot("TutorialPlanetStep");
+    Screenshots("TutorialPlanetStep", {"ja", "en"}, 0);
 
     Tap(*pointed.front()->GetNode().Find("PlanetGroup/Button"));
     app.StepFrames(2);
@@ -442,7 +419,7 @@ TEST_F(TutorialTest, TheFirstMissionIsTheTutorialOneChosenFromTheMapAndIsNotTaug
     ASSERT_NE(Map(), nullptr);
     engine::Node& missions = *Map()->GetNode().Find("Safe/Header/Missions");
     ASSERT_TRUE(missions.Find("StartMissionTutorial")->ActiveInHierarchy());
-    Screenshot("TutorialMissionsButtonStep");
+    Screenshots("TutorialMissionsButtonStep", {"ja", "en"}, 0);
 
     Tap(missions);
     app.StepFrames(20);
@@ -453,7 +430,7 @@ TEST_F(TutorialTest, TheFirstMissionIsTheTutorialOneChosenFromTheMapAndIsNotTaug
             cards.push_back(card);
     ASSERT_EQ(cards.size(), 1u) << "only the tutorial mission is offered";
     EXPECT_TRUE(cards.front()->GetNode().Find("TutorialPointer")->ActiveInHierarchy());
-    Screenshot("TutorialMissionListStep");
+    Screenshots("TutorialMissionListStep", {"ja", "en"}, 0);
 
     Tap(*cards.front()->GetNode().Find("Start"));
     app.StepFrames(2);

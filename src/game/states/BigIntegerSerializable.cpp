@@ -11,7 +11,7 @@ void BigIntegerSerializable::Write(JsonWriter& writer) {
 
 void BigIntegerSerializable::Read(const JsonNode& node) {
     ReadMembers(node, *this);
-    AfterLoad();
+    AfterLoad(node);
 }
 
 void BigIntegerSerializable::BeforeSave() {
@@ -21,9 +21,15 @@ void BigIntegerSerializable::BeforeSave() {
     value.AppendTo(_valueStr);
 }
 
-void BigIntegerSerializable::AfterLoad() {
+void BigIntegerSerializable::AfterLoad(const JsonNode& node) {
     BigInteger read;
-    if (BigInteger::TryParse(_valueStr, read)) value = std::move(read);
+    if (BigInteger::TryParse(_valueStr, read)) {
+        value = std::move(read);
+    } else if (!_valueStr.empty()) {
+        // An amount that cannot be read is damage, not a zero.
+        node.Fail("the amount \"" + _valueStr.substr(0, 40) + (_valueStr.size() > 40 ? "..." : "") +
+                  "\" is no whole number");
+    }
 }
 
 }  // namespace game

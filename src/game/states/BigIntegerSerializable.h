@@ -32,7 +32,7 @@ public:
 
 private:
     void BeforeSave();
-    void AfterLoad();
+    void AfterLoad(const JsonNode& node);
 
     std::string _valueStr;
     BigInteger value;

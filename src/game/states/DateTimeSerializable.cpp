@@ -59,8 +59,14 @@ void DateTimeSerializable::AfterLoad(const JsonNode& node) {
             node.Fail("the tick count " + _valueStr + " is outside the years 1 to 9999");
         }
         value = DateTime(*ticks);
+    } else if (_valueStr.empty()) {
+        value = DateTime::MinValue();
+    } else if (const auto parsed = DateTimeParser::TryParse(_valueStr)) {
+        value = *parsed;
     } else {
-        value = DateTimeParser::TryParse(_valueStr).value_or(DateTime::MinValue());
+        // A clock that cannot be read is damage, not the year 1.
+        node.Fail("the instant \"" + _valueStr.substr(0, 40) +
+                  (_valueStr.size() > 40 ? "..." : "") + "\" is neither a tick count nor a date");
     }
     if (value > LatestRunnable()) {
         node.Fail("the instant " + value.ToString() +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/EraData.h"
 #include "game/data/UnitData.h"
 #include "game/data/UnitsData.h"
 #include "game/states/StatesJson.h"
@@ -55,6 +56,20 @@ std::vector<std::string> EraState::LeaveOutUnknownCreatures(const UnitsData& uni
         return true;
     });
     return leftOut;
+}
+
+std::vector<std::unique_ptr<UnitState>> EraState::TakeOutCreaturesNotOf(const EraData& era) {
+    std::vector<std::unique_ptr<UnitState>> taken;
+    std::erase_if(_unitStateList, [&](std::unique_ptr<UnitState>& unit) {
+        if (era.ContainsUnitData(unit->DataId())) return false;
+        taken.push_back(std::move(unit));
+        return true;
+    });
+    return taken;
+}
+
+void EraState::PutUnitState(std::unique_ptr<UnitState> unitState) {
+    _unitStateList.push_back(std::move(unitState));
 }
 
 void EraState::Write(JsonWriter& writer) { WriteMembers(writer, *this); }

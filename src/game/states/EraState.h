@@ -10,6 +10,7 @@
 
 namespace game {
 
+class EraData;
 class UnitData;
 class UnitsData;
 
@@ -32,6 +33,10 @@ public:
     const std::vector<std::unique_ptr<UnitState>>& UnitStates() const { return _unitStateList; }
     // Takes every creature whose id the data no longer has off the field; gives their ids.
     std::vector<std::string> LeaveOutUnknownCreatures(const UnitsData& unitsData);
+    // Takes off the field every creature that is not one of `era`'s, for its planet to place.
+    std::vector<std::unique_ptr<UnitState>> TakeOutCreaturesNotOf(const EraData& era);
+    // Puts a creature taken off another field onto this one, where it stood.
+    void PutUnitState(std::unique_ptr<UnitState> unitState);
 
     EggState& AddEggState();
     // An entry that is not on this field is left alone.

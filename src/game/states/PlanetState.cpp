@@ -1,6 +1,7 @@
 #include "game/states/PlanetState.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 
@@ -75,6 +76,30 @@ void PlanetState::LeaveOutUnknownIds(const Database& database, std::vector<std::
     const UnitsData& units = database.UnitsData();
     for (const auto& era : _eraStates) {
         for (const std::string& id : era->LeaveOutUnknownCreatures(units)) warn("creature", id);
+    }
+    // A creature saved on a field of an era it does not belong to goes to the opened era that
+    // holds it; with none opened it cannot be placed.
+    for (const auto& era : _eraStates) {
+        for (auto& unit :
+             era->TakeOutCreaturesNotOf(database.ErasData().GetEraData(era->DataId()))) {
+            const auto home =
+                std::find_if(_eraStates.begin(), _eraStates.end(), [&](const auto& other) {
+                    return database.ErasData()
+                        .GetEraData(other->DataId())
+                        .ContainsUnitData(unit->DataId());
+                });
+            if (home == _eraStates.end()) {
+                leftOut.push_back(fmt::format(
+                    "the creature \"{}\" on era \"{}\" of planet \"{}\", whose era is not opened",
+                    unit->DataId(), era->DataId(), _dataId));
+                continue;
+            }
+            spdlog::warn(
+                "The saved creature \"{}\" on era \"{}\" of planet \"{}\" belongs to era \"{}\"; "
+                "it is moved there",
+                unit->DataId(), era->DataId(), _dataId, (*home)->DataId());
+            (*home)->PutUnitState(std::move(unit));
+        }
     }
     const auto isCreature = [&](const std::string& id) { return units.ContainsUnitData(id); };
     for (auto* counts : {&_softCurrencyUnitsBuyedDictionary, &_hardCurrencyUnitsBuyedDictionary}) {

@@ -36,7 +36,29 @@ void PurchaseManager::InitiatePurchase(const std::string& productId) {
 }
 
 const platform::StoreProduct* PurchaseManager::GetProduct(const std::string& id) const {
-    return initialized ? service.GetProduct(id) : nullptr;
+    if (!initialized) return nullptr;
+    const platform::StoreProduct* product = service.GetProduct(id);
+    if (product == nullptr || !product->HasReceipt() || ReceiptHolds(*product)) return product;
+    // A receipt that fails the check owns nothing: the game sees the product as not bought.
+    const auto [refused, first] = refusedProducts.try_emplace(id);
+    refused->second = *product;
+    refused->second.receipt.clear();
+    refused->second.transactionId.clear();
+    refused->second.availableToPurchase = true;
+    if (first) spdlog::error("The store's receipt of {} failed the check; it is not owned", id);
+    return &refused->second;
+}
+
+bool PurchaseManager::ReceiptHolds(const platform::StoreProduct& product) const {
+    if (const auto checked = verifiedReceipts.find(product.Id());
+        checked != verifiedReceipts.end() && checked->second == product.receipt)
+        return true;
+    const std::optional<platform::PurchaseReceipt> receipt =
+        platform::PurchaseReceipt::Parse(product.receipt);
+    if (!receipt || receipt->productId != product.Id() || !verifier.Verify(product.receipt))
+        return false;
+    verifiedReceipts[product.Id()] = product.receipt;
+    return true;
 }
 
 const platform::StoreProduct* PurchaseManager::VipProduct() const {
@@ -44,7 +66,8 @@ const platform::StoreProduct* PurchaseManager::VipProduct() const {
 }
 
 std::optional<platform::SubscriptionInfo> PurchaseManager::SubscriptionInfo() const {
-    if (!initialized) return std::nullopt;
+    const platform::StoreProduct* vip = VipProduct();
+    if (vip == nullptr || !vip->HasReceipt()) return std::nullopt;
     return service.GetSubscriptionInfo(Constants::Purchase::VipProductId);
 }
 
@@ -78,7 +101,7 @@ platform::PurchaseProcessingResult PurchaseManager::ProcessPurchase(
     const platform::StoreProduct& product) {
     const std::optional<platform::PurchaseReceipt> receipt =
         platform::PurchaseReceipt::Parse(product.receipt);
-    if (!receipt || receipt->productId != product.Id() || !verifier.Verify(product.receipt)) {
+    if (!receipt || !ReceiptHolds(product)) {
         spdlog::error("Refused the purchase of {}: its receipt failed the check", product.Id());
         return platform::PurchaseProcessingResult::Pending;
     }

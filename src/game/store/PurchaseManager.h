@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,8 @@ class IGrantedPurchases;
 // The game's one contact with the device's purchase service. It starts the service, starts
 // purchases and announces every purchase that went through to the listeners that grant it
 // (PurchaseCompleted); it grants nothing itself. Before that it checks the receipt (a receipt
-// that fails grants nothing and is logged) and the transaction id against the saved progress (a
+// that fails grants nothing and is logged; a product whose receipt fails is shown to the game as
+// not owned, wherever it is asked for) and the transaction id against the saved progress (a
 // purchase handed over again is not granted twice). Only once the grant is saved and written does
 // it answer Complete; until then the store keeps the purchase and hands it over at the next start.
 class PurchaseManager final : public IVipProductProvider,
@@ -55,12 +57,17 @@ public:
         const platform::StoreProduct& product) override;
 
 private:
+    // The receipt parses, names this product and carries the store's signature.
+    bool ReceiptHolds(const platform::StoreProduct& product) const;
+
     platform::IPurchaseService& service;
     const platform::IReceiptVerifier& verifier;
     IGrantedPurchases& grantedPurchases;
     IGameStatesSaver& gameStatesSaver;
     platform::PreferenceStore& savedRoots;
     bool initialized = false;
+    mutable std::map<std::string, std::string> verifiedReceipts;            // id to receipt
+    mutable std::map<std::string, platform::StoreProduct> refusedProducts;  // seen as not owned
 };
 
 }  // namespace game

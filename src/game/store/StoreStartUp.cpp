@@ -28,6 +28,7 @@
 #include "game/world/UniverseController.h"
 #include "platform/purchases/DesktopPurchaseService.h"
 #include "platform/purchases/HmacReceiptSigner.h"
+#include "platform/purchases/InstallReceiptKey.h"
 #include "platform/settings/BuildSettings.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -36,7 +37,6 @@ namespace game {
 namespace {
 
 constexpr const char* OutcomeSetting = "DesktopStoreOutcome";
-constexpr const char* ReceiptKeySetting = "DesktopStoreReceiptKey";
 
 std::string PriceOf(const PurchaseManager& purchases, const std::string& productId) {
     const platform::StoreProduct* product = purchases.GetProduct(productId);
@@ -104,8 +104,11 @@ void StartPurchaseService(StartUpContext& context) {
     }
     context.purchaseConfirmation = std::make_unique<PurchaseConfirmationWindowController>(
         *context.guiController, context.inputController->CancelStack());
+    // The receipt key is never shipped: the environment's for development, else the install's own.
     context.receiptSigner =
-        std::make_unique<platform::HmacReceiptSigner>(settings.Get(ReceiptKeySetting));
+        std::make_unique<platform::HmacReceiptSigner>(platform::InstallReceiptKey::Obtain(
+            *context.preferenceStore, platform::BuildSettings::ProcessEnvironment(
+                                          platform::InstallReceiptKey::EnvironmentVariable)));
     context.purchaseService = std::make_unique<platform::DesktopPurchaseService>(
         platform::ProductCatalog::Load(context.app.GetResources().Root() / "Store" /
                                        "Products.json"),

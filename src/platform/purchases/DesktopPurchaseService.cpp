@@ -76,32 +76,75 @@ void DesktopPurchaseService::SetLanguage(const std::string& languageCode) {
 void DesktopPurchaseService::LoadState() {
     ownedReceipts.clear();
     pending.clear();
+    purchaseCount = 0;
     const std::optional<std::string> text = store.GetString(StoreKey);
     if (!text) return;
+    std::vector<std::string> leftOut;  // what was not taken, each with its JSON pointer
     const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
     if (!root.is_object()) {
-        spdlog::error("{}: the desktop store's records are not JSON; starting with none", StoreKey);
-        return;
-    }
-    const std::int64_t now = Now();
-    if (const auto owned = root.find("owned"); owned != root.end() && owned->is_object()) {
-        for (const auto& [productId, receipt] : owned->items()) {
-            if (!receipt.is_string()) continue;
-            const auto parsed = PurchaseReceipt::Parse(receipt.get<std::string>());
-            // A subscription whose period is over is no longer owned.
-            if (parsed && parsed->expiryTime != 0 && parsed->expiryTime <= now) continue;
-            ownedReceipts[productId] = receipt.get<std::string>();
+        leftOut.push_back("the whole record: it is not a JSON object");
+    } else {
+        const std::int64_t now = Now();
+        if (const auto owned = root.find("owned"); owned != root.end()) {
+            if (!owned->is_object())
+                leftOut.push_back("/owned: expected an object");
+            else
+                for (const auto& [productId, receipt] : owned->items()) {
+                    const std::string where = "/owned/" + productId;
+                    if (!receipt.is_string()) {
+                        leftOut.push_back(where + ": expected a receipt text");
+                        continue;
+                    }
+                    const std::string receiptText = receipt.get<std::string>();
+                    const auto parsed = PurchaseReceipt::Parse(receiptText);
+                    if (!parsed || parsed->productId != productId || !signer.Verify(receiptText)) {
+                        leftOut.push_back(where + ": the receipt fails its signature check");
+                        continue;
+                    }
+                    // A subscription whose period is over is no longer owned.
+                    if (parsed->expiryTime != 0 && parsed->expiryTime <= now) continue;
+                    ownedReceipts[productId] = receiptText;
+                }
+        }
+        if (const auto list = root.find("pending"); list != root.end()) {
+            if (!list->is_array())
+                leftOut.push_back("/pending: expected a list");
+            else
+                for (std::size_t index = 0; index < list->size(); ++index) {
+                    const nlohmann::json& entry = (*list)[index];
+                    const std::string where = "/pending/" + std::to_string(index);
+                    const auto productId =
+                        entry.is_object() ? entry.find("productId") : entry.end();
+                    const auto receipt = entry.is_object() ? entry.find("receipt") : entry.end();
+                    if (!entry.is_object() || productId == entry.end() || !productId->is_string() ||
+                        receipt == entry.end() || !receipt->is_string()) {
+                        leftOut.push_back(where + ": expected a productId text and a receipt text");
+                        continue;
+                    }
+                    const auto parsed = PurchaseReceipt::Parse(receipt->get<std::string>());
+                    if (!parsed || parsed->productId != productId->get<std::string>() ||
+                        !signer.Verify(receipt->get<std::string>())) {
+                        leftOut.push_back(where + ": the receipt fails its signature check");
+                        continue;
+                    }
+                    pending.push_back({productId->get<std::string>(), receipt->get<std::string>()});
+                }
+        }
+        if (const auto count = root.find("purchaseCount"); count != root.end()) {
+            if (count->is_number_unsigned())
+                purchaseCount = count->get<std::uint64_t>();
+            else
+                leftOut.push_back("/purchaseCount: expected a whole number of at least 0");
         }
     }
-    if (const auto list = root.find("pending"); list != root.end() && list->is_array()) {
-        for (const auto& entry : *list) {
-            if (!entry.is_object() || !entry.contains("productId") || !entry.contains("receipt"))
-                continue;
-            pending.push_back(
-                {entry["productId"].get<std::string>(), entry["receipt"].get<std::string>()});
-        }
-    }
-    purchaseCount = root.value("purchaseCount", std::uint64_t{0});
+    if (leftOut.empty()) return;
+    // Like every saved root that cannot be read in full: the original is kept for a look, what
+    // could be read stays, and the record is written again without the rest.
+    const std::string copyKey = std::string(StoreKey) + UnreadableSuffix;
+    for (const std::string& entry : leftOut) spdlog::warn("{}: left out {}", StoreKey, entry);
+    store.SetString(copyKey, *text);
+    spdlog::warn("The original \"{}\" text is kept under \"{}\"", StoreKey, copyKey);
+    SaveState();
 }
 
 void DesktopPurchaseService::SaveState() {

@@ -22,11 +22,14 @@ class PreferenceStore;
 // confirmation sheet, signs a receipt for every purchase and keeps what the player owns (one-time
 // products, running subscriptions) and every purchase not yet answered Complete under
 // "DesktopStore" in the preference store. An unanswered purchase is handed over again by
-// DeliverPendingPurchases at the next start.
+// DeliverPendingPurchases at the next start. Every receipt read back is checked against its
+// signature; a record that cannot be read in full is copied to "DesktopStore.unreadable", and
+// what fails (a forged receipt, a field of the wrong type) is left out with a warning.
 class DesktopPurchaseService final : public IPurchaseService {
 public:
     static constexpr const char* StoreKey = "DesktopStore";
     static constexpr const char* StoreName = "DesktopStore";
+    static constexpr const char* UnreadableSuffix = ".unreadable";
 
     struct Options {
         DesktopStoreOutcome outcome = DesktopStoreOutcome::Ask;

@@ -7,8 +7,7 @@
 namespace platform {
 
 // Signs the desktop store's receipts with HMAC-SHA256 over the payload text and checks them.
-// The key is a build setting ("DesktopStoreReceiptKey", overridden by the environment); the one
-// in resources/Settings.json is a development value, not a secret.
+// The key comes from InstallReceiptKey: nothing shipped holds it.
 class HmacReceiptSigner final : public IReceiptVerifier {
 public:
     explicit HmacReceiptSigner(std::string key);

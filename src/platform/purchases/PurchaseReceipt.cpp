@@ -1,5 +1,6 @@
 #include "platform/purchases/PurchaseReceipt.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -50,10 +51,31 @@ std::optional<PurchaseReceipt> PurchaseReceipt::Parse(const std::string& text) {
     const auto productId = textOf(body, "productId");
     if (!productId) return std::nullopt;
     receipt.productId = *productId;
-    receipt.purchaseTime = body.value("purchaseTime", std::int64_t{0});
-    receipt.expiryTime = body.value("expiryTime", std::int64_t{0});
-    receipt.autoRenewing = body.value("autoRenewing", false);
-    receipt.freeTrial = body.value("freeTrial", false);
+    // A field of the wrong type makes the text no receipt (never a library error), and a time
+    // must be a whole number of milliseconds that fits.
+    auto timeOf = [&body](const char* key, std::int64_t& time) {
+        const auto found = body.find(key);
+        if (found == body.end()) return true;
+        if (found->is_number_unsigned()) {
+            if (found->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return false;
+            time = static_cast<std::int64_t>(found->get<std::uint64_t>());
+            return true;
+        }
+        if (!found->is_number_integer()) return false;
+        time = found->get<std::int64_t>();
+        return true;
+    };
+    auto flagOf = [&body](const char* key, bool& flag) {
+        const auto found = body.find(key);
+        if (found == body.end()) return true;
+        if (!found->is_boolean()) return false;
+        flag = found->get<bool>();
+        return true;
+    };
+    if (!timeOf("purchaseTime", receipt.purchaseTime) ||
+        !timeOf("expiryTime", receipt.expiryTime) ||
+        !flagOf("autoRenewing", receipt.autoRenewing) || !flagOf("freeTrial", receipt.freeTrial))
+        return std::nullopt;
     return receipt;
 }
 

@@ -11,13 +11,17 @@ BackgroundStoreWriter::BackgroundStoreWriter(WriteFunction write,
                                              std::chrono::milliseconds retryDelay)
     : write(std::move(write)), retryDelay(retryDelay), thread([this] { Run(); }) {}
 
-BackgroundStoreWriter::~BackgroundStoreWriter() {
+BackgroundStoreWriter::~BackgroundStoreWriter() { StopAndTakeUnwritten(); }
+
+PreferenceChanges BackgroundStoreWriter::StopAndTakeUnwritten() {
     {
         const std::lock_guard lock(mutex);
         stopping = true;
     }
     workArrived.notify_all();
-    thread.join();
+    if (thread.joinable()) thread.join();
+    const std::lock_guard lock(mutex);
+    return std::exchange(waiting, {});
 }
 
 void BackgroundStoreWriter::HandOver(PreferenceChanges changes) {

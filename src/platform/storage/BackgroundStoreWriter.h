@@ -43,6 +43,9 @@ public:
     std::vector<std::string> TakeFailures();
     // Number of sets written successfully so far; several hand-overs merged count as one.
     std::uint64_t WriteCount() const;
+    // Stops the thread after its current attempt and returns what is still not written (the
+    // newest text of each key); the writer writes nothing afterwards.
+    PreferenceChanges StopAndTakeUnwritten();
 
 private:
     void Run();

@@ -21,7 +21,7 @@ BackgroundStoreWriter::BackgroundStoreWriter(WriteFunction write,
 BackgroundStoreWriter::~BackgroundStoreWriter() = default;
 
 void BackgroundStoreWriter::HandOver(PreferenceChanges changes) {
-    if (changes.empty()) return;
+    if (changes.empty() || stopping) return;
     for (auto& [key, value] : changes) waiting.insert_or_assign(key, std::move(value));
     ++handedOver;
     Run();
@@ -40,6 +40,11 @@ std::vector<std::string> BackgroundStoreWriter::TakeFailures() {
 }
 
 std::uint64_t BackgroundStoreWriter::WriteCount() const { return writeCount; }
+
+PreferenceChanges BackgroundStoreWriter::StopAndTakeUnwritten() {
+    stopping = true;
+    return std::exchange(waiting, {});
+}
 
 // One attempt at everything waiting.
 void BackgroundStoreWriter::Run() {

@@ -34,11 +34,12 @@ TEST(BigIntegerSerializableTest, WritesDecimalAndKeepsATextThatStillMatches) {
     padded.SetValue(BigInteger(8));
     EXPECT_EQ(ToJson(padded), R"({"_valueStr":"8"})");
 
-    for (const char* unreadable : {R"({"_valueStr":"12abc"})", R"({"_valueStr":""})", R"({})"}) {
-        EXPECT_EQ(FromJson<BigIntegerSerializable>(unreadable).Value(), BigInteger(0))
-            << unreadable;
-    }
-    EXPECT_THROW(FromJson<BigIntegerSerializable>(R"({"_valueStr":12})"), StatesFormatError);
+    for (const char* empty : {R"({"_valueStr":""})", R"({})"})
+        EXPECT_EQ(FromJson<BigIntegerSerializable>(empty).Value(), BigInteger(0)) << empty;
+    // Damage, not a zero: the root holding it is unreadable.
+    for (const char* unreadable : {R"({"_valueStr":12})", R"({"_valueStr":"12abc"})",
+                                   R"({"_valueStr":"abc"})", R"({"_valueStr":"1 2"})"})
+        EXPECT_THROW(FromJson<BigIntegerSerializable>(unreadable), StatesFormatError) << unreadable;
 }
 
 TEST(DateTimeSerializableTest, WritesTicksAndEmptyForTheMinimum) {
@@ -64,8 +65,6 @@ TEST(DateTimeSerializableTest, ReadsTicksTextsAndRefusesTicksOutsideTheCalendar)
         {" 637134336000000000 ", DateTime(2020, 1, 1)},
         {"2020-01-01T00:00:00", DateTime(2020, 1, 1)},
         {"01/01/2020 00:00:00", DateTime(2020, 1, 1)},
-        {"not a date", DateTime::MinValue()},
-        {"99999999999999999999999", DateTime::MinValue()},  // not a 64-bit number, not a date
         {"0", DateTime::MinValue()},
         {"9899-12-31T23:59:59", DateTime(9899, 12, 31, 23, 59, 59)},
     };
@@ -73,10 +72,11 @@ TEST(DateTimeSerializableTest, ReadsTicksTextsAndRefusesTicksOutsideTheCalendar)
         const std::string text = std::string(R"({"_valueStr":")") + c.valueStr + "\"}";
         EXPECT_EQ(FromJson<DateTimeSerializable>(text).Value(), c.expected) << c.valueStr;
     }
-    // Also instants so close to the end of the calendar that the game's clocks could not run.
-    for (const char* outside :
-         {"-1", "3155378976000000000", "9223372036854775807", "3155378975999999999",
-          "9999-12-31T23:59:59", "9900-01-01T00:00:01"}) {
+    // Also instants so close to the end of the calendar that the game's clocks could not run,
+    // and texts that are neither a tick count nor a date (damage, not the year 1).
+    for (const char* outside : {"not a date", "abc", "99999999999999999999999", "-1",
+                                "3155378976000000000", "9223372036854775807", "3155378975999999999",
+                                "9999-12-31T23:59:59", "9900-01-01T00:00:01"}) {
         const std::string text = std::string(R"({"_valueStr":")") + outside + "\"}";
         EXPECT_THROW(FromJson<DateTimeSerializable>(text), StatesFormatError) << outside;
     }

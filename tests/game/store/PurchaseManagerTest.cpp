@@ -104,8 +104,33 @@ TEST_F(PurchaseManagerTest, AForgedReceiptGrantsNothingAndIsLogged) {
     run->manager.DeliverPendingPurchases();
     EXPECT_EQ(Hard(), "0");
     EXPECT_TRUE(run->granted.empty());
+    EXPECT_TRUE(log.Contains(spdlog::level::warn,
+                             "DesktopStore: left out /pending/0: the receipt fails its signature "
+                             "check"))
+        << "the store refuses it as it reads it back";
+}
+
+TEST_F(PurchaseManagerTest, AProductWhoseReceiptFailsTheGamesCheckIsSeenAsNotOwned) {
+    Start();
+    run->manager.InitiatePurchase("vip");
+    run->manager.InitiatePurchase("disable_ads");
+    ASSERT_TRUE(run->vip.IsSubscribed().Value());
+
+    // The store hands over receipts the game's check does not accept.
+    const platform::HmacReceiptSigner otherKey{"another key"};
+    engine::ScopedLogCapture log;
+    run.reset();
+    run = std::make_unique<StoreRun>(store, signer, clock, vipStates, 1.5f, &otherKey);
+    EXPECT_FALSE(run->vip.IsSubscribed().Value());
+    EXPECT_TRUE(run->vip.CanBuyVip().Value());
+    EXPECT_FALSE(run->manager.SubscriptionInfo().has_value());
+    EXPECT_FALSE(run->advertisements->DisableAds().Value()) << "no-ads is not owned either";
+    const platform::StoreProduct* ads = run->manager.GetProduct("disable_ads");
+    ASSERT_NE(ads, nullptr);
+    EXPECT_FALSE(ads->HasReceipt());
+    EXPECT_TRUE(ads->availableToPurchase);
     EXPECT_TRUE(log.Contains(spdlog::level::err,
-                             "Refused the purchase of pack_medium: its receipt failed the check"));
+                             "The store's receipt of vip failed the check; it is not owned"));
 }
 
 TEST_F(PurchaseManagerTest, AFailedOrCancelledPurchaseOnlyLogs) {

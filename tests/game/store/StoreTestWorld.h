@@ -115,10 +115,12 @@ inline constexpr const char* TestCatalogue = R"({"products": [
     {"id": "vip", "kind": "subscription", "price": 499, "currency": "USD", "periodDays": 7}]})";
 
 // One run of the game's purchase side on a store that outlives it: the desktop store, the
-// purchase manager, VIP, the grants. A new run on the same store is a restart.
+// purchase manager, VIP, the grants. A new run on the same store is a restart. The manager checks
+// receipts with the store's signer unless given another verifier.
 struct StoreRun {
     StoreRun(FailingStore& store, const platform::HmacReceiptSigner& signer,
-             ManualTimeProvider& clock, MemoryVipStates& vipStates, float boostRate = 1.5f)
+             ManualTimeProvider& clock, MemoryVipStates& vipStates, float boostRate = 1.5f,
+             const platform::IReceiptVerifier* verifier = nullptr)
         : vipData(3, "-", 2, boostRate, {CurrencyKeys::Hard, 30}),
           market(MakeMarketData()),
           grants(granted),
@@ -127,7 +129,7 @@ struct StoreRun {
                   {.outcome = platform::DesktopStoreOutcome::Approve,
                    .languageCode = "en",
                    .clock = [&clock] { return clock.Time().ToUnixSeconds() * 1000; }}),
-          manager(service, signer, grants, saver, store),
+          manager(service, verifier != nullptr ? *verifier : signer, grants, saver, store),
           vip(vipData, vipStates, clock) {
         // What the last run saved.
         if (const auto text = store.GetString("Progress")) {

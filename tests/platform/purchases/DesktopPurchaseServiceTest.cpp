@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/purchases/DesktopPurchaseService.h"
@@ -183,6 +184,35 @@ TEST_F(DesktopPurchaseServiceTest, APurchaseNotAnsweredCompleteIsHandedOverAgain
     service = Start(DesktopStoreOutcome::Approve);
     service->DeliverPendingPurchases();
     EXPECT_TRUE(listener.processed.empty()) << "answered Complete the second time";
+}
+
+TEST_F(DesktopPurchaseServiceTest, AKeptReceiptIsOwnedOnlyWhileItsSignatureHolds) {
+    Start(DesktopStoreOutcome::Approve)->InitiatePurchase("disable_ads");
+    const std::string genuine = *store.GetString(DesktopPurchaseService::StoreKey);
+    nlohmann::json record = nlohmann::json::parse(genuine);
+    const std::string adsReceipt = record["owned"]["disable_ads"];
+    auto forged = platform::PurchaseReceipt::Parse(adsReceipt).value();
+    forged.signature = "nope";
+    record["owned"]["vip"] = forged.ToJson();
+    record["owned"]["disable_ads"] = adsReceipt;
+    record["pending"] = {{{"productId", "pack"}, {"receipt", forged.ToJson()}}};
+    store.SetString(DesktopPurchaseService::StoreKey, record.dump());
+
+    auto service = Start(DesktopStoreOutcome::Approve);
+    EXPECT_FALSE(service->GetProduct("vip")->HasReceipt()) << "a forged receipt owns nothing";
+    EXPECT_FALSE(service->GetSubscriptionInfo("vip").has_value());
+    EXPECT_TRUE(service->GetProduct("disable_ads")->HasReceipt()) << "the genuine one stays";
+    service->DeliverPendingPurchases();
+    EXPECT_TRUE(listener.processed.empty()) << "a forged pending purchase is not handed over";
+    EXPECT_EQ(store.GetString("DesktopStore.unreadable"), record.dump());
+
+    platform::HmacReceiptSigner otherKey{"another install"};
+    DesktopPurchaseService elsewhere(
+        platform::ProductCatalog::Parse(Catalogue, "test catalogue"), store, otherKey,
+        &confirmation, {.outcome = DesktopStoreOutcome::Approve, .clock = [] { return Now; }});
+    elsewhere.Initialize(listener);
+    EXPECT_FALSE(elsewhere.GetProduct("disable_ads")->HasReceipt())
+        << "a receipt of another key is refused";
 }
 
 TEST(PriceFormatterTest, WritesMoneyAsTheLanguageDoes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -332,6 +333,110 @@ TEST_F(SqlitePreferenceStoreTest, AnUnusableFileIsReportedWithPathAndReason) {
             << c.name << ": " << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << c.name << ": " << message;
     }
+}
+
+// Files of this process may not grow past `bytes` while it lives (a disk nearly full, or a
+// quota): the write that would pass it fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limited = before;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+};
+
+TEST_F(SqlitePreferenceStoreTest, WithLittleRoomTheJournalIsEmptiedAndEverySaveGoesThrough) {
+    SqlitePreferenceStore store(folder);
+    store.SetString("Tutorial", "kept");
+    store.Flush();
+    {
+        // Room for the store and a journal of a few saves, not of a dozen; the process is not
+        // killed for trying to write past it.
+        const FileSizeLimit limit(400 * 1024);
+        for (int save = 0; save < 12; ++save) {
+            store.SetString("GameStates", std::string(100 * 1024, static_cast<char>('a' + save)));
+            EXPECT_NO_THROW(store.Flush()) << "save " << save;
+        }
+    }
+    const auto journal = folder / (std::string(SqlitePreferenceStore::FileName) + "-wal");
+    EXPECT_LE(std::filesystem::file_size(journal), 700u * 1024) << "the journal stays small";
+    EXPECT_EQ(ReadFromFile("GameStates"), std::string(100 * 1024, 'a' + 11));
+    EXPECT_EQ(ReadFromFile("Tutorial"), "kept");
+}
+
+TEST_F(SqlitePreferenceStoreTest, ADataFolderReachedThroughSymbolicLinksOpens) {
+    const auto real = folder / "real" / "hatchverse";
+    std::filesystem::create_directories(real);
+    std::filesystem::create_directory_symlink(real, folder / "folder-link");
+    std::filesystem::create_directory_symlink(folder / "real", folder / "parent-link");
+    for (const auto& through : {folder / "folder-link", folder / "parent-link" / "hatchverse"}) {
+        {
+            SqlitePreferenceStore store(through);
+            store.SetString("GameStates", through.string());
+        }
+        EXPECT_EQ(SqlitePreferenceStore(real).GetString("GameStates"), through.string());
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "real"),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "nothing made beside the data folder";
+}
+
+TEST_F(SqlitePreferenceStoreTest, AJournalWithoutItsStoreFileIsKeptAsideWithAWarning) {
+    const auto journal = folder / (std::string(SqlitePreferenceStore::FileName) + "-wal");
+    std::ofstream(journal) << "the journal of a store file somebody deleted";
+    engine::ScopedLogCapture log;
+    { SqlitePreferenceStore store(folder); }
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("prefs.db-wal.orphaned-"))
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream in(aside.front());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "the journal of a store file somebody deleted");
+    EXPECT_TRUE(log.Contains(spdlog::level::warn, "The journal " + journal.string() +
+                                                      " has no store file beside it; it was "
+                                                      "moved to " +
+                                                      aside.front().string()));
+}
+
+TEST_F(LockedStoreTest, ChangesStillLockedOutAtClosingAreKeptAndAddedAtTheNextOpening) {
+    const auto sideFile = folder / (std::string(SqlitePreferenceStore::FileName) + ".unsaved");
+    {
+        SqlitePreferenceStore store(folder, std::chrono::milliseconds(20),
+                                    std::chrono::milliseconds(10), std::chrono::milliseconds(200));
+        store.SetString("GameStates", "older");
+        store.SetString("Tutorial", "to be deleted");
+        store.Flush();
+        Lock();
+        store.SetString("GameStates", std::string("newer\0with a nul", 16));
+        store.DeleteKey("Tutorial");
+        store.Save();
+        store.EndFrame();
+    }
+    EXPECT_TRUE(std::filesystem::exists(sideFile));
+    EXPECT_EQ(std::filesystem::status(sideFile).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Unlock();
+    {
+        engine::ScopedLogCapture log;
+        SqlitePreferenceStore store(folder);
+        EXPECT_EQ(store.GetString("GameStates"), std::string("newer\0with a nul", 16));
+        EXPECT_FALSE(store.HasKey("Tutorial"));
+        EXPECT_TRUE(log.Contains(spdlog::level::warn,
+                                 "2 changes that could not be written when the game last closed "
+                                 "were kept in " +
+                                     sideFile.string() + "; they are added now"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(sideFile)) << "written into the store, then removed";
+    EXPECT_EQ(ReadFromFile("GameStates"), std::string("newer\0with a nul", 16));
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+namespace autoplay {
+
+// What `--autoplay` was asked to do: how long the bot plays, how fast the game's clock runs and
+// where the pacing report and its chart go.
+struct AutoplayOptions {
+    double gameMinutes = 10;  // minutes of the in-game clock the bot plays
+    // Every frame covers this many frames' worth of game time (60 frames a second at 1).
+    float timeScale = 1;
+    // Headless runs draw no frame nobody sees; a window shows every frame at 60 a second.
+    bool drawEveryFrame = false;
+    std::filesystem::path reportFile = "pacing-report.txt";
+    std::filesystem::path chartFile = "pacing-chart.png";
+};
+
+}  // namespace autoplay

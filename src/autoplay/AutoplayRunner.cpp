@@ -1,0 +1,103 @@
+#include "autoplay/AutoplayRunner.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include "autoplay/PacingChart.h"
+#include "autoplay/PacingReport.h"
+#include "engine/app/App.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/scene/Scene.h"
+#include "game/app/MainController.h"
+
+namespace autoplay {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+AutoplayRunner::AutoplayRunner(engine::App& app, AutoplayOptions options)
+    : app(app), options(std::move(options)), bot(app) {}
+
+int AutoplayRunner::Run() {
+    const float frameSeconds = options.timeScale / 60.0f;
+    // Frames longer than the engine's cut are made up by its time scale, so both the frame
+    // time and the in-game clock (which follows real time) run `timeScale` times faster.
+    const float scaleMakingUp = frameSeconds / std::min(frameSeconds, engine::App::MaxFrameSeconds);
+    const double gameSeconds = options.gameMinutes * 60;
+    spdlog::info("Autoplay: {:g} game minutes at time scale {:g}", options.gameMinutes,
+                 options.timeScale);
+    const Clock::time_point started = Clock::now();
+    Clock::time_point nextShown = started;
+    while (Record().gameSeconds < gameSeconds && !app.QuitRequested()) {
+        // Start-up waits for the network and the store on the wall clock, as on a phone: it
+        // runs at 60 frames a wall second, so the in-game clock does not race ahead meanwhile.
+        const game::MainController* before = app.GetScene().FindComponent<game::MainController>();
+        const bool loading = before == nullptr || before->IsLoading();
+        const Clock::time_point frameStart = Clock::now();
+        app.GetTime().SetTimeScale(loading ? 1.0f : scaleMakingUp);
+        app.StepFrames(1, loading ? 1 / 60.0f : frameSeconds);
+        // Found again: a reload during the frame builds a new one.
+        const game::MainController* main = app.GetScene().FindComponent<game::MainController>();
+        if (main == nullptr) throw std::runtime_error("Autoplay: the scene has no main component");
+        bot.Step();
+        recorder.Observe(*main, frameSeconds, MillisecondsSince(frameStart));
+        if (options.drawEveryFrame || loading) {
+            if (options.drawEveryFrame) {
+                app.RenderFrame();
+                app.Graphics().Present();
+            }
+            // 60 frames a second on the wall clock; after a stall the schedule starts anew.
+            nextShown = std::max(nextShown + std::chrono::microseconds(16667),
+                                 Clock::now() - std::chrono::microseconds(16667));
+            std::this_thread::sleep_until(nextShown);
+        }
+    }
+    recorder.SetWallSeconds(MillisecondsSince(started) / 1000);
+    if (const game::MainController* main = app.GetScene().FindComponent<game::MainController>()) {
+        recorder.NoteFieldsAtEnd(*main);
+    }
+    WriteOutputs();
+    return 0;
+}
+
+std::string AutoplayRunner::ReportText() const {
+    return PacingReport::Text(Record(), Activity(), options);
+}
+
+void AutoplayRunner::WriteOutputs() {
+    const std::string text = ReportText();
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+    if (!options.reportFile.empty()) {
+        std::ofstream file(options.reportFile);
+        file << text;
+        if (!file) {
+            spdlog::error("Autoplay: cannot write the report to {}", options.reportFile.string());
+        } else {
+            spdlog::info("Autoplay: report written to {}", options.reportFile.string());
+        }
+    }
+    if (!options.chartFile.empty()) {
+        PacingChart chart(Record());
+        try {
+            chart.Save(app, options.chartFile);
+        } catch (const std::exception& error) {
+            spdlog::error("Autoplay: cannot write the chart: {}", error.what());
+        }
+    }
+}
+
+}  // namespace autoplay
