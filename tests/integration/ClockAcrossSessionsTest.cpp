@@ -31,16 +31,19 @@ protected:
         unsetenv("TZ");
         tzset();
     }
-    ClockAcrossSessionsTest() : BootedGameTest(true, HATCHVERSE_TEST_WORK_DIR, std::nullopt, true) {
-        EXPECT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0) << "start-up ends";
+    explicit ClockAcrossSessionsTest(bool bootAtOnce = true)
+        : BootedGameTest(
+              {.tutorial = testing_support::TutorialAtBoot::Done(), .bootAtOnce = bootAtOnce}) {
+        if (bootAtOnce) {
+            EXPECT_TRUE(StepUntilStarted());
+        }
     }
     void TearDown() override { UseTimeZone("UTC0"); }
 
-    // Starts the game again on the same saved store.
+    // The player quits and starts the game again.
     void Restart() {
-        app.ReloadScene();
-        app.StepFrames(1);
-        ASSERT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0) << "start-up ends";
+        Reboot();
+        ASSERT_TRUE(StepUntilStarted());
     }
     std::unique_ptr<game::GameStates> Saved() {
         return game::PrefsGameStatesProvider(store).Deserialize(*store.GetString("GameStates"));
@@ -66,7 +69,7 @@ TEST_F(ClockAcrossSessionsTest, AMoveToAnotherTimeZoneBetweenTwoStartsMovesNoTim
         // Ten minutes later the player starts the game in the new zone, online.
         UseTimeZone(c.zone);
         worldTime += TimeSpan::FromMinutes(10);
-        offline.reply = testing_support::NtpReply(worldTime);
+        network.reply = testing_support::NtpReply(worldTime);
         Restart();
         const TimeSpan away = Clock() - savedClock;
         EXPECT_GT(away, TimeSpan::FromMinutes(9)) << "the clock moved by " << away.TotalMinutes();
@@ -75,18 +78,23 @@ TEST_F(ClockAcrossSessionsTest, AMoveToAnotherTimeZoneBetweenTwoStartsMovesNoTim
     }
 }
 
-TEST_F(ClockAcrossSessionsTest, ASaveFromBeforeTheOffsetWasKeptCountsInTodaysOffset) {
-    // What an older game wrote: the clock's local ticks without their offset.
-    Main().GameStatesProvider()->Save();
-    std::string text = *store.GetString("GameStates");
-    const std::string offsetMember = R"(,"_lastIngameTimeUtcOffset":"+00:00")";
-    ASSERT_NE(text.find(offsetMember), std::string::npos);
-    text.erase(text.find(offsetMember), offsetMember.size());
-    store.SetString("GameStates", text);
-    const DateTime savedClock = Saved()->LastIngameTime();
+// A game saved by an older version: the clock's local ticks without their offset.
+class OldSaveClockTest : public ClockAcrossSessionsTest {
+protected:
+    OldSaveClockTest() : ClockAcrossSessionsTest(false) {}
+};
+
+TEST_F(OldSaveClockTest, ASaveFromBeforeTheOffsetWasKeptCountsInTodaysOffset) {
+    const DateTime savedClock(DateTime::UtcNow().Ticks());  // written in universal time
+    store.SetString("GameStates", R"({"_planetStates":[{"_dataId":"Planet_Terra","_eraStates":[)"
+                                  R"({"_dataId":"Era_Ocean"}],"_wasOpened":true}],)"
+                                  R"("_selectedPlanetDataId":"Planet_Terra",)"
+                                  R"("_lastIngameTimeSerializable":{"_valueStr":")" +
+                                      std::to_string(savedClock.Ticks()) + R"("}})");
     UseTimeZone("XXX-9");
-    offline.reply = testing_support::NtpReply(DateTime::UtcNow() + TimeSpan::FromMinutes(10));
-    Restart();
+    network.reply = testing_support::NtpReply(DateTime::UtcNow() + TimeSpan::FromMinutes(10));
+    Boot();
+    ASSERT_TRUE(StepUntilStarted());
     // Read in today's offset, the saved ticks are nine hours earlier than the world time.
     EXPECT_GT(Clock() - savedClock, TimeSpan::FromHours(9));
     Main().GameStatesProvider()->Save();

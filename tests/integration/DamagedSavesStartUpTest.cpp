@@ -68,6 +68,9 @@ protected:
         ASSERT_FALSE(Main().IsLoading());
     }
 
+    // The player quits: the running game writes its saves (a test changes the store after).
+    void Quit() { app.reset(); }
+
     game::MainController& Main() { return *app->GetScene().FindComponent<game::MainController>(); }
     bool VipActive() { return Main().Context()->vipController->IsSubscribed().Value(); }
 
@@ -156,6 +159,7 @@ TEST_F(DamagedSavesStartUpTest, ACreatureSavedOnAnotherErasFieldIsMovedThereOrLe
     eras[0]["_unitStateList"].push_back(creature);
 
     // The later era is not opened: the creature cannot be placed.
+    Quit();
     store.SetString("GameStates", saved.dump());
     Boot();
     auto creaturesOn = [&](std::size_t era) {
@@ -175,6 +179,7 @@ TEST_F(DamagedSavesStartUpTest, ACreatureSavedOnAnotherErasFieldIsMovedThereOrLe
     secondEra["_unitStateList"] = nlohmann::json::array();
     secondEra["_eggStateList"] = nlohmann::json::array();
     eras.push_back(secondEra);
+    Quit();
     store.SetString("GameStates", saved.dump());
     Boot();
     const auto firstField = creaturesOn(0);
@@ -209,6 +214,7 @@ TEST_F(DamagedSavesStartUpTest, ANumberTextThatCannotBeReadMakesTheRootUnreadabl
         nlohmann::json* member = FindMember(saved, c.member);
         ASSERT_NE(member, nullptr) << c.name;
         (*member)["_valueStr"] = c.text;
+        Quit();
         store.SetString("GameStates", saved.dump());
         Boot();
         EXPECT_EQ(store.GetString("GameStates.unreadable"), saved.dump())

@@ -23,8 +23,8 @@ namespace {
 // floating "+coins" text rises only for a touch that was paid.
 class IdleFieldIncomeTest : public testing_support::BootedGameTest {
 protected:
-    IdleFieldIncomeTest() : BootedGameTest(true, HATCHVERSE_TEST_WORK_DIR, std::nullopt, true) {
-        EXPECT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0) << "start-up ends";
+    IdleFieldIncomeTest() : BootedGameTest(testing_support::BootOptions::ReturningPlayer()) {
+        EXPECT_TRUE(StepUntilStarted());
     }
 
     int FloatingTexts() {

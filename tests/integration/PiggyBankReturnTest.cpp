@@ -16,7 +16,6 @@
 #include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
 #include "support/NtpReply.h"
-#include "support/WindowProbes.h"
 
 namespace {
 
@@ -33,12 +32,12 @@ struct VideoCase {
 // A player who comes back after three hours: the piggy bank opens at start, over the field,
 // and the real ad mediation plays its video as the case says.
 class PiggyBankReturnTest : public testing_support::BootedGameTest,
-                            public testing_support::WindowProbes,
                             public ::testing::WithParamInterface<VideoCase> {
 protected:
     PiggyBankReturnTest()
-        : BootedGameTest(true, HATCHVERSE_TEST_WORK_DIR, GetParam().outcome, true) {
-        EXPECT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0) << "start-up ends";
+        : BootedGameTest({.tutorial = testing_support::TutorialAtBoot::Done(),
+                          .adsOutcome = GetParam().outcome}) {
+        EXPECT_TRUE(StepUntilStarted());
         // The piggy bank is bought and a creature earns on the field.
         game::PlanetController& planet = Main().Universe()->CurrentPlanet();
         planet.State()
@@ -47,15 +46,13 @@ protected:
         game::EraController& era = *planet.EraControllers().Value().front();
         era.OpenBox(planet.AddUnit(era.Data().UnitDataIds().back()));
         Main().GameStatesProvider()->Save();
-        app.StepFrames(1);
-        offline.reply = testing_support::NtpReply(DateTime::UtcNow() + TimeSpan::FromHours(3));
-        app.ReloadScene();
-        app.StepFrames(1);
-        EXPECT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0) << "start-up ends";
+        network.reply = testing_support::NtpReply(DateTime::UtcNow() + TimeSpan::FromHours(3));
+        Reboot();
+        EXPECT_TRUE(StepUntilStarted());
         app.StepFrames(2);
     }
 
-    engine::Node* PiggyBank() { return OpenWindowIn<game::PiggyBankWindow>(app.GetScene()); }
+    engine::Node* PiggyBank() { return Window<game::PiggyBankWindow>(); }
     BigInteger Coins() { return Main().GetCurrencyController()->SoftCurrency().Value(); }
 };
 
@@ -65,11 +62,9 @@ TEST_P(PiggyBankReturnTest, TheBackKeyLeavesThePiggyBankAndTakeX2PaysAtLeastTheP
     const BigInteger amount = Main().Universe()->GetOfflineAmount(TimeSpan::FromHours(3));
     ASSERT_GT(amount, BigInteger(0));
 
-    app.GetInput().InjectBackKey();
-    app.StepFrames(2);
+    PressBack();
     EXPECT_NE(PiggyBank(), nullptr) << "the back key does nothing over the piggy bank";
-    EXPECT_EQ(OpenWindowIn<game::SimpleDialogWindow>(app.GetScene()), nullptr)
-        << "and does not ask whether to quit";
+    EXPECT_EQ(Window<game::SimpleDialogWindow>(), nullptr) << "and does not ask whether to quit";
 
     const BigInteger before = Coins();
     engine::Node* x2 = PiggyBank()->Find("Panel/ClaimX2");
@@ -84,9 +79,8 @@ TEST_P(PiggyBankReturnTest, TheBackKeyLeavesThePiggyBankAndTakeX2PaysAtLeastTheP
     EXPECT_LT(paid, amount * BigInteger(GetParam().paidTimes + 1));
 
     // With the piggy bank gone, the back key asks whether to quit.
-    app.GetInput().InjectBackKey();
-    app.StepFrames(2);
-    EXPECT_NE(OpenWindowIn<game::SimpleDialogWindow>(app.GetScene()), nullptr);
+    PressBack();
+    EXPECT_NE(Window<game::SimpleDialogWindow>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -18,7 +18,6 @@
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
-#include "support/WindowProbes.h"
 
 namespace {
 
@@ -27,11 +26,10 @@ using game::TimeSpan;
 
 // A player who keeps the creatures shop open while the creature sale starts and ends: the rows
 // follow the real booster, and a press on a price pays what the row shows.
-class ShopSaleJourneyTest : public testing_support::BootedGameTest,
-                            public testing_support::WindowProbes {
+class ShopSaleJourneyTest : public testing_support::BootedGameTest {
 protected:
-    ShopSaleJourneyTest() : BootedGameTest(true, HATCHVERSE_TEST_WORK_DIR, std::nullopt, true) {
-        EXPECT_GT(StepUntil([&] { return Main().Loader() == nullptr; }), 0) << "start-up ends";
+    ShopSaleJourneyTest() : BootedGameTest(testing_support::BootOptions::ReturningPlayer()) {
+        EXPECT_TRUE(StepUntilStarted());
     }
 
     game::PlanetController& Planet() { return Main().Universe()->CurrentPlanet(); }
