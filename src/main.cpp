@@ -5,6 +5,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "autoplay/AutoplayRunner.h"
 #include "engine/app/App.h"
 #include "game/app/GameComponents.h"
+#include "game/replay/ReplayRun.h"
+#include "game/replay/RunRecorder.h"
+#include "game/replay/RunRecording.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
@@ -25,6 +29,10 @@ std::filesystem::path DefaultResources() {
         base != nullptr ? std::filesystem::path(base) : std::filesystem::current_path();
     SDL_free(base);
     return folder / "resources";
+}
+
+void PrintDigest(const std::string& digest) {
+    std::cout << "Final progress digest: " << digest << std::endl;
 }
 
 }  // namespace
@@ -92,9 +100,45 @@ int main(int argc, char** argv) {
                    "With --autoplay: where the chart PNG goes (default pacing-chart.png)")
         ->needs(autoplayOption);
     cli.add_option("--seed", seed, "Start the game's random source from this number");
+    std::optional<std::string> recordFile;
+    std::optional<std::string> replayFile;
+    std::optional<std::size_t> untilFrame;
+    CLI::Option* recordOption = cli.add_option(
+        "--record", recordFile,
+        "Write what this run needs to repeat itself exactly into this file (docs/Replay.md)");
+    CLI::Option* replayOption =
+        cli.add_option("--replay", replayFile,
+                       "Play a recorded run back headless on a fixed clock, on a copy of the "
+                       "progress it started from; prints the final progress digest")
+            ->excludes(recordOption)
+            ->excludes(autoplayOption);
+    cli.add_option("--until", untilFrame, "With --replay: stop after this frame")
+        ->check(CLI::PositiveNumber)
+        ->needs(replayOption);
     CLI11_PARSE(cli, argc, argv);
 
     spdlog::set_pattern("[%H:%M:%S.%e] [%l] %v");
+    const std::filesystem::path resourcesFolder =
+        resources ? std::filesystem::path(*resources) : DefaultResources();
+    if (replayFile) {
+        try {
+            const game::ReplayOutcome outcome = game::ReplayRun(
+                game::RunRecording::Load(*replayFile), resourcesFolder, untilFrame,
+                screenshot ? std::optional<std::filesystem::path>(*screenshot) : std::nullopt);
+            spdlog::info("Replayed {} frames of {}", outcome.frames, *replayFile);
+            PrintDigest(outcome.digest);
+            if (!outcome.comparable) return 0;
+            if (!outcome.matches) {
+                spdlog::error("Replay differs from the recording {}", *replayFile);
+                return 1;
+            }
+            spdlog::info("Replay matches the recording");
+            return 0;
+        } catch (const std::exception& error) {
+            spdlog::critical("{}", error.what());
+            return 1;
+        }
+    }
     try {
         game::LaunchOptions launch;
         launch.dataDirectory = platform::DataDirectory::Prepare(
@@ -104,6 +148,16 @@ int main(int argc, char** argv) {
         const platform::DataFolderLock dataFolderLock(launch.dataDirectory);
         launch.language = language;
         launch.randomSeed = seed;
+        std::unique_ptr<game::RunRecorder> recorder;
+        if (recordFile) {
+            const std::size_t x = window.find('x');
+            recorder = std::make_unique<game::RunRecorder>(
+                *recordFile, game::RunRecorder::FixStart(launch, std::stoi(window.substr(0, x)),
+                                                         std::stoi(window.substr(x + 1)),
+                                                         development || autoplayMinutes.has_value(),
+                                                         resourcesFolder));
+            recorder->Install(launch);
+        }
         // The bot plays a fresh game in memory: the player's saves stay untouched, and its
         // play is no player's in analytics or notifications.
         platform::InMemoryPreferenceStore autoplayStore;
@@ -117,8 +171,10 @@ int main(int argc, char** argv) {
         options.width = std::stoi(window.substr(0, x));
         options.height = std::stoi(window.substr(x + 1));
         options.headless = headless;
+        // Nobody hears a headless run: no sound device, so no clip is ever synthesised.
+        options.audio = !headless;
         options.development = development;
-        options.resources = resources ? std::filesystem::path(*resources) : DefaultResources();
+        options.resources = resourcesFolder;
         options.quitAfterSeconds = seconds;
         if (screenshot) options.screenshot = std::filesystem::path(*screenshot);
         options.startedAt = startedAt;
@@ -130,6 +186,7 @@ int main(int argc, char** argv) {
         engine::App app(options);
 #endif
         game::RegisterGameComponents(app.Components(), launch);
+        if (recorder) recorder->Attach(app);
         app.LoadScene("Scenes/Main");
         if (autoplayMinutes) {
             autoplay.gameMinutes = *autoplayMinutes;
@@ -138,9 +195,12 @@ int main(int argc, char** argv) {
             autoplay::AutoplayRunner runner(app, autoplay);
             const int code = runner.Run();
             if (screenshot) app.SaveScreenshot(*screenshot);
+            if (recorder) PrintDigest(recorder->Finish());
             return code;
         }
-        return app.Run();
+        const int code = app.Run();
+        if (recorder) PrintDigest(recorder->Finish());
+        return code;
     } catch (const std::exception& error) {
         spdlog::critical("{}", error.what());
         // A player who started the game from a launcher never sees the console.

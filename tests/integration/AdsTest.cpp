@@ -182,10 +182,10 @@ TEST_F(WatchedAdsTest, TheShopsNewestCreatureComesForAVideoAndItsButtonCountsDow
     row = shop->VisibleControl(ids.size() - 1);
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(row->AdsButton().IsReady());
-    EXPECT_EQ(row->AdsButton().ShownText(), "4 sec");
+    EXPECT_EQ(row->AdsButton().ShownText(), "4s");
     Screenshot("CreaturesWindowAdsButton", 0);
     app.StepFrames(60);
-    EXPECT_EQ(row->AdsButton().ShownText(), "3 sec");
+    EXPECT_EQ(row->AdsButton().ShownText(), "3s");
     app.StepFrames(200);
     EXPECT_TRUE(row->AdsButton().IsReady());
     EXPECT_EQ(row->AdsButton().ShownText(), "Free");

@@ -48,7 +48,7 @@ TEST_F(EraFullWindowTest, ShowsTheFullFieldAndTheBackKeyClosesItBeforeAskingToQu
     EXPECT_EQ(Label(Dialog(), "Panel/Count/Value"), "12/12");
     EXPECT_EQ(Label(Dialog(), "Panel/Description"),
               "This era is full! An era holds at most 12 creatures. Merge some to make room.");
-    EXPECT_EQ(Label(Dialog(), "Panel/Ribbon/Title"), "No room left");
+    EXPECT_EQ(Label(Dialog(), "Panel/TitleBar/Ribbon/Title"), "No room left");
     Screenshot("EraFullWindow", 0);
 
     PressBack();
@@ -74,7 +74,7 @@ TEST_F(EraFullWindowTest, ItsCloseButtonClosesItAndItOpensAgainFresh) {
 TEST_F(EraFullWindowTest, ChangingTheLanguageWhileItIsOpenReTextsIt) {
     Open(12);
     Main().SettingsStatesProvider()->States().SetSelectedLanguage("ru");
-    EXPECT_EQ(Label(Dialog(), "Panel/Ribbon/Title"), "Нет места");
+    EXPECT_EQ(Label(Dialog(), "Panel/TitleBar/Ribbon/Title"), "Нет места");
     EXPECT_EQ(Label(Dialog(), "Panel/Description"),
               "Эпоха заполнена! В эпохе помещается не больше 12 существ. Объедините кого-нибудь, "
               "чтобы освободить место.");

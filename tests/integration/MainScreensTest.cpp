@@ -337,13 +337,14 @@ TEST_F(MainScreensTest, TheBoosterTimerShowsTheQuadrupleIncomeFirstThenTheDouble
     x4.AppendTime(game::TimeSpan::FromSeconds(3));
     app.StepFrames(1);
     ASSERT_TRUE(timer.ActiveSelf());
-    EXPECT_EQ(Label(timer, "Time").substr(0, 5), "00m 0") << "the quadruple one first";
+    const std::string quadruple = Label(timer, "Time");
+    EXPECT_TRUE(quadruple == "3s" || quadruple == "2s") << quadruple << ": the quadruple one first";
     app.RenderFrame();
     app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "TopPanelBooster.png");
     StepSeconds(2.5f);
-    EXPECT_EQ(Label(timer, "Time"), "65m 04s") << "then the double one, minutes in full";
+    EXPECT_EQ(Label(timer, "Time"), "1h 05m") << "then the double one";
     Main().SettingsStatesProvider()->States().SetSelectedLanguage("ru");
-    EXPECT_EQ(Label(timer, "Time"), "65м 04с");
+    EXPECT_EQ(Label(timer, "Time"), "1ч 05м") << "in the language's units";
 }
 
 TEST_F(MainScreensTest, TheEraChoiceOpensTheChosenEraAndSavesIt) {

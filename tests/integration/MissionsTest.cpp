@@ -104,8 +104,8 @@ TEST_F(MissionsTest, AMissionRunsWhileTheGameIsClosedAndIsPaidOnceOnThePlanetOnS
         "Scouting Trip", "Forest Expedition", "Mountain Climb",       "Moonlit Meadows",
         "Ocean Voyage",  "Clockwork Caverns", "Journey to the Stars", "Nebula Drift"};
     EXPECT_EQ(listed, authored) << "authored order, the tutorial's mission left out";
-    EXPECT_EQ(Label(*Cards()[0], "Texts/Duration/Time"), "0h 30m 0s");
-    EXPECT_EQ(Label(*Cards()[7], "Texts/Duration/Time"), "12h 0m 0s");
+    EXPECT_EQ(Label(*Cards()[0], "Texts/Duration/Time"), "30m");
+    EXPECT_EQ(Label(*Cards()[7], "Texts/Duration/Time"), "12h");
     Screenshot("MissionSelectWindow", 20);
     UseLanguage("ru", 0);
     EXPECT_EQ(Label(*Cards()[0], "Texts/Name"), "Разведка окрестностей");
@@ -118,7 +118,7 @@ TEST_F(MissionsTest, AMissionRunsWhileTheGameIsClosedAndIsPaidOnceOnThePlanetOnS
     ASSERT_NE(info, nullptr) << "the started mission's window follows";
     EXPECT_EQ(Label(*info, "Panel/Mission/Name"), "Scouting Trip");
     const std::string timeLeft = Label(*info, "Panel/Mission/Running/Time");
-    EXPECT_TRUE(timeLeft == "0h 30m 0s" || timeLeft == "0h 29m 59s") << timeLeft;
+    EXPECT_TRUE(timeLeft == "30m" || timeLeft == "29m 59s") << timeLeft;
     EXPECT_FALSE(info->GetMissionControl().CollectButton().IsInteractable());
     Screenshot("MissionInfoWindow", 20);
     UseLanguage("ru", 0);

@@ -134,10 +134,10 @@ TEST_F(OffersTest,
     ASSERT_NE(window, nullptr) << "opens once no dialog is open";
     EXPECT_EQ(Label(window, "Panel/Buy/Label"), "$1.99");
     EXPECT_EQ(Label(window, "Panel/Contents/Crystals/Amount"), "💎 150");
-    EXPECT_EQ(Label(window, "Panel/Timer/Time"), "5h 59m 59s");
+    EXPECT_EQ(Label(window, "Panel/Timer/Time"), "5h 59m");
     Clock().SetTime(Clock().Time() + game::TimeSpan::FromMinutes(61));
     app.StepFrames(1);
-    EXPECT_EQ(Label(window, "Panel/Timer/Time"), "4h 58m 59s");
+    EXPECT_EQ(Label(window, "Panel/Timer/Time"), "4h 58m");
     Screenshots("StarterKitOfferWindow", {"en", "de", "ja"}, 31);
 
     PressBack();
@@ -187,7 +187,7 @@ TEST_F(OffersTest,
     engine::Node* window = Window<game::SpinMasterOfferWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Label(window, "Panel/Reward"), "+5 spins to your limit forever");
-    EXPECT_EQ(Label(window, "Panel/Timer/Time"), "2h 59m 59s");
+    EXPECT_EQ(Label(window, "Panel/Timer/Time"), "2h 59m");
     Screenshots("SpinMasterOfferWindow", {"en", "de", "ja"}, 31);
 
     Press(window, "Panel/Buy");
@@ -246,7 +246,7 @@ TEST_F(OffersTest, TheSpinMasterIconSitsInTheRouletteWhileTheOfferRuns) {
     ASSERT_NE(roulette, nullptr);
     engine::Node* slot = roulette->Find("Machine/OfferSlot");
     ASSERT_EQ(slot->ChildCount(), 1u);
-    EXPECT_EQ(Label(&slot->Child(0), "Timer/Text"), "2h 59m 59s");
+    EXPECT_EQ(Label(&slot->Child(0), "Timer/Text"), "2h 59m");
     Screenshot("RouletteWithSpinMasterIcon");
     Press(&slot->Child(0), ".");
     app.StepFrames(2);
@@ -291,7 +291,7 @@ TEST_F(OffersTest, AWindowLeftOpenClosesTheFrameAfterItsTimerShowsZeroAndTheOffe
     Clock().SetTime(offer.StartTime() + kit.Duration());
     app.StepFrames(1);
     ASSERT_NE(Window<game::StarterKitOfferWindow>(), nullptr);
-    EXPECT_EQ(Label(window, "Panel/Timer/Time"), "0h 0m 0s");
+    EXPECT_EQ(Label(window, "Panel/Timer/Time"), "0s");
     app.StepFrames(2);
     EXPECT_EQ(Window<game::StarterKitOfferWindow>(), nullptr) << "closed by itself";
     EXPECT_EQ(RunningOffersOf(kit.Id()), 0);
@@ -329,7 +329,7 @@ TEST_F(OffersTest, TheMultiplyBonusOpensPerPlanetAndItsCreaturesGoToTheOffersOwn
     EXPECT_EQ(Label(window, "Panel/Stage/Count/Text"), "X" + std::to_string(multiply.Count()));
     EXPECT_EQ(Label(window, "Panel/Name"),
               Context().localizationManager->Localizator().Text(unit.Name()));
-    EXPECT_EQ(Label(window, "Panel/Timer/Time"), "1h 59m 59s");
+    EXPECT_EQ(Label(window, "Panel/Timer/Time"), "1h 59m");
     Screenshots("MultiplyBonusOfferWindow", {"en", "de", "ja"}, 31);
     PressBack();
     game::PlanetController& first = Planet();

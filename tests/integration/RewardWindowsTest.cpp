@@ -201,7 +201,7 @@ TEST_F(RewardWindowsTest, ThePreviewSumsTheChestUpThreeOnTopAndTheRestBelow) {
     EXPECT_TRUE(Main().GetGuiController()->HasDialogWindows());
     EXPECT_EQ(Texts(preview->TopRow()),
               (std::vector<std::string>{"2-6", "1.5K-250K", "Random creature"}));
-    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10min", "5-10min"}))
+    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10m", "5m–10m"}))
         << "boosters in type order: x2 income, then birth rate";
     Shoot("ChestPreviewWindow.png");
     // A range is never cut across lines inside a number ("1.5K-250" / "K"); a name wraps.
@@ -215,12 +215,12 @@ TEST_F(RewardWindowsTest, ThePreviewSumsTheChestUpThreeOnTopAndTheRestBelow) {
     UseLanguage("de");
     EXPECT_EQ(Texts(preview->TopRow()),
               (std::vector<std::string>{"2-6", "1.5K-250K", "Zufällige Kreatur"}));
-    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10Min.", "5-10Min."}));
+    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10m", "5m–10m"}));
     Shoot("ChestPreviewWindow_de.png");
     EXPECT_EQ(shownLines(preview->TopRow()[2]), (std::vector<std::string>{"Zufällige", "Kreatur"}));
     UseLanguage("ja");
     EXPECT_EQ(preview->TopRow()[2]->Text(), "ランダムな生き物");
-    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10分", "5-10分"}));
+    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10分", "5分–10分"}));
     Shoot("ChestPreviewWindow_ja.png");
 }
 
@@ -233,7 +233,7 @@ TEST_F(RewardWindowsTest, TheChestAndTheGiftFollowAChangeOfLanguage) {
               "Drehen");
     for (const engine::InfiniteScrollList::Item& item : chest->Strip().VisibleItems()) {
         const std::string& text = item.node->GetComponent<game::FlyingChestSlotControl>()->Text();
-        EXPECT_TRUE(text == "Zufällige Kreatur" || text == "10Min.") << text;
+        EXPECT_TRUE(text == "Zufällige Kreatur" || text == "10m") << text;
     }
     Shoot("FlyingChestWindow_de.png");
     chest->GetNode().Find("Panel/Button")->GetComponent<engine::Button>()->Press();
@@ -267,7 +267,7 @@ TEST_F(RewardWindowsTest, TouchingTheFlyingChestOnTheFieldPreviewsTheShippedChes
     ASSERT_EQ(preview->TopRow().size(), 3u);
     EXPECT_EQ(preview->TopRow()[0]->Text(), "2-6") << "the shipped chest's crystals";
     EXPECT_EQ(preview->TopRow()[2]->Text(), "Random creature");
-    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10min", "10min"}))
+    EXPECT_EQ(Texts(preview->BottomRow()), (std::vector<std::string>{"10m", "10m"}))
         << "x2 income and birth rate, ten minutes each";
 }
 
@@ -283,7 +283,7 @@ TEST_F(RewardWindowsTest, EqualAmountsShowPlainDigitsAndASmallChestKeepsOneRow) 
          {"1K-1.5K", "7"}},
         {{CurrencyEntry("Hard", 4), CurrencyEntry("Soft", 9),
           Booster(game::BoosterTypes::CreaturesSale_25, 90)},
-         {"4", "9", "90min"}},
+         {"4", "9", "1h 30m"}},
     };
     for (const Case& c : cases) {
         game::ChestPreviewWindow* preview = OpenPreview(c.rewards);

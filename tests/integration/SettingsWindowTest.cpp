@@ -93,14 +93,14 @@ TEST_F(SettingsWindowTest, TheLanguageButtonCyclesThroughEveryShippedLanguageAnd
     const std::vector<std::string>& languages =
         Main().GetDatabase()->LocalizationData().Languages();
     ASSERT_GE(languages.size(), 2u);
-    EXPECT_EQ(Label(window->GetNode(), "Panel/Ribbon/Title"), "Settings");
+    EXPECT_EQ(Label(window->GetNode(), "Panel/TitleBar/Ribbon/Title"), "Settings");
     std::vector<std::string> visited;
     std::vector<std::string> titles;
     for (std::size_t press = 0; press < languages.size(); ++press) {
         window->LanguageButton().Press();
         app.StepFrames(1);
         visited.push_back(SavedSettings()["_selectedLaunguage"]);
-        titles.push_back(Label(window->GetNode(), "Panel/Ribbon/Title"));
+        titles.push_back(Label(window->GetNode(), "Panel/TitleBar/Ribbon/Title"));
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(HATCHVERSE_RESOURCES_DIR) /
                                             "Localization/Android" / (visited.back() + ".json")))
             << visited.back() << " is shipped";

@@ -2,15 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/app/App.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "game/app/GameComponents.h"
+#include "game/gui/Gui/Window.h"
+#include "game/gui/Window.h"
+#include "game/gui/WindowKind.h"
 #include "support/BootedGame.h"
 #include "support/HeadlessApp.h"
 
@@ -43,6 +49,31 @@ TEST(ShippedTemplatesTest, EveryTemplateInTheResourcesInstantiatesWithAllBinding
     }
     EXPECT_GE(templates, 2) << "the scene and the loader at least";
     EXPECT_GT(widgets, 0) << "the widgets under GUI/Widgets are found and instantiated too";
+}
+
+// Each window view registered with its kind (RegisterWindow) names a template whose root
+// carries that very view, so no window of the game opens and connects nothing.
+TEST(ShippedTemplatesTest, EveryRegisteredWindowKindHasItsViewOnItsTemplatesRoot) {
+    engine::App app(testing_support::HeadlessOptions());
+    game::RegisterGameComponents(app.Components(), TestLaunch());
+    int windows = 0;
+    for (const std::string& name : app.Components().Names()) {
+        const std::unique_ptr<engine::Component> made = app.Components().Create(name);
+        const auto* view = dynamic_cast<const game::Window*>(made.get());
+        if (view == nullptr) continue;
+        ++windows;
+        ASSERT_NE(view->RegisteredKind(), nullptr)
+            << name << " is a window registered without its kind: use RegisterWindow";
+        const std::string path = "GUI/" + std::string(view->RegisteredKind()->resourceName);
+        engine::Node& root = app.GetScene().Instantiate(app.GetResources().LoadTemplate(path));
+        const auto* rootWindow = root.GetComponent<game::Gui::Window>();
+        EXPECT_TRUE(rootWindow != nullptr && typeid(*rootWindow) == typeid(*view))
+            << path << " has "
+            << (rootWindow != nullptr ? app.Components().NameOf(typeid(*rootWindow)) : "no window")
+            << " on its root, not " << name;
+        app.GetScene().DestroyImmediate(root);
+    }
+    EXPECT_GT(windows, 1) << "the loader and the era-full dialog at least";
 }
 
 TEST(ShippedTemplatesTest, TheBootedGameDrawsItsLoader) {

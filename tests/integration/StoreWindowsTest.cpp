@@ -226,7 +226,7 @@ TEST_F(StoreWindowsTest, MoreGoldOffersX2OrX4WhileX2Runs) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Label(window, "Panel/Rate/Value"), "x2");
     EXPECT_EQ(Label(window, "Panel/Description"), "Get x2 income for a while!");
-    EXPECT_EQ(Label(window, "Panel/Time"), "⏱ 10m 0s");
+    EXPECT_EQ(Label(window, "Panel/Time"), "⏱ 10m");
     EXPECT_FALSE(window->Find("Panel/Claim")->ActiveSelf()) << "no video ready";
     Screenshot("MoreGoldWindow");
     app.GetInput().InjectBackKey();
@@ -241,7 +241,7 @@ TEST_F(StoreWindowsTest, MoreGoldOffersX2OrX4WhileX2Runs) {
     Main().GetGuiController()->ShowMoreGoldWindow();
     app.StepFrames(2);
     EXPECT_EQ(Label(Window<game::MoreGoldWindow>(), "Panel/Rate/Value"), "x4");
-    EXPECT_EQ(Label(Window<game::MoreGoldWindow>(), "Panel/Time"), "⏱ 5m 0s");
+    EXPECT_EQ(Label(Window<game::MoreGoldWindow>(), "Panel/Time"), "⏱ 5m");
 }
 
 }  // namespace

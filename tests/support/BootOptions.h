@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "game/app/LaunchOptions.h"
 #include "platform/ads/DesktopAdsOutcome.h"
 #include "platform/purchases/DesktopStoreOutcome.h"
 #include "support/TutorialAtBoot.h"
@@ -31,12 +33,17 @@ struct BootOptions {
     bool development = false;  // as --dev: no analytics, no notification scheduling
     int width = 540;
     int height = 960;
+    // false: drawn in a window (of SDL's dummy video driver where there is no display), which
+    // can be resized, instead of off-screen.
+    bool headless = true;
     std::filesystem::path resources = HATCHVERSE_RESOURCES_DIR;
     std::filesystem::path dataDirectory = HATCHVERSE_TEST_WORK_DIR;  // already created
     std::filesystem::path screenshotDirectory = HATCHVERSE_TEST_WORK_DIR;
     // false: the game is not started until Boot(), so a test can set up the store or the
     // network (a time server's reply) first.
     bool bootAtOnce = true;
+    // Changes the launch last, before the game starts (a recorder installs itself there).
+    std::function<void(game::LaunchOptions&)> adjustLaunch{};
 
     // Who the game is booted for. The defaults are a player who answered the privacy question
     // and is being taught the first merge; a fresh player is asked it after the loader; a

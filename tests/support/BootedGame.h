@@ -70,6 +70,7 @@ public:
         launch.storeOutcome = options.storeOutcome;
         launch.adsOutcome = options.adsOutcome;
         launch.deviceClock = &wallClock;
+        if (options.adjustLaunch) options.adjustLaunch(launch);
         game::RegisterGameComponents(app.Components(), launch);
         app.LoadScene("Scenes/Main");
     }
@@ -265,7 +266,7 @@ private:
 
     engine::AppOptions HeadlessAppOptions() const {
         engine::AppOptions appOptions;
-        appOptions.headless = true;
+        appOptions.headless = options.headless;
         appOptions.audio = false;
         appOptions.resources = options.resources;
         appOptions.width = options.width;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -58,6 +59,7 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     graphics = std::make_unique<GraphicsDevice>(graphicsOptions);
     audio = std::make_unique<AudioDevice>(options.audio);
     resources = std::make_unique<Resources>(options.resources, graphics.get(), audio.get());
+    RefreshPictureScale();
     registry = std::make_unique<ComponentRegistry>();
     RegisterEngineComponents(*registry);
     RegisterUiComponents(*registry);
@@ -111,7 +113,10 @@ double App::RealClock() const {
 void App::Frame(float frameSeconds, double realNow) {
     time.BeginFrame(std::min(frameSeconds, MaxFrameSeconds), realNow);
     input->BeginFrame();
-    pointer->Process(*scene, input->TakePointerSamples());
+    FrameInput taken{frameSeconds, realNow, time.TimeScale(), input->TakePointerSamples(),
+                     input->BackKeyPressed()};
+    FrameInputTaken.Raise(taken);
+    pointer->Process(*scene, std::move(taken.pointer));
     scene->Step();
     textCache->EndFrame();
     FrameEnded.Raise();
@@ -139,28 +144,66 @@ void App::StepFrames(int count, float frameSeconds) {
     }
 }
 
+void App::ReplayFrame(const FrameInput& frame) {
+    for (const Input::PointerSample& sample : frame.pointer) input->InjectSample(sample);
+    if (frame.backKey) input->InjectBackKey();
+    time.SetTimeScale(frame.timeScale);
+    manualRealTime = frame.realTime;
+    Frame(frame.frameSeconds, frame.realTime);
+}
+
+void App::ReplayPause(bool pause, double realTime) {
+    manualRealTime = realTime;
+    time.SetRealTime(realTime);
+    SetPaused(pause);
+}
+
+float App::PictureScaleFor(int width, int height, int designWidth, int designHeight) {
+    if (width <= 0 || height <= 0 || designWidth <= 0 || designHeight <= 0) return 1.0f;
+    const float larger = std::min(static_cast<float>(width) / static_cast<float>(designWidth),
+                                  static_cast<float>(height) / static_cast<float>(designHeight));
+    return std::clamp(std::round(larger * 4.0f) / 4.0f, 0.5f, MaxPictureScale);
+}
+
+void App::RefreshPictureScale() {
+    resources->Sprites().SetPictureScale(PictureScaleFor(
+        graphics->Width(), graphics->Height(), options.designWidth, options.designHeight));
+}
+
 void App::RefreshScreenSize() {
     if (graphics->RefreshSize()) {
+        RefreshPictureScale();
         scene->SetScreenSize(
             {static_cast<float>(graphics->Width()), static_cast<float>(graphics->Height())});
         ScreenResized.Raise(graphics->Width(), graphics->Height());
     }
 }
 
-void App::RenderFrame() {
+void App::LayOut() {
     RefreshScreenSize();
     BeforeRender.Raise();
+}
+
+void App::RenderFrame() { Draw(false); }
+
+bool App::RenderFrameIfChanged() { return Draw(true); }
+
+std::uint64_t App::FramesDrawn() const { return painter->FramesDrawn(); }
+
+bool App::Draw(bool onlyWhenChanged) {
+    LayOut();
     const Camera* camera = scene->MainCamera();
     painter->BeginFrame(camera != nullptr ? camera->BackgroundColor() : Color::Black());
     FrameContext frame{*scene, *painter, *textCache, *resources};
     pipeline->Render(frame);
-    painter->EndFrame();
-    if (!firstFrameReported) {
+    const bool drawn = painter->EndFrame(onlyWhenChanged);
+    if (drawn && !firstFrameReported) {
         firstFrameReported = true;
         const auto elapsed = std::chrono::steady_clock::now() - options.startedAt;
         spdlog::info("First frame drawn {:.1f} ms after start",
                      std::chrono::duration<double, std::milli>(elapsed).count());
     }
+    return drawn;
 }
 
 void App::SaveScreenshot(const std::filesystem::path& file) {
@@ -172,6 +215,7 @@ void App::SaveScreenshot(const std::filesystem::path& file) {
 void App::SetPaused(bool pause) {
     if (paused == pause) return;
     paused = pause;
+    PauseChanged.Raise(pause, time.RealTimeSinceStartup());
     audio->SetPaused(pause);
     scene->SendApplicationPause(pause);
 }
@@ -193,12 +237,19 @@ void App::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        // What the window showed may be gone: the next frame is drawn anew.
+                        painter->Invalidate();
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         minimised = true;
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
                         minimised = false;
+                        painter->Invalidate();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         focusLost = true;
@@ -250,8 +301,7 @@ int App::Run() {
         Frame(static_cast<float>(frameStart - previous), frameStart);
         previous = frameStart;
         if (quitRequested) break;
-        RenderFrame();
-        graphics->Present();
+        if (RenderFrameIfChanged()) graphics->Present();
         if (targetFrameRate > 0) WaitForNextFrame(nextFrame);
     }
     if (options.screenshot) SaveScreenshot(*options.screenshot);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/FrameInput.h"
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 
@@ -36,6 +37,12 @@ public:
     // motion does not jump; real time still counts every second. The manual clock is cut
     // too, so a caller stepping longer frames raises the time scale to make up for it.
     static constexpr float MaxFrameSeconds = 0.25f;
+    // Pictures pixels per authored pixel at most: beyond it a picture would not look sharper.
+    static constexpr float MaxPictureScale = 2.0f;
+    // The picture scale for an output size: how much larger than the authored screen it is, in
+    // quarter steps (so that a window dragged larger remakes its pictures now and then, not at
+    // every pixel), from a half to MaxPictureScale.
+    static float PictureScaleFor(int width, int height, int designWidth, int designHeight);
 
     explicit App(AppOptions options);
     App(const App&) = delete;
@@ -51,8 +58,21 @@ public:
     // The manual clock: `count` frames of `frameSeconds` each, real time advancing as much.
     // A paused app only lets real time pass.
     void StepFrames(int count, float frameSeconds = 1.0f / 60.0f);
-    // Draws the current state of the scene (tests and screenshots; Run presents it too).
+    // Plays one frame from a recording instead of the devices: its input, time step, real
+    // clock and time scale as they were.
+    void ReplayFrame(const FrameInput& frame);
+    // Pauses or resumes as a recorded run did, with the real clock it read then.
+    void ReplayPause(bool pause, double realTime);
+    // Brings the output size and the layout up to date as drawing a frame does, without
+    // drawing (a replay of a run that drew).
+    void LayOut();
+    // Draws the current state of the scene (tests and screenshots).
     void RenderFrame();
+    // Draws the current state unless it asks exactly the drawing of the frame last drawn (a
+    // still screen); true when it drew. Run draws and presents a frame only then.
+    bool RenderFrameIfChanged();
+    // Frames drawn so far (those left out as unchanged not counted).
+    std::uint64_t FramesDrawn() const;
     // Draws the current state and writes it as PNG; throws std::runtime_error naming the file.
     void SaveScreenshot(const std::filesystem::path& file);
 
@@ -92,12 +112,18 @@ public:
     Event<> BeforeRender;
     // The output size changed (width, height in pixels).
     Event<int, int> ScreenResized;
+    // A frame took its input from outside, before anything reacts to it (a recorder keeps it).
+    Event<const FrameInput&> FrameInputTaken;
+    // The app paused (true) or resumed, at this real time (a recorder keeps it).
+    Event<bool, double> PauseChanged;
 
 private:
     void Frame(float frameSeconds, double realNow);
+    bool Draw(bool onlyWhenChanged);
     void PollEvents();
     void BuildScene();
     void RefreshScreenSize();
+    void RefreshPictureScale();
     double RealClock() const;
     // Sleeps until `nextFrame` moved one frame on.
     void WaitForNextFrame(double& nextFrame) const;

@@ -12,6 +12,10 @@ struct AppOptions {
     std::string title = "Hatchverse";
     int width = 540;
     int height = 960;
+    // The screen size the pictures are authored for. On a larger output emoji and shapes are
+    // made with more pixels (up to MaxPictureScale per authored pixel), on a smaller one fewer.
+    int designWidth = 540;
+    int designHeight = 960;
     // Off-screen software rendering of the same size, no window; SDL's dummy audio driver.
     bool headless = false;
     bool audio = true;

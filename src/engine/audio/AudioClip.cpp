@@ -14,10 +14,23 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int sa
       sampleRate(sampleRate),
       channels(channels),
       loop(loop) {
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0 && !this->samples.empty()) {
+    Arrive();
+}
+
+AudioClip::AudioClip(std::string name, std::future<std::vector<std::int16_t>> samples,
+                     int sampleRate, int channels, bool loop)
+    : name(std::move(name)),
+      pending(std::move(samples)),
+      sampleRate(sampleRate),
+      channels(channels),
+      loop(loop) {}
+
+void AudioClip::Arrive() const {
+    if (pending.valid()) samples = pending.get();
+    if (chunk == nullptr && !samples.empty() && Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
         // The chunk reads the samples in place; they live as long as the clip.
-        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(this->samples.data()),
-                                  static_cast<Uint32>(this->samples.size() * sizeof(std::int16_t)));
+        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                                  static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
     }
 }
 
@@ -27,20 +40,23 @@ AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, int sampleRate, int cha
 }
 
 AudioClip::~AudioClip() {
+    // A synthesis still running on a worker ends first (the future of std::async waits for it);
+    // one never asked is never run.
     if (chunk != nullptr) Mix_FreeChunk(chunk);
 }
 
 double AudioClip::DurationSeconds() const {
     if (sampleRate <= 0 || channels <= 0) return 0;
-    const double frames = samples.empty()
+    const std::vector<std::int16_t>& made = Samples();
+    const double frames = made.empty()
                               ? static_cast<double>(fileBytes) / (sizeof(std::int16_t) * channels)
-                              : static_cast<double>(samples.size()) / channels;
+                              : static_cast<double>(made.size()) / channels;
     return frames / sampleRate;
 }
 
 float AudioClip::Peak() const {
     int peak = 0;
-    for (std::int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    for (std::int16_t sample : Samples()) peak = std::max(peak, std::abs(static_cast<int>(sample)));
     return static_cast<float>(peak) / 32767.0f;
 }
 

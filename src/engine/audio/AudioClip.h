@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,15 @@ namespace engine {
 
 // A sound ready to play: 16-bit interleaved samples at the device's rate and channel count, and
 // the mixer's chunk over them when a device is open (none in runs without audio, where playing
-// does nothing but the samples still exist).
+// does nothing). Samples may still be on their way (synthesised on a worker, or on first ask):
+// they are waited for when first asked.
 class AudioClip final {
 public:
     AudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate, int channels,
               bool loop);
+    // A clip whose samples come later; the future's error, if any, is thrown by the first ask.
+    AudioClip(std::string name, std::future<std::vector<std::int16_t>> samples, int sampleRate,
+              int channels, bool loop);
     // A clip over a chunk loaded from a file (the chunk is owned).
     AudioClip(std::string name, Mix_Chunk* chunk, int sampleRate, int channels);
     AudioClip(const AudioClip&) = delete;
@@ -22,8 +27,16 @@ public:
     ~AudioClip();
 
     const std::string& Name() const { return name; }
-    Mix_Chunk* Chunk() const { return chunk; }
-    const std::vector<std::int16_t>& Samples() const { return samples; }
+    Mix_Chunk* Chunk() const {
+        Arrive();
+        return chunk;
+    }
+    const std::vector<std::int16_t>& Samples() const {
+        Arrive();
+        return samples;
+    }
+    // Whether the samples are here (made or not needed yet).
+    bool HasSamples() const { return !pending.valid(); }
     int SampleRate() const { return sampleRate; }
     int Channels() const { return channels; }
     double DurationSeconds() const;
@@ -33,12 +46,16 @@ public:
     float Peak() const;
 
 private:
+    // Takes the samples still on their way and makes the mixer's chunk over them.
+    void Arrive() const;
+
     std::string name;
-    std::vector<std::int16_t> samples;
+    mutable std::future<std::vector<std::int16_t>> pending;
+    mutable std::vector<std::int16_t> samples;
     int sampleRate;
     int channels;
     bool loop = false;
-    Mix_Chunk* chunk = nullptr;
+    mutable Mix_Chunk* chunk = nullptr;
     std::uint32_t fileBytes = 0;  // length of a file clip's chunk
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <stdexcept>
 
 #include "engine/audio/AudioDevice.h"
@@ -103,16 +104,24 @@ std::unique_ptr<AudioClip> SoundLibrary::Build(const std::string& name,
         }
         return std::make_unique<AudioClip>(name, chunk, sampleRate, channels);
     }
-    try {
-        std::vector<std::int16_t> samples =
-            SoundSynth::Render(definition.description, sampleRate, channels, where);
-        return std::make_unique<AudioClip>(name, std::move(samples), sampleRate, channels,
-                                           definition.description.value("loop", false));
-    } catch (const std::invalid_argument& error) {
-        throw ResourceError(definition.file, error.what());
-    } catch (const nlohmann::json::exception& error) {
-        throw ResourceError(definition.file, where + ": " + error.what());
-    }
+    if (!definition.description.is_object())
+        throw ResourceError(definition.file, where + ": expected an object");
+    // Synthesis is most of the start's work: with a device it runs on a worker while the game
+    // starts, without one (headless, sound off) only when something asks for the samples.
+    const bool open = device != nullptr && device->IsOpen();
+    auto synthesise = [description = definition.description, file = definition.file, where,
+                       sampleRate, channels] {
+        try {
+            return SoundSynth::Render(description, sampleRate, channels, where);
+        } catch (const std::invalid_argument& error) {
+            throw ResourceError(file, error.what());
+        } catch (const nlohmann::json::exception& error) {
+            throw ResourceError(file, where + ": " + error.what());
+        }
+    };
+    return std::make_unique<AudioClip>(
+        name, std::async(open ? std::launch::async : std::launch::deferred, std::move(synthesise)),
+        sampleRate, channels, definition.description.value("loop", false));
 }
 
 }  // namespace engine

@@ -26,6 +26,10 @@ public:
     void InjectPointerMove(Vector2 screenPosition);
     void InjectPointerUp(Vector2 screenPosition);
     void InjectBackKey();
+    // A sample as a recorded frame took it, touch or mouse.
+    void InjectSample(const PointerSample& sample) {
+        Add(sample.phase, sample.position, sample.touch);
+    }
 
     // The back key was pressed since the previous frame; true during this whole frame.
     bool BackKeyPressed() const { return backThisFrame; }

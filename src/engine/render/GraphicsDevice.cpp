@@ -111,13 +111,10 @@ std::shared_ptr<Texture> GraphicsDevice::CreateTexture(SDL_Surface& surface) con
     SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, texelFormat, 0));
     if (!converted)
         throw std::runtime_error(std::string("Cannot convert a picture: ") + SDL_GetError());
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted.get());
-    if (texture == nullptr) {
-        throw std::runtime_error(std::string("Cannot create a texture: ") + SDL_GetError());
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     bool opaque = true;
     std::vector<std::uint32_t> pixels;
+    // Drawn in software, the painter blends the pixels itself: the renderer gets its copy only
+    // if it is ever asked to draw them.
     const bool keepPixels = Target() != nullptr;
     if (keepPixels) pixels.reserve(static_cast<std::size_t>(converted->w) * converted->h);
     for (int y = 0; y < converted->h; ++y) {
@@ -126,7 +123,16 @@ std::shared_ptr<Texture> GraphicsDevice::CreateTexture(SDL_Surface& surface) con
         for (int x = 0; x < converted->w; ++x) opaque = opaque && (row[x] >> 24) == 0xFF;
         if (keepPixels) pixels.insert(pixels.end(), row, row + converted->w);
     }
-    return std::make_shared<Texture>(texture, surface.w, surface.h, opaque, std::move(pixels));
+    if (keepPixels) {
+        return std::make_shared<Texture>(renderer, texelFormat, surface.w, surface.h, opaque,
+                                         std::move(pixels));
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted.get());
+    if (texture == nullptr) {
+        throw std::runtime_error(std::string("Cannot create a texture: ") + SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<Texture>(texture, surface.w, surface.h, opaque);
 }
 
 SurfacePtr GraphicsDevice::ReadPixels() const {

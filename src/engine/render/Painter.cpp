@@ -147,27 +147,22 @@ void FillRow(std::uint32_t* destination, int count, std::uint32_t colour) {
     for (; i < count; ++i) destination[i] = BlendTexel(colour, destination[i]);
 }
 
-// True when every row of the region is one texel repeated: stretched sideways, it looks the
-// same with any filtering, one colour per row.
-bool RowsAreFlat(const Texture& texture, const SDL_Rect& region) {
-    for (int y = region.y; y < region.y + region.h; ++y) {
-        const std::uint32_t* row = texture.Row(y) + region.x;
-        if (std::find_if(row + 1, row + region.w, [&](std::uint32_t t) { return t != row[0]; }) !=
-            row + region.w) {
-            return false;
-        }
-    }
-    return true;
+// FNV-1a over the bytes of each value folded in.
+constexpr std::uint64_t FingerprintSeed = 14695981039346656037ull;
+
+template <typename T>
+void Fold(std::uint64_t& hash, T value) {
+    std::uint8_t bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (std::uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
 }
 
-// True when every row of the region equals its first: stretched up or down, it looks the same
-// with any filtering, the first row repeated.
-bool ColumnsAreFlat(const Texture& texture, const SDL_Rect& region) {
-    const std::uint32_t* first = texture.Row(region.y) + region.x;
-    for (int y = region.y + 1; y < region.y + region.h; ++y) {
-        if (!std::equal(first, first + region.w, texture.Row(y) + region.x)) return false;
-    }
-    return true;
+void FoldColor(std::uint64_t& hash, Color color) {
+    for (std::uint8_t byte : {color.R8(), color.G8(), color.B8(), color.A8()}) Fold(hash, byte);
+}
+
+void FoldPixels(std::uint64_t& hash, const SDL_Rect& pixels) {
+    for (int value : {pixels.x, pixels.y, pixels.w, pixels.h}) Fold(hash, value);
 }
 
 // Edges rounded to whole pixels, so that touching quads (nine-slice parts) meet exactly.
@@ -183,21 +178,177 @@ SDL_Rect WholePixels(Vector2 center, float width, float height) {
 
 Painter::Painter(GraphicsDevice& device) : device(device) {}
 
-void Painter::BeginFrame(Color background) {
-    pendingFill.reset();
-    hidden.reset();
-    if (device.Target() != nullptr) {
-        pendingFill = background;
-        return;
-    }
-    device.Clear(background);
-    rendererPending = true;
+void Painter::BeginFrame(Color frameBackground) {
+    commands.clear();
+    background = frameBackground;
 }
 
-void Painter::EndFrame() {
+bool Painter::EndFrame(bool onlyWhenChanged) {
+    const std::size_t first = FirstShown();
+    const std::uint64_t fingerprint = Fingerprint(first);
+    if (onlyWhenChanged && lastDrawn == fingerprint) {
+        commands.clear();
+        scaledCopies.EndFrame();
+        return false;
+    }
+    Replay(first);
+    commands.clear();
+    lastDrawn = fingerprint;
+    ++framesDrawn;
+    scaledCopies.EndFrame();
     PrepareRenderer();
     SDL_RenderFlush(device.Renderer());
     rendererPending = false;
+    return true;
+}
+
+void Painter::Record(const Command& command) { commands.push_back(command); }
+
+std::size_t Painter::FirstShown() const {
+    // What an opaque picture over the whole output hides (the level's backdrop under an era's
+    // background) is left out: drawing starts at the last such picture drawn unclipped.
+    std::size_t first = 0;
+    int clipDepth = 0;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command& command = commands[i];
+        if (command.kind == Command::Kind::PushClip) ++clipDepth;
+        if (command.kind == Command::Kind::PopClip && clipDepth > 0) --clipDepth;
+        if (command.kind == Command::Kind::Quad && clipDepth == 0 && CoversOutput(command))
+            first = i;
+    }
+    return first;
+}
+
+std::uint64_t Painter::Fingerprint(std::size_t first) const {
+    std::uint64_t hash = FingerprintSeed;
+    Fold(hash, device.Width());
+    Fold(hash, device.Height());
+    FoldColor(hash, background);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command& command = commands[i];
+        // Before the first shown command only the hidden rectangle carries over.
+        if (i < first && command.kind != Command::Kind::Hide) continue;
+        Fold(hash, static_cast<int>(command.kind));
+        switch (command.kind) {
+            case Command::Kind::Quad: {
+                // What is drawn, as drawn: an upright quad at whole pixels (motion within a
+                // pixel shows nothing new), a turned one as it is turned, colours in bytes. A
+                // texture's pixels never change: its number stands for them.
+                const std::optional<Placement> placement =
+                    Place(*command.texture, command.source, command.toPixels, command.area,
+                          command.color);
+                if (!placement) break;
+                Fold(hash, command.texture->Id());
+                Fold(hash, command.source.x);
+                Fold(hash, command.source.y);
+                Fold(hash, command.source.width);
+                Fold(hash, command.source.height);
+                if (placement->upright) {
+                    FoldPixels(hash, placement->to);
+                } else {
+                    for (float value : {placement->center.x, placement->center.y, placement->width,
+                                        placement->height, placement->angle})
+                        Fold(hash, value);
+                    Fold(hash, placement->mirrored);
+                }
+                FoldColor(hash, command.color);
+                break;
+            }
+            case Command::Kind::Fill:
+                FoldPixels(hash, WholePixels(command.area.Center(), command.area.width,
+                                             command.area.height));
+                FoldColor(hash, command.color);
+                break;
+            case Command::Kind::PushClip:
+            case Command::Kind::Hide:
+                Fold(hash, command.pixels.has_value());
+                if (command.pixels) FoldPixels(hash, *command.pixels);
+                break;
+            case Command::Kind::PopClip:
+                break;
+        }
+    }
+    return hash;
+}
+
+void Painter::Replay(std::size_t first) {
+    clips.clear();
+    ApplyClip();
+    hidden.reset();
+    pendingFill.reset();
+    if (device.Target() != nullptr) {
+        pendingFill = background;
+    } else {
+        device.Clear(background);
+        rendererPending = true;
+    }
+    for (std::size_t i = 0; i < first; ++i) {
+        if (commands[i].kind == Command::Kind::Hide) hidden = commands[i].pixels;
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const Command& command = commands[i];
+        switch (command.kind) {
+            case Command::Kind::Quad:
+                DrawQuadNow(*command.texture, command.source, command.toPixels, command.area,
+                            command.color);
+                break;
+            case Command::Kind::Fill:
+                FillRectNow(command.area, command.color);
+                break;
+            case Command::Kind::PushClip:
+                PushClipNow(*command.pixels);
+                break;
+            case Command::Kind::PopClip:
+                PopClipNow();
+                break;
+            case Command::Kind::Hide:
+                hidden = command.pixels;
+                break;
+        }
+    }
+    if (!clips.empty()) {
+        clips.clear();
+        ApplyClip();
+    }
+}
+
+bool Painter::CoversOutput(const Command& quad) const {
+    if (!quad.texture->IsOpaque() || quad.color.A8() != 255) return false;
+    const std::optional<SDL_Rect> pixels = PixelRect(quad.toPixels, quad.area);
+    return pixels && pixels->x <= 0 && pixels->y <= 0 && pixels->x + pixels->w >= device.Width() &&
+           pixels->y + pixels->h >= device.Height();
+}
+
+void Painter::DrawQuad(const Texture& texture, const Sprite::PixelRect& source,
+                       const Affine2& toPixels, const Rect& local, Color color) {
+    Command quad{Command::Kind::Quad};
+    quad.texture = &texture;
+    quad.source = source;
+    quad.toPixels = toPixels;
+    quad.area = local;
+    quad.color = color;
+    Record(quad);
+}
+
+void Painter::FillRect(const Rect& pixels, Color color) {
+    Command fill{Command::Kind::Fill};
+    fill.area = pixels;
+    fill.color = color;
+    Record(fill);
+}
+
+void Painter::PushClip(const SDL_Rect& pixels) {
+    Command clip{Command::Kind::PushClip};
+    clip.pixels = pixels;
+    Record(clip);
+}
+
+void Painter::PopClip() { Record(Command{Command::Kind::PopClip}); }
+
+void Painter::SetHidden(std::optional<SDL_Rect> pixels) {
+    Command hide{Command::Kind::Hide};
+    hide.pixels = pixels;
+    Record(hide);
 }
 
 void Painter::PrepareRenderer() {
@@ -211,28 +362,50 @@ int Painter::Width() const { return device.Width(); }
 
 int Painter::Height() const { return device.Height(); }
 
-void Painter::DrawQuad(const Texture& texture, const Sprite::PixelRect& source,
-                       const Affine2& toPixels, const Rect& local, Color color) {
-    if (color.a <= 0.002f || source.width <= 0 || source.height <= 0) return;
-    const Vector2 center = toPixels.TransformPoint(local.Center());
+std::optional<Painter::Placement> Painter::Place(const Texture& texture,
+                                                 const Sprite::PixelRect& source,
+                                                 const Affine2& toPixels, const Rect& local,
+                                                 Color color) const {
+    if (color.a <= 0.002f || source.width <= 0 || source.height <= 0) return std::nullopt;
+    Placement placement;
+    placement.center = toPixels.TransformPoint(local.Center());
     const Vector2 xAxis = toPixels.TransformVector({local.width, 0});
     const Vector2 yAxis = toPixels.TransformVector({0, -local.height});  // the picture's down
-    const float width = xAxis.Length();
-    const float height = yAxis.Length();
-    if (width < 0.01f || height < 0.01f) return;
-    const float reach = 0.5f * (width + height);
+    placement.width = xAxis.Length();
+    placement.height = yAxis.Length();
+    if (placement.width < 0.01f || placement.height < 0.01f) return std::nullopt;
+    const Vector2 center = placement.center;
+    const float reach = 0.5f * (placement.width + placement.height);
     if (center.x + reach < 0 || center.y + reach < 0 || center.x - reach > device.Width() ||
         center.y - reach > device.Height()) {
-        return;
+        return std::nullopt;
     }
-    const bool mirrored = Vector2::Cross(xAxis, yAxis) < 0;
-    const Vector2 drawnX = mirrored ? -xAxis : xAxis;
-    const float angle = std::atan2(drawnX.y, drawnX.x) * Mathf::Rad2Deg;
+    // A round picture over a square quad looks the same at any angle and mirrored: it is drawn
+    // upright, which costs a fraction of turning it.
+    const bool round = texture.IsRoundSymmetric() && source.x == 0 && source.y == 0 &&
+                       source.width == texture.Width() && source.height == texture.Height() &&
+                       std::fabs(placement.width - placement.height) < 0.5f;
+    placement.mirrored = !round && Vector2::Cross(xAxis, yAxis) < 0;
+    const Vector2 drawnX = placement.mirrored ? -xAxis : xAxis;
+    placement.angle = round ? 0.0f : std::atan2(drawnX.y, drawnX.x) * Mathf::Rad2Deg;
+    placement.upright = !placement.mirrored && std::fabs(placement.angle) < 0.01f;
+    placement.to = WholePixels(center, placement.width, placement.height);
+    if (placement.upright && (placement.to.w <= 0 || placement.to.h <= 0)) return std::nullopt;
+    return placement;
+}
 
+void Painter::DrawQuadNow(const Texture& texture, const Sprite::PixelRect& source,
+                          const Affine2& toPixels, const Rect& local, Color color) {
+    const std::optional<Placement> placement = Place(texture, source, toPixels, local, color);
+    if (!placement) return;
     const SDL_Rect from{source.x, source.y, source.width, source.height};
-    const bool upright = !mirrored && std::fabs(angle) < 0.01f;
-    const SDL_Rect to = WholePixels(center, width, height);
-    if (upright && (to.w <= 0 || to.h <= 0)) return;
+    const Vector2 center = placement->center;
+    const float width = placement->width;
+    const float height = placement->height;
+    const bool mirrored = placement->mirrored;
+    const float angle = placement->angle;
+    const bool upright = placement->upright;
+    const SDL_Rect& to = placement->to;
     if (upright && device.Target() != nullptr && texture.HasPixels()) {
         const std::optional<Stretch> stretch = StretchOf(texture, from, to);
         if (stretch) {
@@ -240,8 +413,18 @@ void Painter::DrawQuad(const Texture& texture, const Sprite::PixelRect& source,
             ++quadsDrawn;
             return;
         }
+        // Rows of one colour each (a gradient strip) drawn taller: one column filtered to the
+        // drawn height, then widened.
+        if (texture.FlatnessOf(from.x, from.y, from.w, from.h).rows) {
+            if (const Texture* column =
+                    scaledCopies.Scaled(texture, {from.x, from.y, 1, from.h}, 1, to.h)) {
+                BlitDirect(*column, {0, 0, 1, to.h}, to, color, Stretch::Sideways);
+                ++quadsDrawn;
+                return;
+            }
+        }
         // Anything else stretched is filtered once and then blended at its drawn size.
-        if (const Texture* copy = texture.Stretched(from.x, from.y, from.w, from.h, to.w, to.h)) {
+        if (const Texture* copy = scaledCopies.Scaled(texture, from, to.w, to.h)) {
             BlitDirect(*copy, {0, 0, to.w, to.h}, to, color, Stretch::None);
             ++quadsDrawn;
             return;
@@ -332,7 +515,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine2& toPixels, const Re
     }
 }
 
-void Painter::FillRect(const Rect& pixels, Color color) {
+void Painter::FillRectNow(const Rect& pixels, Color color) {
     if (color.a <= 0.002f) return;
     if (device.Target() != nullptr) {
         // Drawn in software, one colour blended row by row: the dim behind dialogs costs a
@@ -366,12 +549,13 @@ std::optional<Painter::Stretch> Painter::StretchOf(const Texture& texture, const
     if (!wider && !taller) return Stretch::None;
     // Stretched quads are drawn here only where smooth filtering would add nothing: the nine
     // slices of rounded panels and shadows, and flat fills.
+    const Texture::Flatness flat = texture.FlatnessOf(from.x, from.y, from.w, from.h);
     if (wider && taller) {
-        if (RowsAreFlat(texture, from) && ColumnsAreFlat(texture, from)) return Stretch::Both;
+        if (flat.rows && flat.columns) return Stretch::Both;
         return std::nullopt;
     }
-    if (wider && RowsAreFlat(texture, from)) return Stretch::Sideways;
-    if (taller && ColumnsAreFlat(texture, from)) return Stretch::Down;
+    if (wider && flat.rows) return Stretch::Sideways;
+    if (taller && flat.columns) return Stretch::Down;
     return std::nullopt;
 }
 
@@ -469,7 +653,7 @@ void Painter::FillRowAround(std::uint32_t* row, int left, int right, int y,
     FillRow(row + after, right - after, colour);
 }
 
-void Painter::PushClip(const SDL_Rect& pixels) {
+void Painter::PushClipNow(const SDL_Rect& pixels) {
     SDL_Rect clip = pixels;
     if (!clips.empty()) {
         SDL_Rect intersection;
@@ -483,7 +667,7 @@ void Painter::PushClip(const SDL_Rect& pixels) {
     ApplyClip();
 }
 
-void Painter::PopClip() {
+void Painter::PopClipNow() {
     if (!clips.empty()) clips.pop_back();
     ApplyClip();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Affine2.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "engine/render/ScaledPictureCache.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -20,9 +21,12 @@ class Texture;
 // Draws textured quads on the graphics device. Every call takes a transform from the quad's
 // local units to output pixels (y down), so world drawing (through a camera) and screen
 // drawing (UI canvases) share it. Rotation and mirroring come from the transform; shear is not
-// drawn. Quads entirely off the output are skipped. Drawn in software (headless, or in the
-// browser), unrotated quads (most sprites, texts and panels) are blended by the painter itself,
-// the rest by the renderer, in order.
+// drawn. Quads entirely off the output are skipped; a round picture over a square quad is drawn
+// upright whatever its angle. Drawn in software (headless, or in the browser), unrotated quads
+// (most sprites, texts and panels) are blended by the painter itself, those drawn at another
+// size than their picture from a copy scaled once and kept, the rest by the renderer, in order.
+// A frame's drawing is noted as it is asked and done when the frame ends, so that a frame asking
+// exactly what the last drawn one did can be left out (a still screen costs no drawing).
 class Painter final {
 public:
     explicit Painter(GraphicsDevice& device);
@@ -52,16 +56,63 @@ public:
 
     // Pixels that what is drawn next covers opaquely (a card over its own shadow): flat fills
     // may leave them out until the hint is cleared with nullopt.
-    void SetHidden(std::optional<SDL_Rect> pixels) { hidden = pixels; }
+    void SetHidden(std::optional<SDL_Rect> pixels);
 
     std::uint64_t QuadsDrawn() const { return quadsDrawn; }
+    // Frames whose drawing was done (not left out as unchanged).
+    std::uint64_t FramesDrawn() const { return framesDrawn; }
     // Starts a frame filled with `background`. Headless, the fill waits for the first drawing and
     // is left out when that drawing is an opaque picture over the whole output.
     void BeginFrame(Color background);
-    // Ends the frame: everything asked is in the output.
-    void EndFrame();
+    // Ends the frame: everything asked is in the output, and true. With `onlyWhenChanged`, a
+    // frame asking the same drawing of the same pictures as the last one drawn, at the same
+    // output size, is left out (the output still holds it) and false.
+    bool EndFrame(bool onlyWhenChanged = false);
+    // The next frame is drawn whatever it asks (the output lost what it showed).
+    void Invalidate() { lastDrawn.reset(); }
 
 private:
+    // One drawing call of the frame, as asked.
+    struct Command {
+        enum class Kind { Quad, Fill, PushClip, PopClip, Hide };
+        explicit Command(Kind kind) : kind(kind) {}
+        Kind kind;
+        const Texture* texture = nullptr;  // Quad
+        Sprite::PixelRect source;          // Quad
+        Affine2 toPixels;                  // Quad
+        Rect area;                         // Quad: local; Fill: pixels
+        Color color;                       // Quad, Fill
+        std::optional<SDL_Rect> pixels;    // PushClip, Hide
+    };
+
+    // Where and how a quad lands on the output; none when it shows nothing (clear, empty, off
+    // the output).
+    struct Placement {
+        Vector2 center;
+        float width = 0;
+        float height = 0;
+        float angle = 0;  // degrees
+        bool mirrored = false;
+        bool upright = false;
+        SDL_Rect to{};  // the whole pixels an upright quad covers
+    };
+    std::optional<Placement> Place(const Texture& texture, const Sprite::PixelRect& source,
+                                   const Affine2& toPixels, const Rect& local, Color color) const;
+    void Record(const Command& command);
+    // The frame's first command that shows: the last opaque picture over the whole output
+    // hides everything before it.
+    std::size_t FirstShown() const;
+    // What the frame shows from `first` on, its background and the output size, as one number.
+    std::uint64_t Fingerprint(std::size_t first) const;
+    // Does the frame's commands in order from `first`.
+    void Replay(std::size_t first);
+    // Whether a quad command covers the whole output with opaque pixels.
+    bool CoversOutput(const Command& quad) const;
+    void DrawQuadNow(const Texture& texture, const Sprite::PixelRect& source,
+                     const Affine2& toPixels, const Rect& local, Color color);
+    void FillRectNow(const Rect& pixels, Color color);
+    void PushClipNow(const SDL_Rect& pixels);
+    void PopClipNow();
     void ApplyClip();
     // Before drawing through the renderer: the frame's fill and the renderer's queue in order.
     void PrepareRenderer();
@@ -91,9 +142,14 @@ private:
                     Stretch stretch);
 
     GraphicsDevice& device;
+    ScaledPictureCache scaledCopies;  // pictures drawn at another size than they were made
     std::vector<SDL_Rect> clips;
     std::optional<SDL_Rect> hidden;  // see SetHidden
     std::uint64_t quadsDrawn = 0;
+    std::uint64_t framesDrawn = 0;
+    std::vector<Command> commands;           // the frame's, in order
+    Color background;                        // the frame's
+    std::optional<std::uint64_t> lastDrawn;  // the fingerprint of the frame last drawn
     bool rendererPending = true;       // drawing queued in the renderer that the target lacks yet
     std::optional<Color> pendingFill;  // the frame's background, not filled in yet
 };

@@ -3,14 +3,22 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-
-#include "engine/render/SurfacePtr.h"
+#include <atomic>
 
 namespace engine {
 
+namespace {
+std::atomic<std::uint64_t> textureCount{0};
+}  // namespace
+
 Texture::Texture(SDL_Texture* texture, int width, int height, bool opaque,
                  std::vector<std::uint32_t> pixels)
-    : texture(texture), width(width), height(height), opaque(opaque), pixels(std::move(pixels)) {
+    : id(++textureCount),
+      texture(texture),
+      width(width),
+      height(height),
+      opaque(opaque),
+      pixels(std::move(pixels)) {
     if (this->pixels.empty()) return;
     spans.resize(height);
     for (int y = 0; y < height; ++y) {
@@ -38,57 +46,45 @@ Texture::Texture(SDL_Texture* texture, int width, int height, bool opaque,
     }
 }
 
-const Texture* Texture::Stretched(int x, int y, int w, int h, int toWidth, int toHeight) const {
-    // Copies of small pictures in the sizes they are shown at, at most MostPixels in all: a
-    // picture stretched over a large area is better left to the renderer.
-    constexpr int MostPixels = 256 * 256;
-    constexpr std::size_t MostAsked = 32;
-    if (pixels.empty() || w <= 0 || h <= 0 || toWidth <= 0 || toHeight <= 0 ||
-        toWidth * toHeight > MostPixels) {
-        return nullptr;
+Texture::Texture(SDL_Renderer* renderer, std::uint32_t format, int width, int height, bool opaque,
+                 std::vector<std::uint32_t> pixels)
+    : Texture(nullptr, width, height, opaque, std::move(pixels)) {
+    this->renderer = renderer;
+    this->format = format;
+}
+
+SDL_Texture* Texture::Get() const {
+    if (texture != nullptr || renderer == nullptr || pixels.empty()) return texture;
+    texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+Texture::Flatness Texture::FlatnessOf(int x, int y, int w, int h) const {
+    for (const KnownFlatness& known : flatness) {
+        if (known.x == x && known.y == y && known.w == w && known.h == h) return known.flatness;
     }
-    const StretchKey key{x, y, w, h, toWidth, toHeight};
-    for (const StretchedCopy& copy : stretched) {
-        if (copy.key == key) return copy.texture.get();
+    Flatness result;
+    if (!pixels.empty() && w > 0 && h > 0) {
+        result.rows = true;
+        for (int row = y; row < y + h && result.rows; ++row) {
+            const std::uint32_t* texels = Row(row) + x;
+            result.rows = std::all_of(texels + 1, texels + w,
+                                      [&](std::uint32_t t) { return t == texels[0]; });
+        }
+        const std::uint32_t* first = Row(y) + x;
+        result.columns = true;
+        for (int row = y + 1; row < y + h && result.columns; ++row)
+            result.columns = std::equal(first, first + w, Row(row) + x);
     }
-    // Read as ARGB whatever the byte order: the filter treats every channel alike.
-    SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()),
-                                                         width, height, 32, width * 4,
-                                                         SDL_PIXELFORMAT_ARGB8888));
-    SurfacePtr result(
-        SDL_CreateRGBSurfaceWithFormat(0, toWidth, toHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-    SDL_Rect region{x, y, w, h};
-    if (!source || !result ||
-        SDL_SoftStretchLinear(source.get(), &region, result.get(), nullptr) != 0) {
-        return nullptr;
-    }
-    std::vector<std::uint32_t> copied;
-    copied.reserve(static_cast<std::size_t>(toWidth) * toHeight);
-    bool allOpaque = true;
-    for (int row = 0; row < toHeight; ++row) {
-        const auto* texels = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(result->pixels) + row * result->pitch);
-        allOpaque = allOpaque && std::all_of(texels, texels + toWidth,
-                                             [](std::uint32_t t) { return (t >> 24) == 0xFF; });
-        copied.insert(copied.end(), texels, texels + toWidth);
-    }
-    auto copy = std::make_unique<Texture>(nullptr, toWidth, toHeight, allOpaque, std::move(copied));
-    // A size asked once (as by a particle growing) is not kept: it would push out sizes in use.
-    const auto asked = std::find(askedOnce.begin(), askedOnce.end(), key);
-    if (asked == askedOnce.end()) {
-        if (askedOnce.size() == MostAsked) askedOnce.erase(askedOnce.begin());
-        askedOnce.push_back(key);
-        transient = std::move(copy);
-        return transient.get();
-    }
-    askedOnce.erase(asked);
-    while (!stretched.empty() && stretchedPixels + toWidth * toHeight > MostPixels) {
-        stretchedPixels -= stretched.front().key.width * stretched.front().key.height;
-        stretched.erase(stretched.begin());
-    }
-    stretchedPixels += toWidth * toHeight;
-    stretched.push_back({key, std::move(copy)});
-    return stretched.back().texture.get();
+    // A picture is drawn as a handful of regions (the nine slices of a panel), so the list stays
+    // short; a caller asking ever new regions only keeps the latest.
+    constexpr std::size_t MostKnown = 16;
+    if (flatness.size() == MostKnown) flatness.erase(flatness.begin());
+    flatness.push_back({x, y, w, h, result});
+    return result;
 }
 
 Texture::~Texture() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
@@ -12,7 +13,8 @@ namespace engine {
 // (every pixel fully opaque) is copied without blending when drawn at full alpha. Drawn in
 // software (headless, or in the browser), it also keeps its pixels (32-bit, straight alpha, in the
 // target's byte order) and the visible and opaque spans of each row, so the painter can blend it
-// into the target itself, faster than the generic blitter.
+// into the target itself, faster than the generic blitter; the renderer's own copy is then made
+// only if the renderer is ever asked to draw it (turned or mirrored), so a picture is held once.
 class Texture final {
 public:
     struct Span {
@@ -30,7 +32,12 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    SDL_Texture* Get() const { return texture; }
+    // Pixels the painter blends, given to `renderer` (in `format`) only when it first draws them.
+    Texture(SDL_Renderer* renderer, std::uint32_t format, int width, int height, bool opaque,
+            std::vector<std::uint32_t> pixels);
+
+    // The renderer's texture, made on first ask for one of pixels; null when none can be.
+    SDL_Texture* Get() const;
     int Width() const { return width; }
     int Height() const { return height; }
     bool IsOpaque() const { return opaque; }
@@ -39,33 +46,37 @@ public:
         return pixels.data() + static_cast<std::size_t>(y) * width;
     }
     Span VisibleSpan(int y) const { return spans[y]; }
-    // Drawn in software: the region (x, y, w, h) stretched to width x height with the same
-    // smooth filtering as the renderer, so that a picture shown at another size than it was
-    // made is blended like any other. Kept for the sizes asked more than once, valid until the
-    // next call otherwise; null when this texture keeps no pixels or the copy would be too
-    // large.
-    const Texture* Stretched(int x, int y, int w, int h, int width, int height) const;
+    // A number no other texture of this run has, to key copies made of it.
+    std::uint64_t Id() const { return id; }
+    // The picture looks the same turned by any angle (a disc, a round glow): a square quad of it
+    // is drawn upright.
+    bool IsRoundSymmetric() const { return roundSymmetric; }
+    void SetRoundSymmetric(bool symmetric) { roundSymmetric = symmetric; }
+    // Whether every row of the region is one texel repeated, and whether every row equals the
+    // region's first; worked out once per region.
+    struct Flatness {
+        bool rows = false;
+        bool columns = false;
+    };
+    Flatness FlatnessOf(int x, int y, int w, int h) const;
 
 private:
-    struct StretchKey {
-        int x, y, w, h, width, height;
-        bool operator==(const StretchKey&) const = default;
-    };
-    struct StretchedCopy {
-        StretchKey key;
-        std::unique_ptr<Texture> texture;
+    struct KnownFlatness {
+        int x, y, w, h;
+        Flatness flatness;
     };
 
-    SDL_Texture* texture;
+    std::uint64_t id;
+    mutable SDL_Texture* texture;
+    SDL_Renderer* renderer = nullptr;  // who makes `texture` on first ask, for pixels only
+    std::uint32_t format = 0;          // of the pixels
     int width;
     int height;
     bool opaque;
+    bool roundSymmetric = false;
     std::vector<std::uint32_t> pixels;
     std::vector<Span> spans;
-    mutable std::vector<StretchedCopy> stretched;  // the most recently made last
-    mutable std::vector<StretchKey> askedOnce;     // sizes asked once, the latest last
-    mutable int stretchedPixels = 0;               // in all the stretched copies
-    mutable std::unique_ptr<Texture> transient;    // the last copy of a size asked once
+    mutable std::vector<KnownFlatness> flatness;  // regions drawn stretched so far
 };
 
 }  // namespace engine

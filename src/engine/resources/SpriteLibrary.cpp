@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/FontLibrary.h"
 #include "engine/resources/PixelOps.h"
 #include "engine/resources/ResourceError.h"
@@ -166,26 +167,41 @@ const Sprite& SpriteLibrary::Get(const std::string& name) {
         throw ResourceError("Sprites/" + name, "Sprite not found: \"" + name +
                                                    "\" (no resources/Sprites/*.json defines it)");
     }
+    Built built = Build(name, found->second);
     auto& slot = sprites[name];
-    slot = Build(name, found->second);
+    slot = std::make_unique<Sprite>(name, std::move(built.picture), built.pivot);
     return *slot;
+}
+
+void SpriteLibrary::SetPictureScale(float scale) {
+    if (scale <= 0 || scale == pictureScale) return;
+    pictureScale = scale;
+    for (auto& [name, sprite] : sprites) {
+        const auto found = definitions.find(name);
+        if (found == definitions.end()) continue;  // added at run time
+        sprite->Replace(Build(name, found->second).picture);
+    }
 }
 
 const Sprite& SpriteLibrary::Add(const std::string& name, SDL_Surface& picture, Vector2 pivot,
                                  float pixelsPerUnit, Sprite::Border border) {
     SurfacePtr rgba = ConvertToRgba(picture);
     auto& slot = sprites[name];
-    slot = MakeSprite(name, *rgba, pivot, pixelsPerUnit, border);
+    slot = std::make_unique<Sprite>(name, MakePicture(*rgba, pixelsPerUnit, 1.0f, border), pivot);
     return *slot;
 }
 
-std::unique_ptr<Sprite> SpriteLibrary::Build(const std::string& name,
-                                             const Definition& definition) {
+SpriteLibrary::Built SpriteLibrary::Build(const std::string& name, const Definition& definition) {
     const std::string where = definition.file + ": /sprites/" + name;
     if (!definition.description.is_object()) {
         throw ResourceError(definition.file, where + ": expected an object");
     }
-    SurfacePtr picture = Paint(definition, where);
+    Painted painted = Paint(definition, where);
+    SDL_Surface* picture = painted.picture.get();
+    const float resolution = painted.resolution;
+    const auto scaled = [&](int pixels) {
+        return static_cast<int>(std::lround(static_cast<double>(pixels) * resolution));
+    };
     DefinitionReader reader(definition.description, where);
     Vector2 pivot{0.5f, 0.5f};
     if (reader.Has("pivot")) {
@@ -203,37 +219,54 @@ std::unique_ptr<Sprite> SpriteLibrary::Build(const std::string& name,
         const auto& value = definition.description["border"];
         if (!value.is_array() || value.size() != 4)
             reader.Fail("\"border\" must be [left, bottom, right, top]");
-        border = {value[0].get<int>(), value[1].get<int>(), value[2].get<int>(),
-                  value[3].get<int>()};
+        border = {scaled(value[0].get<int>()), scaled(value[1].get<int>()),
+                  scaled(value[2].get<int>()), scaled(value[3].get<int>())};
     } else if (definition.description.value("shape", "") == "roundedPanel") {
-        const int corner = static_cast<int>(std::ceil(
-                               std::max(definition.description.value("radius", 0.0f),
-                                        definition.description.value("outlineWidth", 0.0f)))) +
+        const int corner = static_cast<int>(std::ceil(std::max(
+                               definition.description.value("radius", 0.0f) * resolution,
+                               definition.description.value("outlineWidth", 0.0f) * resolution))) +
                            1;
         const int limitX = picture->w / 2;
         const int limitY = picture->h / 2;
         border = {std::min(corner, limitX), std::min(corner, limitY), std::min(corner, limitX),
                   std::min(corner, limitY)};
     }
-    return MakeSprite(name, *picture, pivot, pixelsPerUnit, border);
+    Sprite::Picture made =
+        MakePicture(*picture, pixelsPerUnit * resolution, resolution, border, painted.drawnSize);
+    made.texture->SetRoundSymmetric(painted.round);
+    return {pivot, std::move(made)};
 }
 
-SurfacePtr SpriteLibrary::Paint(const Definition& definition, const std::string& where) {
+SpriteLibrary::Painted SpriteLibrary::Paint(const Definition& definition,
+                                            const std::string& where) {
     DefinitionReader reader(definition.description, where);
     reader.Has("pivot");
     reader.Has("pixelsPerUnit");
     reader.Has("border");
+    const float scale = pictureScale;
+    const auto scaled = [&](int pixels) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<double>(pixels) * scale)));
+    };
     SurfacePtr picture;
+    Vector2 drawnSize;
+    bool round = false;
+    float resolution = scale;
     if (reader.Has("emoji")) {
         const std::string text = reader.Text("emoji");
         picture = RenderEmoji(text, where);
-        if (reader.Has("size")) {
-            const int size = reader.Size("size");
-            const int longer = std::max(picture->w, picture->h);
-            const int width = std::max(
-                1, static_cast<int>(std::lround(picture->w * static_cast<double>(size) / longer)));
-            const int height = std::max(
-                1, static_cast<int>(std::lround(picture->h * static_cast<double>(size) / longer)));
+        const int longer = std::max(picture->w, picture->h);
+        const bool sized = reader.Has("size");
+        const int authored = sized ? reader.Size("size") : longer;
+        // The font's bitmaps are of one size: beyond it, resampling adds pixels, not detail, so
+        // a larger picture is left to the drawing's filter (kept at its drawn size).
+        double made = authored * double{scale};
+        if (scale > 1.0f && made > std::max(authored, longer)) made = std::max(authored, longer);
+        resolution = static_cast<float>(made / authored);
+        if (sized || made != longer) {
+            const int width =
+                std::max(1, static_cast<int>(std::lround(picture->w * made / longer)));
+            const int height =
+                std::max(1, static_cast<int>(std::lround(picture->h * made / longer)));
             picture = PixelOps::Resize(*picture, width, height);
         }
     } else if (reader.Has("file")) {
@@ -243,11 +276,12 @@ SurfacePtr SpriteLibrary::Paint(const Definition& definition, const std::string&
         if (loaded == nullptr) reader.Fail("cannot read " + path.string() + ": " + IMG_GetError());
         SurfacePtr owned(loaded);
         picture = ConvertToRgba(*owned);
+        resolution = 1.0f;  // as authored
     } else if (reader.Has("shape")) {
         const std::string shape = reader.Text("shape");
         if (shape == "gradient") {
-            const int width = reader.Size("width");
-            const int height = reader.Size("height");
+            const int width = scaled(reader.Size("width"));
+            const int height = scaled(reader.Size("height"));
             std::vector<std::pair<float, Color>> stops;
             if (reader.Has("stops")) {
                 const auto& list = definition.description["stops"];
@@ -268,21 +302,30 @@ SurfacePtr SpriteLibrary::Paint(const Definition& definition, const std::string&
             } else {
                 stops = {{0.0f, reader.ColorOf("top")}, {1.0f, reader.ColorOf("bottom")}};
             }
-            picture = ShapePainter::Gradient(width, height, stops);
+            // Every row is one colour: a strip one pixel wide draws the same, sideways. A sliced
+            // gradient keeps its columns, as slicing cuts them.
+            if (reader.Has("border")) {
+                picture = ShapePainter::Gradient(width, height, stops);
+            } else {
+                picture = ShapePainter::Gradient(1, height, stops);
+                drawnSize = {static_cast<float>(width), static_cast<float>(height)};
+            }
         } else if (shape == "roundedPanel") {
-            const int width = reader.Size("width");
-            const int height = reader.Size("height");
+            const int width = scaled(reader.Size("width"));
+            const int height = scaled(reader.Size("height"));
             const Color fill = reader.ColorOf("color");
-            picture = ShapePainter::RoundedPanel(width, height, reader.Number("radius", 0), fill,
-                                                 reader.ColorOf("colorBottom", fill),
+            picture = ShapePainter::RoundedPanel(width, height, reader.Number("radius", 0) * scale,
+                                                 fill, reader.ColorOf("colorBottom", fill),
                                                  reader.ColorOf("outline", Color::Clear()),
-                                                 reader.Number("outlineWidth", 0));
+                                                 reader.Number("outlineWidth", 0) * scale);
         } else if (shape == "circle") {
-            picture = ShapePainter::Circle(reader.Size("diameter"), reader.ColorOf("color"),
+            picture = ShapePainter::Circle(scaled(reader.Size("diameter")), reader.ColorOf("color"),
                                            reader.ColorOf("outline", Color::Clear()),
-                                           reader.Number("outlineWidth", 0));
+                                           reader.Number("outlineWidth", 0) * scale);
+            round = true;
         } else if (shape == "glow") {
-            picture = ShapePainter::Glow(reader.Size("diameter"), reader.ColorOf("color"));
+            picture = ShapePainter::Glow(scaled(reader.Size("diameter")), reader.ColorOf("color"));
+            round = true;
         } else {
             reader.Fail("unknown shape \"" + shape + "\" (gradient, roundedPanel, circle, glow)");
         }
@@ -290,7 +333,7 @@ SurfacePtr SpriteLibrary::Paint(const Definition& definition, const std::string&
         reader.Fail("needs \"emoji\", \"file\" or \"shape\"");
     }
     reader.RefuseUnknownKeys();
-    return picture;
+    return {std::move(picture), drawnSize, round, resolution};
 }
 
 SurfacePtr SpriteLibrary::RenderEmoji(const std::string& text, const std::string& where) {
@@ -322,20 +365,24 @@ SurfacePtr SpriteLibrary::RenderEmoji(const std::string& text, const std::string
     return PixelOps::Trim(*owned);
 }
 
-std::unique_ptr<Sprite> SpriteLibrary::MakeSprite(const std::string& name, SDL_Surface& picture,
-                                                  Vector2 pivot, float pixelsPerUnit,
-                                                  Sprite::Border border) {
+Sprite::Picture SpriteLibrary::MakePicture(SDL_Surface& picture, float pixelsPerUnit,
+                                           float resolution, Sprite::Border border,
+                                           Vector2 drawnSize) {
     if (graphics == nullptr) throw std::logic_error("Sprites need a graphics device");
-    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(picture.w) * picture.h);
+    std::vector<bool> solid(static_cast<std::size_t>(picture.w) * picture.h);
     for (int y = 0; y < picture.h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(picture.pixels) + y * picture.pitch;
         for (int x = 0; x < picture.w; ++x)
-            alpha[static_cast<std::size_t>(y) * picture.w + x] = row[x * 4 + 3];
+            solid[static_cast<std::size_t>(y) * picture.w + x] =
+                row[x * 4 + 3] > Sprite::SolidAlpha;
     }
-    std::shared_ptr<Texture> texture = graphics->CreateTexture(picture);
-    return std::make_unique<Sprite>(name, std::move(texture),
-                                    Sprite::PixelRect{0, 0, picture.w, picture.h}, pivot,
-                                    pixelsPerUnit, border, std::move(alpha));
+    return {.texture = graphics->CreateTexture(picture),
+            .region = {0, 0, picture.w, picture.h},
+            .pixelSize = drawnSize,
+            .pixelsPerUnit = pixelsPerUnit,
+            .resolution = resolution,
+            .border = border,
+            .solid = std::move(solid)};
 }
 
 }  // namespace engine

@@ -29,7 +29,11 @@ class GraphicsDevice;
 //   {"shape": "glow", "color": "#..", "diameter": D}               a soft light for particles
 // each optionally with "pivot": [x, y] (fractions from the lower-left, centre by default),
 // "pixelsPerUnit" (100 by default) and "border": [left, bottom, right, top] for sliced drawing.
-// A sprite is made on first use and kept.
+// A sprite is made on first use and kept. Emoji and shapes are made at the picture scale (2 on
+// an output twice the authored size): more pixels and as many more pixels per unit, so they
+// are drawn at their own size, and made again when the scale changes. An emoji grows up to the
+// font's bitmap size at most (larger, it would gain no detail). A gradient is kept as a
+// strip one pixel wide, stretched sideways when drawn.
 class SpriteLibrary final {
 public:
     SpriteLibrary(std::filesystem::path resourcesRoot, GraphicsDevice* graphics,
@@ -42,6 +46,9 @@ public:
     const Sprite& Get(const std::string& name);
     bool Contains(const std::string& name);
     std::vector<std::string> Names();
+    // Pictures pixels per authored pixel; setting another remakes every emoji and shape made.
+    float PictureScale() const { return pictureScale; }
+    void SetPictureScale(float scale);
     // A sprite made at run time from a picture (pixels copied); kept under its name.
     const Sprite& Add(const std::string& name, SDL_Surface& picture, Vector2 pivot = {0.5f, 0.5f},
                       float pixelsPerUnit = 100.0f, Sprite::Border border = {});
@@ -52,17 +59,32 @@ private:
         nlohmann::json description;
     };
 
+    // A painted picture: its pixels, the size it is drawn at when that is not theirs (a strip),
+    // whether it is round, and its pixels per authored pixel.
+    struct Painted {
+        SurfacePtr picture;
+        Vector2 drawnSize;
+        bool round = false;
+        float resolution = 1.0f;
+    };
+    // A sprite's pivot and its picture at the current scale.
+    struct Built {
+        Vector2 pivot;
+        Sprite::Picture picture;
+    };
+
     void LoadIndex();
-    std::unique_ptr<Sprite> Build(const std::string& name, const Definition& definition);
-    SurfacePtr Paint(const Definition& definition, const std::string& where);
+    Built Build(const std::string& name, const Definition& definition);
+    Painted Paint(const Definition& definition, const std::string& where);
     SurfacePtr RenderEmoji(const std::string& text, const std::string& where);
-    std::unique_ptr<Sprite> MakeSprite(const std::string& name, SDL_Surface& picture, Vector2 pivot,
-                                       float pixelsPerUnit, Sprite::Border border);
+    Sprite::Picture MakePicture(SDL_Surface& picture, float pixelsPerUnit, float resolution,
+                                Sprite::Border border, Vector2 drawnSize = {});
 
     std::filesystem::path root;
     GraphicsDevice* graphics;
     FontLibrary& fonts;
     bool indexed = false;
+    float pictureScale = 1.0f;
     std::map<std::string, Definition> definitions;
     std::map<std::string, std::unique_ptr<Sprite>> sprites;
 };

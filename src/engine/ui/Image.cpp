@@ -23,8 +23,7 @@ void Image::SetSprite(const Sprite* value) {
 
 Vector2 Image::SpriteSize() const {
     if (!sprite) return {0, 0};
-    return {static_cast<float>(sprite->Region().width),
-            static_cast<float>(sprite->Region().height)};
+    return sprite->AuthoredSize();
 }
 
 void Image::SetNativeSize() {
@@ -58,10 +57,10 @@ void Image::Draw(UiPainter& painter, const Affine2& toScreen, float alpha) const
                         color);
         return;
     }
-    const Sprite::PixelRect& region = sprite->Region();
+    const Vector2 size = sprite->AuthoredSize();
     engine::Rect target = rect;
-    if (preserveAspect && region.width > 0 && region.height > 0) {
-        const float aspect = static_cast<float>(region.width) / region.height;
+    if (preserveAspect && size.x > 0 && size.y > 0) {
+        const float aspect = size.x / size.y;
         const Vector2 pivot = GetRectTransform().Pivot();
         if (rect.width / rect.height > aspect) {
             target.width = rect.height * aspect;
@@ -71,7 +70,7 @@ void Image::Draw(UiPainter& painter, const Affine2& toScreen, float alpha) const
             target.y = rect.y + (rect.height - target.height) * pivot.y;
         }
     }
-    base.DrawQuad(sprite->GetTexture(), region, toScreen, target, color);
+    base.DrawQuad(sprite->GetTexture(), sprite->Region(), toScreen, target, color);
 }
 
 void Image::DrawPanel(UiPainter& painter, const Affine2& toScreen, const engine::Rect& rect,

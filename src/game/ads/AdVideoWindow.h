@@ -20,7 +20,8 @@ namespace game {
 // only once the video has run to its end.
 class AdVideoWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"AdVideoWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "AdVideoWindow", .onTop = true, .dialog = true};
 
     // The video closes by itself (automated runs): raised once, `closesItselfAfter` seconds in.
     engine::Event<> CloseDue;

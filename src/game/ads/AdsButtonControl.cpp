@@ -1,13 +1,12 @@
 #include "game/ads/AdsButtonControl.h"
 
-#include <algorithm>
-
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/TimeSpanTexts.h"
 #include "game/localization/ILocalizator.h"
 
 namespace game {
@@ -27,11 +26,7 @@ void AdsButtonControl::OnEnable() { RebuildParentLayout(); }
 void AdsButtonControl::SetDelay(TimeSpan delay) {
     SetGroupActive(false);
     button->SetInteractable(false);
-    const auto seconds = std::max<std::int64_t>(delay.Ticks() / TimeSpan::TicksPerSecond, 0);
-    std::string shown = std::to_string(seconds);
-    if (Localizator() != nullptr)
-        Localizator()->LocalizeTextFormat("AdsButtonControl_delayFormat", seconds, shown);
-    text->SetText(shown);
+    text->SetText(TimeSpanTexts::Duration(delay, Localizator()));
 }
 
 void AdsButtonControl::SetReadyToUse(const std::string& readyText) {

@@ -4,12 +4,13 @@
 #include "game/ads/AdVideoWindow.h"
 #include "game/ads/AdsButtonControl.h"
 #include "game/ads/WaitingAdsWindow.h"
+#include "game/gui/RegisterWindow.h"
 
 namespace game {
 
 void RegisterAdsComponents(engine::ComponentRegistry& registry) {
-    registry.Register<WaitingAdsWindow>("WaitingAdsWindow");
-    registry.Register<AdVideoWindow>("AdVideoWindow");
+    RegisterWindow<WaitingAdsWindow>(registry, "WaitingAdsWindow");
+    RegisterWindow<AdVideoWindow>(registry, "AdVideoWindow");
     registry.Register<AdsButtonControl>("AdsButtonControl");
 }
 

@@ -18,7 +18,8 @@ namespace game {
 // the button that asks for the advertisement.
 class BonusEvolutionWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"BonusEvolutionWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "BonusEvolutionWindow", .onTop = true, .dialog = true};
 
     engine::Event<> ClaimButtonClicked;
 

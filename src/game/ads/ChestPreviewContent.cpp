@@ -13,6 +13,7 @@
 #include "game/data/MissingKeyError.h"
 #include "game/data/RandomCreaturePossibleReward.h"
 #include "game/economy/ICurrencyFormater.h"
+#include "game/economy/TimeSpanTexts.h"
 #include "game/localization/CompositeFormat.h"
 #include "game/localization/ILocalizator.h"
 
@@ -69,27 +70,18 @@ std::vector<RewardLook> ChestPreviewContent::Build(
         looks.push_back(
             {PossibleRewardLooks::RandomCreatureSprite, localizator.Text(RandomCreaturesKey)});
     for (BoosterTypes type : AllBoosterTypes) {
-        std::optional<Range<long long>> minutes;
+        std::optional<Range<TimeSpan>> lengths;
         for (const PossibleRewardChance& entry : possibleRewards) {
             const auto* booster = dynamic_cast<const BoosterPossibleReward*>(entry.Reward.get());
             if (booster == nullptr || booster->Type() != type) continue;
-            const auto whole = static_cast<long long>(booster->Duration().TotalMinutes());
-            if (minutes)
-                minutes->Add(whole);
+            if (lengths)
+                lengths->Add(booster->Duration());
             else
-                minutes = Range<long long>{whole, whole};
+                lengths = Range<TimeSpan>{booster->Duration(), booster->Duration()};
         }
-        if (!minutes) continue;
-        const std::string unit = localizator.Text("min");
-        std::string text;
-        if (minutes->min == minutes->max) {
-            const FormatArgument args[] = {minutes->min, unit};
-            text = CompositeFormat("{0}{1}", args);
-        } else {
-            const FormatArgument args[] = {minutes->min, minutes->max, unit};
-            text = CompositeFormat("{0}-{1}{2}", args);
-        }
-        looks.push_back({boostersData.GetBoosterData(type).Icon(), std::move(text)});
+        if (!lengths) continue;
+        looks.push_back({boostersData.GetBoosterData(type).Icon(),
+                         TimeSpanTexts::Range(lengths->min, lengths->max, &localizator)});
     }
     return looks;
 }

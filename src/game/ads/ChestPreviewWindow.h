@@ -22,7 +22,8 @@ class PossibleRewardControl;
 // the button that opens it for an advertisement.
 class ChestPreviewWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"ChestPreviewWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "ChestPreviewWindow", .onTop = true, .dialog = true};
     static constexpr int TopRowCapacity = 3;
 
     engine::Event<> OpenButtonClicked;

@@ -24,7 +24,8 @@ class FlyingChestSlotControl;
 // spin, then OK. It raises its events; what is won is the controller's.
 class FlyingChestWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"FlyingChestWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "FlyingChestWindow", .onTop = true, .dialog = true};
 
     engine::Event<> ButtonClicked;
     // The player chose another language: texts made from data are to be made again.

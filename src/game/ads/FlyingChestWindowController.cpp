@@ -71,9 +71,9 @@ void FlyingChestWindowController::FillSlot(FlyingChestWindow& view, int index,
         stored =
             possibleRewardsDictionary.emplace(index, Model().PossibleRewards[drawn].Reward).first;
     }
-    const RewardLook look = services.looks.Look(
-        *stored->second, *Model().Planet, PossibleRewardLooks::DurationStyle::Minutes,
-        *view.Services().localizator, *view.Services().currencyFormater);
+    const RewardLook look =
+        services.looks.Look(*stored->second, *Model().Planet, *view.Services().localizator,
+                            *view.Services().currencyFormater);
     slot.Setup(look.sprite, look.text);
 }
 

@@ -26,7 +26,8 @@ class PossibleRewardControl;
 // hops among them and settles on the drawn one, and the button (spin, then claim).
 class InterstitionRewardWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"InterstitionRewardWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "InterstitionRewardWindow", .onTop = true, .dialog = true};
 
     engine::Event<> ClaimButtonClicked;
     engine::Event<> SpinningAnimationEnded;

@@ -60,9 +60,8 @@ void InterstitionRewardWindowController::InternalDisconnectView(InterstitionRewa
 RewardLook InterstitionRewardWindowController::Look(const InterstitionRewardWindow& view,
                                                     const PossibleRewardChance& entry) const {
     const WindowServices& shared = view.Services();
-    return services.looks.Look(*entry.Reward, *Model().Planet,
-                               PossibleRewardLooks::DurationStyle::HoursMinutes,
-                               *shared.localizator, *shared.currencyFormater);
+    return services.looks.Look(*entry.Reward, *Model().Planet, *shared.localizator,
+                               *shared.currencyFormater);
 }
 
 void InterstitionRewardWindowController::ShowTexts(InterstitionRewardWindow& view) const {

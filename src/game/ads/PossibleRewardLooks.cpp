@@ -14,6 +14,7 @@
 #include "game/data/UnitsData.h"
 #include "game/economy/ICurrencyController.h"
 #include "game/economy/ICurrencyFormater.h"
+#include "game/economy/TimeSpanTexts.h"
 #include "game/foundation/TimeSpan.h"
 #include "game/localization/CompositeFormat.h"
 #include "game/localization/ILocalizator.h"
@@ -25,20 +26,13 @@ namespace game {
 namespace {
 constexpr const char* CreatureKey = "InterstitionRewardWindow_creature";
 constexpr const char* RandomCreaturesKey = "ChestPreviewWindow_randomCreatures";
-
-// "{0}{1}" with the whole total minutes and the localized "min".
-std::string MinutesText(TimeSpan duration, const ILocalizator& localizator) {
-    const FormatArgument args[] = {static_cast<long long>(duration.TotalMinutes()),
-                                   localizator.Text("min")};
-    return CompositeFormat("{0}{1}", args);
-}
 }  // namespace
 
 PossibleRewardLooks::PossibleRewardLooks(Services services) : services(services) {}
 
 RewardLook PossibleRewardLooks::Look(const PossibleRewardBase& reward,
                                      const IPlanetUnitsReadOnly& planet,
-                                     DurationStyle durationStyle, const ILocalizator& localizator,
+                                     const ILocalizator& localizator,
                                      ICurrencyFormater& formater) const {
     if (const auto* currency = dynamic_cast<const CurrencyPossibleReward*>(&reward)) {
         return {services.currencyDatas.GetCurrencyData(currency->Value().Currency).Icon(),
@@ -62,11 +56,7 @@ RewardLook PossibleRewardLooks::Look(const PossibleRewardBase& reward,
         return {RandomCreatureSprite, localizator.Text(RandomCreaturesKey)};
     if (const auto* booster = dynamic_cast<const BoosterPossibleReward*>(&reward)) {
         const std::string& icon = services.boostersData.GetBoosterData(booster->Type()).Icon();
-        if (durationStyle == DurationStyle::Minutes)
-            return {icon, MinutesText(booster->Duration(), localizator)};
-        const FormatArgument args[] = {static_cast<long long>(booster->Duration().TotalHours()),
-                                       booster->Duration().Minutes()};
-        return {icon, CompositeFormat("{0}h {1}m", args)};
+        return {icon, TimeSpanTexts::Duration(booster->Duration(), &localizator)};
     }
     throw UnsupportedRewardError(reward.KindName());
 }

@@ -28,18 +28,11 @@ public:
         const UnitsData& unitsData;
         const ICurrencyController& currencyController;
     };
-    // How a booster's duration reads.
-    enum class DurationStyle {
-        Minutes,       // "10min": whole total minutes and the localized "min"
-        HoursMinutes,  // "0h 10m"
-    };
-
     explicit PossibleRewardLooks(Services services);
 
     // Throws UnsupportedRewardError for a kind it cannot show.
     RewardLook Look(const PossibleRewardBase& reward, const IPlanetUnitsReadOnly& planet,
-                    DurationStyle durationStyle, const ILocalizator& localizator,
-                    ICurrencyFormater& formater) const;
+                    const ILocalizator& localizator, ICurrencyFormater& formater) const;
 
 private:
     Services services;

@@ -7,16 +7,17 @@
 #include "game/ads/FlyingChestWindow.h"
 #include "game/ads/InterstitionRewardWindow.h"
 #include "game/ads/PossibleRewardControl.h"
+#include "game/gui/RegisterWindow.h"
 
 namespace game {
 
 void RegisterRewardWindowsComponents(engine::ComponentRegistry& registry) {
     registry.Register<PossibleRewardControl>("PossibleRewardControl");
     registry.Register<FlyingChestSlotControl>("FlyingChestSlotControl");
-    registry.Register<ChestPreviewWindow>("ChestPreviewWindow");
-    registry.Register<FlyingChestWindow>("FlyingChestWindow");
-    registry.Register<InterstitionRewardWindow>("InterstitionRewardWindow");
-    registry.Register<BonusEvolutionWindow>("BonusEvolutionWindow");
+    RegisterWindow<ChestPreviewWindow>(registry, "ChestPreviewWindow");
+    RegisterWindow<FlyingChestWindow>(registry, "FlyingChestWindow");
+    RegisterWindow<InterstitionRewardWindow>(registry, "InterstitionRewardWindow");
+    RegisterWindow<BonusEvolutionWindow>(registry, "BonusEvolutionWindow");
 }
 
 }  // namespace game

@@ -15,7 +15,8 @@ namespace game {
 // fills toward 70 % and, after a delay, a close button for a video that never comes.
 class WaitingAdsWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"WaitingAdsWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "WaitingAdsWindow", .onTop = true, .dialog = true};
     static constexpr float SliderTarget = 0.7f;
 
     // Shows the close group after `delay` seconds.

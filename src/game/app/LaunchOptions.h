@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "game/foundation/DateTime.h"
 #include "platform/ads/DesktopAdsOutcome.h"
 #include "platform/purchases/DesktopStoreOutcome.h"
 
@@ -35,6 +37,14 @@ struct LaunchOptions {
     std::optional<platform::DesktopAdsOutcome> adsOutcome;
     // The device's wall clock (tests move it, as a device that sleeps); the system's otherwise.
     platform::DeviceClock* deviceClock = nullptr;
+    // The device's local clock at start, fixed (a recorded or replayed run); read at start-up
+    // otherwise.
+    std::optional<DateTime> deviceTimeAtStart;
+    // A recorded run: the store the game is to use in place of the one it opened (again after
+    // each reload), which sees every saved value the game reads.
+    std::function<platform::PreferenceStore&(platform::PreferenceStore&)> watchStore;
+    // A recorded run: the UDP client the game is to use in place of the one it has.
+    std::function<platform::UdpClient&(platform::UdpClient&)> watchUdp;
 };
 
 }  // namespace game

@@ -1,78 +1,61 @@
 #include "game/economy/TimeSpanTexts.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+
+#include "game/localization/ILocalizator.h"
 
 namespace game {
 
 namespace {
 
-struct Parts {
-    std::int64_t totalHours;
-    std::int64_t totalMinutes;
-    int minutes;
-    int seconds;
+struct Unit {
+    std::int64_t ticks;
+    const char* key;
+    const char* sign;  // without a localized sign
 };
 
-Parts Split(TimeSpan span) {
-    if (span < TimeSpan::Zero()) span = TimeSpan::Zero();
-    return Parts{span.Ticks() / TimeSpan::TicksPerHour, span.Ticks() / TimeSpan::TicksPerMinute,
-                 span.Minutes(), span.Seconds()};
-}
+constexpr std::array<Unit, 3> Units = {{
+    {TimeSpan::TicksPerHour, "TimeSpan_hours", "h"},
+    {TimeSpan::TicksPerMinute, "TimeSpan_minutes", "m"},
+    {TimeSpan::TicksPerSecond, "TimeSpan_seconds", "s"},
+}};
 
-template <typename... Args>
-std::string Print(const char* format, Args... args) {
-    char text[64];
-    const int length = std::snprintf(text, sizeof text, format, args...);
-    return std::string(text, static_cast<std::size_t>(length));
+std::string Count(const Unit& unit, std::string number, const ILocalizator* localizator) {
+    std::string text;
+    if (localizator != nullptr && localizator->LocalizeTextFormat(unit.key, number, text) &&
+        !text.empty()) {
+        return text;
+    }
+    return number + unit.sign;
 }
-
-long long Wide(std::int64_t value) { return static_cast<long long>(value); }
 
 }  // namespace
 
-std::string TimeSpanTexts::HoursMinutesSeconds(TimeSpan span) {
-    const Parts p = Split(span);
-    return Print("%lldh %dm %ds", Wide(p.totalHours), p.minutes, p.seconds);
+std::string TimeSpanTexts::Duration(TimeSpan span, const ILocalizator* localizator) {
+    const std::int64_t ticks = span.Ticks() > 0 ? span.Ticks() : 0;
+    std::size_t first = 0;  // the largest unit with a whole one in the span; seconds at least
+    while (first + 1 < Units.size() && ticks < Units[first].ticks) ++first;
+    std::string text = Count(Units[first], std::to_string(ticks / Units[first].ticks), localizator);
+    if (first + 1 == Units.size()) return text;
+    const Unit& next = Units[first + 1];
+    const std::int64_t part = ticks % Units[first].ticks / next.ticks;
+    if (part == 0) return text;
+    char digits[4];
+    std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(part));
+    return text + " " + Count(next, digits, localizator);
 }
 
-std::string TimeSpanTexts::HoursMinutesSecondsPadded(TimeSpan span) {
-    const Parts p = Split(span);
-    return Print("%02lldh %02dm %02ds", Wide(p.totalHours), p.minutes, p.seconds);
+std::string TimeSpanTexts::Shortening(TimeSpan span, const ILocalizator* localizator) {
+    return "-" + Duration(span, localizator);
 }
 
-std::string TimeSpanTexts::CompactHoursMinutesSeconds(TimeSpan span) {
-    const Parts p = Split(span);
-    if (p.totalHours > 0) return HoursMinutesSeconds(span);
-    return Print("%dm %ds", p.minutes, p.seconds);
-}
-
-std::string TimeSpanTexts::HoursMinutesOrMinutesSeconds(TimeSpan span) {
-    if (span > TimeSpan::FromHours(1)) return HoursMinutes(span);
-    return MinutesSeconds(span);
-}
-
-std::string TimeSpanTexts::MinutesSeconds(TimeSpan span) {
-    const Parts p = Split(span);
-    return Print("%lldm %ds", Wide(p.totalMinutes), p.seconds);
-}
-
-std::string TimeSpanTexts::MinutesSecondsPadded(TimeSpan span) {
-    const Parts p = Split(span);
-    return Print("%02lldm %02ds", Wide(p.totalMinutes), p.seconds);
-}
-
-std::string TimeSpanTexts::HoursMinutes(TimeSpan span) {
-    const Parts p = Split(span);
-    return Print("%lldh %dm", Wide(p.totalHours), p.minutes);
-}
-
-std::string TimeSpanTexts::Hours(TimeSpan span) {
-    return Print("%lldh", Wide(Split(span).totalHours));
-}
-
-std::string TimeSpanTexts::MinusMinutes(TimeSpan span) {
-    return Print("-%lldm", Wide(Split(span).totalMinutes));
+std::string TimeSpanTexts::Range(TimeSpan shortest, TimeSpan longest,
+                                 const ILocalizator* localizator) {
+    const std::string from = Duration(shortest, localizator);
+    const std::string to = Duration(longest, localizator);
+    return from == to ? from : from + "–" + to;
 }
 
 }  // namespace game

@@ -6,29 +6,23 @@
 
 namespace game {
 
-// The duration texts of the game's screens, in one vocabulary ("1h 5m 3s", "05m 03s", "-30m").
-// The largest unit shown counts the whole span (a 26-hour span shows 26h, never 2h), smaller
-// units are components, seconds are truncated, and a negative span shows as zero.
+class ILocalizator;
+
+// The one way the game's screens write a duration: its two largest units, the first counting
+// the whole span above it (a 26-hour span is "26h", never "1d 2h") and the second as two digits,
+// left out when it is zero: "45s", "1m 05s", "30m", "2h 05m", "26h". Seconds are truncated, and
+// zero or a negative span (a timer past its end) is "0s". Every timer, duration and booster
+// length on screen reads this way, so a player learns one form. The unit signs are the
+// language's ("TimeSpan_hours" is "{0}h", "{0}ч", "{0}時間"); without a localizator, or for a
+// language without them, they are h, m and s.
 class TimeSpanTexts final {
 public:
-    // "1h 5m 3s": mission durations, the offer window timer.
-    static std::string HoursMinutesSeconds(TimeSpan span);
-    // "01h 05m 03s": the running mission timer.
-    static std::string HoursMinutesSecondsPadded(TimeSpan span);
-    // "1h 5m 3s", or "5m 3s" below one hour: offer icon timers.
-    static std::string CompactHoursMinutesSeconds(TimeSpan span);
-    // "1h 5m" above one hour, else "5m 3s" (an hour exactly is "60m 0s"): the more-gold window.
-    static std::string HoursMinutesOrMinutesSeconds(TimeSpan span);
-    // "5m 3s": the spin recovery timer.
-    static std::string MinutesSeconds(TimeSpan span);
-    // "05m 03s": booster timers of the era panel.
-    static std::string MinutesSecondsPadded(TimeSpan span);
-    // "1h 5m": booster rewards in the advertisement reward window.
-    static std::string HoursMinutes(TimeSpan span);
-    // "4h": booster entries of the market.
-    static std::string Hours(TimeSpan span);
-    // "-30m": mission time saved by watching an advertisement.
-    static std::string MinusMinutes(TimeSpan span);
+    static std::string Duration(TimeSpan span, const ILocalizator* localizator = nullptr);
+    // "-30m": time taken off a wait, such as watching an advertisement during a mission.
+    static std::string Shortening(TimeSpan span, const ILocalizator* localizator = nullptr);
+    // "10m" when both ends read the same, else "10m–30m": the booster lengths a chest may give.
+    static std::string Range(TimeSpan shortest, TimeSpan longest,
+                             const ILocalizator* localizator = nullptr);
 };
 
 }  // namespace game

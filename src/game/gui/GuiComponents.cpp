@@ -4,6 +4,7 @@
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/LoaderWindow.h"
 #include "game/gui/NoticeDialogWindow.h"
+#include "game/gui/RegisterWindow.h"
 #include "game/gui/SimpleDialogWindow.h"
 #include "game/localization/LocalizedLayoutText.h"
 #include "game/localization/LocalizedText.h"
@@ -13,9 +14,9 @@ namespace game {
 
 void RegisterGuiComponents(engine::ComponentRegistry& registry) {
     registry.Register<Gui::GuiController>("GuiController");
-    registry.Register<LoaderWindow>("LoaderWindow");
-    registry.Register<SimpleDialogWindow>("SimpleDialogWindow");
-    registry.Register<NoticeDialogWindow>("NoticeDialogWindow");
+    RegisterWindow<LoaderWindow>(registry, "LoaderWindow");
+    RegisterWindow<SimpleDialogWindow>(registry, "SimpleDialogWindow");
+    RegisterWindow<NoticeDialogWindow>(registry, "NoticeDialogWindow");
     registry.Register<LocalizedText>("LocalizedText");
     registry.Register<LocalizedLayoutText>("LocalizedLayoutText");
     registry.Register<LocalizedTexts>("LocalizedTexts");

@@ -87,27 +87,18 @@ void GuiController::ShowMissions() {
 
 MissionInfoWindowController& GuiController::ShowMissionInfoWindow(IMission* mission) {
     // One mission window at a time: a second request replaces the first.
-    if (missionInfoWindowController->HasView()) missionInfoWindowController->Close();
-    missionInfoWindowController->LoadModel(mission);
-    Open<MissionInfoWindow>(*missionInfoWindowController);
-    return *missionInfoWindowController;
+    return Reopen<MissionInfoWindow, WhenOpen::Replace>(*missionInfoWindowController, mission);
 }
 
 SelectMissionWindowController& GuiController::ShowSelectMissionWindow(
     SelectMissionWindowModel model) {
-    if (selectMissionWindowController->HasView()) selectMissionWindowController->Close();
-    selectMissionWindowController->UnloadModel();
-    selectMissionWindowController->LoadModel(std::move(model));
-    Open<SelectMissionWindow>(*selectMissionWindowController);
-    return *selectMissionWindowController;
+    return Reopen<SelectMissionWindow, WhenOpen::Replace>(*selectMissionWindowController,
+                                                          std::move(model));
 }
 
 MissionRewardWindowController& GuiController::ShowMissionRewardWindow(
     const std::vector<std::unique_ptr<RewardBase>>& rewards) {
-    if (missionRewardWindowController->HasView()) missionRewardWindowController->Close();
-    missionRewardWindowController->LoadModel(&rewards);
-    Open<MissionRewardWindow>(*missionRewardWindowController);
-    return *missionRewardWindowController;
+    return Reopen<MissionRewardWindow, WhenOpen::Replace>(*missionRewardWindowController, &rewards);
 }
 
 void GuiController::ShowNoticeDialog(NoticeDialogWindowController& controller) {
@@ -116,38 +107,27 @@ void GuiController::ShowNoticeDialog(NoticeDialogWindowController& controller) {
 }
 
 void GuiController::ShowCreaturesShop() {
-    if (planetWindows == nullptr || planetWindows->CreaturesWindow().HasView()) return;
-    CreaturesWindowController& controller = planetWindows->CreaturesWindow();
-    controller.UnloadModel();
-    controller.LoadModel(planetWindows->CreaturesModel());
-    Open<CreaturesWindowView>(controller);
+    if (planetWindows == nullptr) return;
+    Reopen<CreaturesWindowView, WhenOpen::Keep>(planetWindows->CreaturesWindow(),
+                                                planetWindows->CreaturesModel());
 }
 
 void GuiController::ShowCreaturesCatalog() {
-    if (planetWindows == nullptr || planetWindows->CreaturesCatalogWindow().HasView()) return;
-    CreaturesCatalogWindowController& controller = planetWindows->CreaturesCatalogWindow();
-    controller.UnloadModel();
-    controller.LoadModel(planetWindows->CatalogModel());
-    Open<CreaturesCatalogWindow>(controller);
+    if (planetWindows == nullptr) return;
+    Reopen<CreaturesCatalogWindow, WhenOpen::Keep>(planetWindows->CreaturesCatalogWindow(),
+                                                   planetWindows->CatalogModel());
 }
 
 void GuiController::ShowUniverseMap() {
     if (planetWindows == nullptr) return;
-    UniverseWindowController& controller = planetWindows->UniverseWindow();
-    controller.UnloadModel();
-    controller.LoadModel(planetWindows->UniverseModel());
-    if (controller.HasView())
-        controller.Show();
-    else
-        Open<UniverseWindow>(controller);
+    Reopen<UniverseWindow, WhenOpen::Refresh>(planetWindows->UniverseWindow(),
+                                              planetWindows->UniverseModel());
 }
 
 void GuiController::ShowUpgrades() {
-    if (planetWindows == nullptr || planetWindows->UpgradesWindow().HasView()) return;
-    UpgradesWindowController& controller = planetWindows->UpgradesWindow();
-    controller.UnloadModel();
-    controller.LoadModel(planetWindows->UpgradesModel());
-    Open<UpgradesWindow>(controller);
+    if (planetWindows == nullptr) return;
+    Reopen<UpgradesWindow, WhenOpen::Keep>(planetWindows->UpgradesWindow(),
+                                           planetWindows->UpgradesModel());
 }
 
 void GuiController::ShowNotEnoughCurrencyWindow(const CurrencyValue& price) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -10,6 +12,7 @@
 #include "game/gui/SimpleDialogWindowControllerBase.h"
 #include "game/gui/WindowCreator.h"
 #include "game/gui/WindowKind.h"
+#include "game/gui/WindowTemplateError.h"
 
 namespace game {
 
@@ -117,12 +120,39 @@ public:
     }
 
     // Opens a window of the view's kind for the caller's controller: the stack makes it, a
-    // dialog is registered, then the controller connects (a window of another type connects
-    // no view).
+    // dialog is registered, then the controller connects. Throws WindowTemplateError when the
+    // template's root carries another window than TView.
     template <typename TView, typename TController>
     void Open(TController& controller) {
         Gui::Window& window = ShowWindow(TView::Kind);
-        controller.ConnectView(dynamic_cast<TView*>(&window));
+        auto* view = dynamic_cast<TView*>(&window);
+        if (view == nullptr) throw WindowTemplateError(TView::Kind, typeid(TView), typeid(window));
+        controller.ConnectView(view);
+    }
+
+    // What showing a window does while its controller has it open already.
+    enum class WhenOpen {
+        Replace,  // closes it and opens a fresh one on the new model
+        Keep,     // nothing: the open window stays as it is, on its model
+        Refresh,  // loads the new model into the open window and shows it (the controller's Show)
+    };
+    // Shows the window of a controller the facade or a subsystem keeps: its old model unloaded,
+    // the new one loaded, the window opened (or, open already, as `whenOpen` says).
+    template <typename TView, WhenOpen whenOpen, typename TController, typename TModel>
+    TController& Reopen(TController& controller, TModel&& model) {
+        const bool open = controller.HasView();
+        if (open && whenOpen == WhenOpen::Keep) return controller;
+        if (open && whenOpen == WhenOpen::Replace) controller.Close();
+        controller.UnloadModel();
+        controller.LoadModel(std::forward<TModel>(model));
+        if constexpr (whenOpen == WhenOpen::Refresh) {
+            if (open) {
+                controller.Show();
+                return controller;
+            }
+        }
+        Open<TView>(controller);
+        return controller;
     }
 
 private:

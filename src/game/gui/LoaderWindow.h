@@ -17,7 +17,8 @@ namespace game {
 // the progress it is given, its percentage, a rocking egg and the version.
 class LoaderWindow final : public Window {
 public:
-    static constexpr WindowKind Kind{"LoaderWindow", true, false};
+    static constexpr WindowKind Kind{
+        .resourceName = "LoaderWindow", .onTop = true, .dialog = false};
 
     // The bar moves there over the next frames.
     void SetProgress(float progress) { targetProgress = progress; }

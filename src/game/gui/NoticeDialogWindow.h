@@ -17,7 +17,8 @@ class LocalizedText;
 // emoji, a text and an OK button. Its text follows a change of language while it is open.
 class NoticeDialogWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"NoticeDialogWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "NoticeDialogWindow", .onTop = true, .dialog = true};
 
     void SetNotice(std::string_view icon, std::string_view messageKey);
 

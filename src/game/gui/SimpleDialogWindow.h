@@ -18,7 +18,8 @@ namespace game {
 // buttons. It only reports the answer; closing is its controller's business.
 class SimpleDialogWindow final : public Window {
 public:
-    static constexpr WindowKind Kind{"SimpleDialogWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "SimpleDialogWindow", .onTop = true, .dialog = true};
 
     // True for the yes button, false for no.
     engine::Event<bool> WindowClosed;

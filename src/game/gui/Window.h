@@ -5,6 +5,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/pool/IInstantiater.h"
 #include "game/gui/Gui/Window.h"
+#include "game/gui/WindowKind.h"
 #include "game/gui/WindowServices.h"
 #include "game/localization/ILocalizable.h"
 
@@ -36,6 +37,11 @@ public:
                               float rotation, engine::Node* parent) override;
     void Destroy(engine::Node& node) override;
 
+    // The kind this view opens as, when it was made from its registration (RegisterWindow);
+    // null for a view made otherwise.
+    const WindowKind* RegisteredKind() const { return registeredKind; }
+    void SetRegisteredKind(const WindowKind& kind) { registeredKind = &kind; }
+
 private:
     void PushLocalizator(engine::Node& root);
     void PushCurrencyFormater(engine::Node& root);
@@ -44,6 +50,7 @@ private:
     void PushAudioManager(engine::Node& buttonsRoot);
 
     WindowServices services;
+    const WindowKind* registeredKind = nullptr;
 };
 
 }  // namespace game

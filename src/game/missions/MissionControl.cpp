@@ -4,6 +4,7 @@
 #include "engine/scene/PropertyBinder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/economy/TimeSpanTexts.h"
 #include "game/localization/ILocalizator.h"
 
 namespace game {
@@ -38,10 +39,7 @@ void MissionControl::SetAdsDelay(int delaySeconds) {
         adsText->SetText(readyToUseText);
         return;
     }
-    std::string text;
-    if (Localizator() != nullptr)
-        Localizator()->LocalizeTextFormat("MissionInfoWindow_adsDelayFormat", delaySeconds, text);
-    adsText->SetText(std::move(text));
+    adsText->SetText(TimeSpanTexts::Duration(TimeSpan::FromSeconds(delaySeconds), Localizator()));
 }
 
 void MissionControl::SetReadyToUseText(std::string text) { readyToUseText = std::move(text); }

@@ -21,7 +21,7 @@ public:
 
     // Shows the ended state (collect enabled) or the running one (collect disabled).
     void SetEnded(bool ended);
-    // The advertisement button: hidden without advertisements; disabled with "{0} sec" while
+    // The advertisement button: hidden without advertisements; disabled with the wait ("9s") while
     // `delaySeconds` is above 0, else enabled with the ready text.
     void SetAdsAvailable(bool available);
     void SetAdsDelay(int delaySeconds);

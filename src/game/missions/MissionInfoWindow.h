@@ -17,7 +17,8 @@ class MissionControl;
 // pick one and a button that opens the list.
 class MissionInfoWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"MissionInfoWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "MissionInfoWindow", .onTop = true, .dialog = true};
 
     engine::Event<> SelectMissionButtonClicked;
 

@@ -32,8 +32,8 @@ void MissionInfoWindowController::InternalConnectView(MissionInfoWindow& view) {
             services.adsController->RewardedVideoAvailabilityTime().SubscribeOnValueChanged(
                 [this, &view](const TimeSpan&) { ShowAdsDelay(view); });
     }
-    control.SetReadyToUseText(
-        TimeSpanTexts::MinusMinutes(services.missionsData.AdsReduceDuration()));
+    control.SetReadyToUseText(TimeSpanTexts::Shortening(services.missionsData.AdsReduceDuration(),
+                                                        view.Services().localizator));
     ShowMission(view);
 }
 
@@ -70,7 +70,7 @@ void MissionInfoWindowController::ShowTimeLeft(MissionInfoWindow& view) {
     MissionControl& control = view.GetMissionControl();
     const TimeSpan left = mission->EndTime() - services.timeProvider.Time();
     const bool ended = left <= TimeSpan::Zero();
-    control.SetDurationText(TimeSpanTexts::HoursMinutesSeconds(left));
+    control.SetDurationText(TimeSpanTexts::Duration(left, view.Services().localizator));
     control.SetEnded(ended);
     control.SetAdsAvailable(services.adsController != nullptr && !ended);
 }

@@ -21,7 +21,8 @@ class MissionRewardControl;
 // them together, and a button that moves on.
 class MissionRewardWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"MissionRewardWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "MissionRewardWindow", .onTop = true, .dialog = true};
 
     engine::Event<> onClaimClick;
 

@@ -1,6 +1,7 @@
 #include "game/missions/MissionsComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/gui/RegisterWindow.h"
 #include "game/missions/MissionControl.h"
 #include "game/missions/MissionInfoWindow.h"
 #include "game/missions/MissionRewardControl.h"
@@ -13,10 +14,10 @@ namespace game {
 void RegisterMissionsComponents(engine::ComponentRegistry& registry) {
     registry.Register<MissionRewardControl>("MissionRewardControl");
     registry.Register<SelectMissionControl>("SelectMissionControl");
-    registry.Register<SelectMissionWindow>("SelectMissionWindow");
+    RegisterWindow<SelectMissionWindow>(registry, "SelectMissionWindow");
     registry.Register<MissionControl>("MissionControl");
-    registry.Register<MissionInfoWindow>("MissionInfoWindow");
-    registry.Register<MissionRewardWindow>("MissionRewardWindow");
+    RegisterWindow<MissionInfoWindow>(registry, "MissionInfoWindow");
+    RegisterWindow<MissionRewardWindow>(registry, "MissionRewardWindow");
 }
 
 }  // namespace game

@@ -15,7 +15,8 @@ class SelectMissionControl;
 // The list of missions to start, one card each, with a close button.
 class SelectMissionWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"MissionSelectWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "MissionSelectWindow", .onTop = true, .dialog = true};
 
     // A new card at the end of the list, made through the window so it gets its services.
     SelectMissionControl& CreateMissionControl();

@@ -18,7 +18,8 @@ void SelectMissionWindowController::InternalConnectView(SelectMissionWindow& vie
     for (const IMissionData* mission : Model().MissionDatas) {
         SelectMissionControl& control = view.CreateMissionControl();
         control.SetName(mission->Name());
-        control.SetDurationText(TimeSpanTexts::HoursMinutesSeconds(mission->Duration()));
+        control.SetDurationText(
+            TimeSpanTexts::Duration(mission->Duration(), view.Services().localizator));
         if (const auto& possibleRewards = mission->PossibleRewards()) {
             for (const PossibleRewardPtr& possibleReward : *possibleRewards) {
                 rewardPresenter.ShowPossible(*rewardPresenter.Preview(*possibleReward),

@@ -17,7 +17,8 @@ namespace game {
 // with its name, "X4", the count-down and the buy button.
 class MultiplyBonusOfferWindow final : public OfferWindowBase {
 public:
-    static constexpr WindowKind Kind{"MultiplyBonusOfferWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "MultiplyBonusOfferWindow", .onTop = true, .dialog = true};
 
     // The creature's localized name, "X{count}" and its picture on every creature image.
     void Setup(const std::string& nameKey, int count, const engine::Sprite* sprite);

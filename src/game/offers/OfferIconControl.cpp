@@ -20,7 +20,7 @@ void OfferIconControl::SetTimer(TimeSpan time) {
     const std::int64_t seconds = time.Ticks() / TimeSpan::TicksPerSecond;
     if (seconds == lastSeconds || timerText == nullptr) return;
     lastSeconds = seconds;
-    timerText->SetText(TimeSpanTexts::CompactHoursMinutesSeconds(time));
+    timerText->SetText(TimeSpanTexts::Duration(time, Localizator()));
 }
 
 }  // namespace game

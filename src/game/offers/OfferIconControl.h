@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
 #include "game/foundation/TimeSpan.h"
+#include "game/localization/LocalizationControlBase.h"
 
 namespace engine {
 class Button;
@@ -15,11 +15,12 @@ namespace game {
 
 // A small offer icon beside the era panel or in the roulette window: a picture, the time the
 // offer has left, and a tap that reopens the offer's window.
-class OfferIconControl : public engine::Component {
+class OfferIconControl : public LocalizationControlBase {
 public:
     engine::Event<> Clicked;
 
-    // "5h 3m 9s", "3m 9s" below an hour; the text changes only when the whole seconds do.
+    // The time left as every duration reads ("2h 05m", "3m 09s"); the text changes only when the
+    // whole seconds do.
     void SetTimer(TimeSpan time);
 
     // "timerText", "button".

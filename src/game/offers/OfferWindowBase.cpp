@@ -24,7 +24,7 @@ void OfferWindowBase::SetTimer(TimeSpan time) {
     const std::int64_t seconds = time.Ticks() / TimeSpan::TicksPerSecond;
     if (seconds == lastSeconds) return;
     lastSeconds = seconds;
-    SetText(timerText, TimeSpanTexts::HoursMinutesSeconds(time));
+    SetText(timerText, TimeSpanTexts::Duration(time, Services().localizator));
 }
 
 void OfferWindowBase::SetPriceValue(const std::string& text) { SetText(priceText, text); }

@@ -1,6 +1,7 @@
 #include "game/offers/OffersComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/gui/RegisterWindow.h"
 #include "game/offers/MultiplyBonusOfferWindow.h"
 #include "game/offers/MultiplyOfferIconControl.h"
 #include "game/offers/OfferIconControl.h"
@@ -10,9 +11,9 @@
 namespace game {
 
 void RegisterOffersComponents(engine::ComponentRegistry& registry) {
-    registry.Register<SpinMasterOfferWindow>("SpinMasterOfferWindow");
-    registry.Register<StarterKitOfferWindow>("StarterKitOfferWindow");
-    registry.Register<MultiplyBonusOfferWindow>("MultiplyBonusOfferWindow");
+    RegisterWindow<SpinMasterOfferWindow>(registry, "SpinMasterOfferWindow");
+    RegisterWindow<StarterKitOfferWindow>(registry, "StarterKitOfferWindow");
+    RegisterWindow<MultiplyBonusOfferWindow>(registry, "MultiplyBonusOfferWindow");
     registry.Register<OfferIconControl>("OfferIconControl");
     registry.Register<MultiplyOfferIconControl>("MultiplyOfferIconControl");
 }

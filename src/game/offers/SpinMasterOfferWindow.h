@@ -8,7 +8,8 @@ namespace game {
 // The spin master offer: a bigger spin cap for good, with the count-down and the buy button.
 class SpinMasterOfferWindow final : public OfferWindowBase {
 public:
-    static constexpr WindowKind Kind{"SpinMasterOfferWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "SpinMasterOfferWindow", .onTop = true, .dialog = true};
 
     // "+5 spins to your limit forever", in the player's language.
     void SetMaxSpinCountReward(int count);

@@ -10,7 +10,8 @@ namespace game {
 // count-down and the buy button.
 class StarterKitOfferWindow final : public OfferWindowBase {
 public:
-    static constexpr WindowKind Kind{"StarterKitOfferWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "StarterKitOfferWindow", .onTop = true, .dialog = true};
 
     // "💎 150" in the reward chip.
     void SetHardCurrencyReward(const CurrencyValue& value);

@@ -1,6 +1,7 @@
 #include "game/roulette/RouletteComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/gui/RegisterWindow.h"
 #include "game/roulette/RepeatButton.h"
 #include "game/roulette/RouletteLights.h"
 #include "game/roulette/RouletteSlotColumnControl.h"
@@ -18,7 +19,7 @@ void RegisterRouletteComponents(engine::ComponentRegistry& registry) {
     registry.Register<RouletteSlotControl>("RouletteSlotControl");
     registry.Register<RouletteSlotsControl>("RouletteSlotsControl");
     registry.Register<RouletteVfxController>("RouletteVfxController");
-    registry.Register<RouletteWindow>("RouletteWindow");
+    RegisterWindow<RouletteWindow>(registry, "RouletteWindow");
 }
 
 }  // namespace game

@@ -59,12 +59,10 @@ void RouletteWindow::ShowRecoverCount() {
 }
 
 void RouletteWindow::SetRecoverTime(TimeSpan time) {
-    // Hours are not shown: a spin never takes an hour to come back.
-    const int seconds = time.Minutes() * 60 + time.Seconds();
+    const auto seconds = static_cast<int>(time.Ticks() / TimeSpan::TicksPerSecond);
     if (seconds == shownSeconds) return;
     shownSeconds = seconds;
-    const FormatArgument args[] = {time.Minutes(), time.Seconds()};
-    recoverTimeText->SetText(CompositeFormat("{0}m {1}s", args));
+    recoverTimeText->SetText(TimeSpanTexts::Duration(time, Services().localizator));
 }
 
 void RouletteWindow::SetActiveRecover(bool isActive) { recoverGroup->SetActive(isActive); }

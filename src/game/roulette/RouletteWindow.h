@@ -27,7 +27,8 @@ class TimeSpan;
 class RouletteWindow final : public DialogWindowBase {
 public:
     // A dialog kept below windows put on top (the shortfall, offers).
-    static constexpr WindowKind Kind{"RouletteWindow", false, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "RouletteWindow", .onTop = false, .dialog = true};
 
     // Every frame, with the frame's time: the controller's timers run on it.
     engine::Event<float> Updated;

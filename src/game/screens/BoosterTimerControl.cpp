@@ -1,10 +1,9 @@
 #include "game/screens/BoosterTimerControl.h"
 
-#include <fmt/format.h>
-
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/ui/Text.h"
+#include "game/economy/TimeSpanTexts.h"
 #include "game/localization/ILocalizator.h"
 
 namespace game {
@@ -40,12 +39,7 @@ void BoosterTimerControl::ShowTime() {
     const long long totalSeconds = static_cast<long long>(shownTime.TotalSeconds());
     if (totalSeconds == shownSeconds || timerText == nullptr) return;
     shownSeconds = totalSeconds;
-    const std::string minutes = fmt::format("{:02}", totalSeconds / 60);
-    const std::string seconds = fmt::format("{:02}", totalSeconds % 60);
-    std::string text = minutes + ":" + seconds;
-    if (Localizator() != nullptr)
-        Localizator()->LocalizeTextFormat("BoosterTimer_timeFormat", minutes, seconds, text);
-    timerText->SetText(std::move(text));
+    timerText->SetText(TimeSpanTexts::Duration(shownTime, Localizator()));
 }
 
 }  // namespace game

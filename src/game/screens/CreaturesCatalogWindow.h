@@ -28,7 +28,8 @@ class PooledScrollList;
 // scroll list; only the lines in sight exist.
 class CreaturesCatalogWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"CreaturesCatalogWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "CreaturesCatalogWindow", .onTop = true, .dialog = true};
 
     engine::Event<> SettingsButtonClicked;
 

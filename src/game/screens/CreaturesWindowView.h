@@ -29,7 +29,8 @@ class TutorialSpotlight;
 // the close button.
 class CreaturesWindowView final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"CreaturesWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "CreaturesWindow", .onTop = true, .dialog = true};
     using RowFiller = std::function<void(std::size_t row, CreatureControl& control)>;
 
     CreaturesWindowView();

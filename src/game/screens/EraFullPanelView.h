@@ -13,7 +13,8 @@ namespace game {
 // most 12 creatures fit, with a close button.
 class EraFullPanelView final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"EraFullWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "EraFullWindow", .onTop = true, .dialog = true};
 
     // Shows the count as the maximum out of the maximum and the description formatted with
     // it; the same count again changes nothing, and 0 on a fresh window keeps the template's

@@ -33,7 +33,7 @@ class TutorialPanel;
 // state.
 class EraPanelView final : public Window {
 public:
-    static constexpr WindowKind Kind{"EraPanel", false, false};
+    static constexpr WindowKind Kind{.resourceName = "EraPanel", .onTop = false, .dialog = false};
 
     EraPanelView();
     ~EraPanelView() override;

@@ -21,7 +21,8 @@ class MoneyIncomeControlPool;
 // pop-ups come from a pool made through the window, so they get its amount formatter.
 class MoneyIncomeView final : public Window {
 public:
-    static constexpr WindowKind Kind{"MoneyIncomePanel", false, false};
+    static constexpr WindowKind Kind{
+        .resourceName = "MoneyIncomePanel", .onTop = false, .dialog = false};
 
     MoneyIncomeView();
     ~MoneyIncomeView() override;

@@ -23,7 +23,7 @@ class NewEraButtonControl;
 // and the road of the planet's eras so far with the new one lit.
 class NewEraWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"NewEraWindow", true, true};
+    static constexpr WindowKind Kind{.resourceName = "NewEraWindow", .onTop = true, .dialog = true};
 
     // Creatures 2 and 3 may be missing (null): their pictures are switched off.
     void SetEra(const std::string& nameKey, const engine::Sprite* background,

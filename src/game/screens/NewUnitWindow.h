@@ -22,7 +22,8 @@ namespace game {
 // yet reached as silhouettes.
 class NewUnitWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"NewCreatureWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "NewCreatureWindow", .onTop = true, .dialog = true};
 
     void SetReward(int count);
     // The localized name and the picture.

@@ -1,6 +1,7 @@
 #include "game/screens/ScreensComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/gui/RegisterWindow.h"
 #include "game/screens/BoosterTimerControl.h"
 #include "game/screens/CountingAmountText.h"
 #include "game/screens/CreatureCatalogControl.h"
@@ -33,36 +34,36 @@
 namespace game {
 
 void RegisterScreensComponents(engine::ComponentRegistry& registry) {
-    registry.Register<EraFullPanelView>("EraFullPanelView");
-    registry.Register<MoneyIncomeView>("MoneyIncomeView");
+    RegisterWindow<EraFullPanelView>(registry, "EraFullPanelView");
+    RegisterWindow<MoneyIncomeView>(registry, "MoneyIncomeView");
     registry.Register<MoneyIncomeControl>("MoneyIncomeControl");
     // The top panel
-    registry.Register<TopPanelView>("TopPanelView");
+    RegisterWindow<TopPanelView>(registry, "TopPanelView");
     registry.Register<CountingAmountText>("CountingAmountText");
     registry.Register<BoosterTimerControl>("BoosterTimerControl");
     registry.Register<ProgressRewardView>("ProgressRewardView");
     registry.Register<FlyingPicturePanel>("FlyingPicturePanel");
     registry.Register<MergeStarsPanel>("MergeStarsPanel");
     // The era panel
-    registry.Register<EraPanelView>("EraPanelView");
+    RegisterWindow<EraPanelView>(registry, "EraPanelView");
     registry.Register<EggTimerControl>("EggTimerControl");
     registry.Register<EraButtonControl>("EraButtonControl");
     registry.Register<NotificationButton>("NotificationButton");
     // The announcements
-    registry.Register<NewUnitWindow>("NewUnitWindow");
+    RegisterWindow<NewUnitWindow>(registry, "NewUnitWindow");
     registry.Register<SparkleBurst>("SparkleBurst");
-    registry.Register<NewEraWindow>("NewEraWindow");
+    RegisterWindow<NewEraWindow>(registry, "NewEraWindow");
     registry.Register<NewEraButtonControl>("NewEraButtonControl");
-    registry.Register<SelectEraWindow>("SelectEraWindow");
+    RegisterWindow<SelectEraWindow>(registry, "SelectEraWindow");
     registry.Register<SelectEraControl>("SelectEraControl");
-    registry.Register<CreaturesWindowView>("CreaturesWindowView");
+    RegisterWindow<CreaturesWindowView>(registry, "CreaturesWindowView");
     registry.Register<CreatureControl>("CreatureControl");
-    registry.Register<CreaturesCatalogWindow>("CreaturesCatalogWindow");
+    RegisterWindow<CreaturesCatalogWindow>(registry, "CreaturesCatalogWindow");
     registry.Register<CreaturesCatalogRow>("CreaturesCatalogRow");
     registry.Register<CreatureCatalogControl>("CreatureCatalogControl");
-    registry.Register<UniverseWindow>("UniverseWindow");
+    RegisterWindow<UniverseWindow>(registry, "UniverseWindow");
     registry.Register<PlanetControl>("PlanetControl");
-    registry.Register<UpgradesWindow>("UpgradesWindow");
+    RegisterWindow<UpgradesWindow>(registry, "UpgradesWindow");
     registry.Register<UpgradeControl>("UpgradeControl");
 }
 

@@ -22,7 +22,8 @@ class SelectEraControl;
 // pressed only once an era is chosen; from then on exactly one stays chosen.
 class SelectEraWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"SelectEraWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "SelectEraWindow", .onTop = true, .dialog = true};
 
     SelectEraControl& AddEraForSelection(const engine::Sprite* icon, const std::string& nameKey);
     const engine::Button& OkButton() const { return *okButton; }

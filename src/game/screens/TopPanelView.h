@@ -28,7 +28,7 @@ class ProgressRewardView;
 // to its balances and merge stars to its bar. It holds no game state.
 class TopPanelView final : public Window {
 public:
-    static constexpr WindowKind Kind{"TopPanel", false, false};
+    static constexpr WindowKind Kind{.resourceName = "TopPanel", .onTop = false, .dialog = false};
 
     engine::Event<> SoftCurrencyClicked;
     engine::Event<> HardCurrencyClicked;

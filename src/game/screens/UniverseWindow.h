@@ -22,7 +22,8 @@ struct CurrencyValue;
 // button back to the field and one to the missions. Made once and then shown and hidden.
 class UniverseWindow final : public Window {
 public:
-    static constexpr WindowKind Kind{"UniverseWindow", false, false};
+    static constexpr WindowKind Kind{
+        .resourceName = "UniverseWindow", .onTop = false, .dialog = false};
 
     engine::Event<> CloseClicked;
     engine::Event<> MissionsButtonClicked;

@@ -19,7 +19,8 @@ namespace game {
 // through the window.
 class UpgradesWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"UpgradesWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "UpgradesWindow", .onTop = true, .dialog = true};
 
     UpgradeControl& CreateUpgradeControl(const std::string& nameKey,
                                          const std::string& descriptionKey,

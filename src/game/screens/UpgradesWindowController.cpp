@@ -1,6 +1,5 @@
 #include "game/screens/UpgradesWindowController.h"
 
-#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "game/data/CombineCreaturesRewardUpgradeData.h"
@@ -8,6 +7,7 @@
 #include "game/data/EggTimerUpgradeData.h"
 #include "game/data/PiggyBankUpgradeData.h"
 #include "game/economy/ICurrencyController.h"
+#include "game/economy/TimeSpanTexts.h"
 #include "game/gui/IGuiController.h"
 #include "game/localization/ILocalizator.h"
 #include "game/screens/UpgradeControl.h"
@@ -26,15 +26,10 @@ UpgradeLevelValuesUpdater::LevelValue WholeNumber(TValue (TLevel::*value)() cons
     };
 }
 
-// Seconds shown as hours: 5400 s is "1.5 h", with the hour sign of the language.
+// The time the piggy bank keeps earning, as every duration reads ("1h 30m").
 std::string Hours(const UpgradeLevelBase& level, const ILocalizator* localizator) {
-    const double hours = static_cast<const PiggyBankUpgradeLevelData&>(level).Time() / 3600.0;
-    const std::string number = fmt::format("{}", hours);
-    std::string text;
-    if (localizator == nullptr ||
-        !localizator->LocalizeTextFormat("UpgradesWindow_hoursFormat", number, text))
-        text = number + "h";
-    return text;
+    const auto seconds = static_cast<const PiggyBankUpgradeLevelData&>(level).Time();
+    return TimeSpanTexts::Duration(TimeSpan::FromSeconds(seconds), localizator);
 }
 
 }  // namespace

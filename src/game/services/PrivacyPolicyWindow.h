@@ -16,7 +16,8 @@ namespace game {
 // Asks the player to accept the privacy policy and the terms of use, with a link to each.
 class PrivacyPolicyWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"PrivacyPolicyWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "PrivacyPolicyWindow", .onTop = true, .dialog = true};
 
     engine::Event<> AcceptClicked;
     engine::Event<> PolicyClicked;

@@ -18,7 +18,7 @@ namespace game {
 // Rated with the chosen star (0-based).
 class RateUsWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"RateUsWindow", true, true};
+    static constexpr WindowKind Kind{.resourceName = "RateUsWindow", .onTop = true, .dialog = true};
 
     engine::Event<int> Rated;
 

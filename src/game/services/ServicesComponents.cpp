@@ -1,6 +1,7 @@
 #include "game/services/ServicesComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/gui/RegisterWindow.h"
 #include "game/services/PrivacyPolicyWindow.h"
 #include "game/services/RateUsWindow.h"
 #include "game/services/SettingsToggleControl.h"
@@ -10,11 +11,11 @@
 namespace game {
 
 void RegisterServicesComponents(engine::ComponentRegistry& registry) {
-    registry.Register<SettingsWindow>("SettingsWindow");
+    RegisterWindow<SettingsWindow>(registry, "SettingsWindow");
     registry.Register<SettingsToggleControl>("SettingsToggleControl");
     registry.Register<SocialNetworkButton>("SocialNetworkButton");
-    registry.Register<PrivacyPolicyWindow>("PrivacyPolicyWindow");
-    registry.Register<RateUsWindow>("RateUsWindow");
+    RegisterWindow<PrivacyPolicyWindow>(registry, "PrivacyPolicyWindow");
+    RegisterWindow<RateUsWindow>(registry, "RateUsWindow");
 }
 
 }  // namespace game

@@ -26,7 +26,8 @@ class SocialNetworkButton;
 // the player touched.
 class SettingsWindow final : public DialogWindowBase {
 public:
-    static constexpr WindowKind Kind{"SettingsWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "SettingsWindow", .onTop = true, .dialog = true};
 
     engine::Event<bool> MusicToggleValueChanged;
     engine::Event<bool> SoundsToggleValueChanged;

@@ -31,6 +31,7 @@ void OpenPreferenceStore(StartUpContext& context) {
         context.ownPreferenceStore = std::move(store);
         device = context.ownPreferenceStore.get();
     }
+    if (context.launchOptions.watchStore) device = &context.launchOptions.watchStore(*device);
     context.savedRootsStore = std::make_unique<ClosablePreferenceStore>(*device);
     context.preferenceStore = context.savedRootsStore.get();
     // The saves asked during a frame are written once, after it.
@@ -48,7 +49,8 @@ void LoadSettingsStates(StartUpContext& context) {
 }
 
 void LoadGameStates(StartUpContext& context) {
-    const DateTime startTime = context.worldTime.value_or(DateTime::Now());
+    const DateTime startTime = context.worldTime.value_or(
+        context.launchOptions.deviceTimeAtStart.value_or(DateTime::Now()));
     context.gameStatesProvider =
         std::make_unique<PrefsGameStatesProvider>(*context.preferenceStore);
     context.gameStatesProvider->Load(*context.database, startTime);

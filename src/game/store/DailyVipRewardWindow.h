@@ -8,7 +8,8 @@ namespace game {
 // The VIP daily gift: today's hard-currency bonus, already credited when it shows.
 class DailyVipRewardWindow final : public StoreDialogView {
 public:
-    static constexpr WindowKind Kind{"DailyVipRewardWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "DailyVipRewardWindow", .onTop = true, .dialog = true};
 
     void SetReward(const CurrencyValue& value);
     // "rewardText" and the dialog's "closeButtons".

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/economy/TimeSpanTexts.h"
 
 namespace game {
 
@@ -37,8 +38,8 @@ void MarketWindow::Awake() {
 
 engine::Button& MarketWindow::AddBoosterCard(std::string_view icon, std::string_view nameKey,
                                              TimeSpan duration, const CurrencyValue& price) {
-    const auto hours = duration.Ticks() / TimeSpan::TicksPerHour % 24;
-    return AddCard(*boosterList, icon, Localized(nameKey), "⏱ " + std::to_string(hours) + "h",
+    return AddCard(*boosterList, icon, Localized(nameKey),
+                   "⏱ " + TimeSpanTexts::Duration(duration, Services().localizator),
                    AmountText(price));
 }
 

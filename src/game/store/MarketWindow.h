@@ -16,7 +16,7 @@ namespace game {
 // The controller fills the sections with cards, one per entry, in data order.
 class MarketWindow final : public StoreDialogView {
 public:
-    static constexpr WindowKind Kind{"MarketWindow", true, true};
+    static constexpr WindowKind Kind{.resourceName = "MarketWindow", .onTop = true, .dialog = true};
 
     engine::Event<> VipButtonClicked;
     engine::Event<> NoAdsButtonClicked;

@@ -4,6 +4,7 @@
 #include "engine/scene/PropertyBinder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/economy/TimeSpanTexts.h"
 
 namespace game {
 
@@ -20,19 +21,13 @@ void MoreGoldWindow::Awake() {
     if (claimButton != nullptr) claimClick = claimButton->Clicked.Subscribe([this] { Claimed(); });
 }
 
-std::string MoreGoldWindow::DurationText(TimeSpan duration) {
-    if (duration >= TimeSpan::FromHours(1))
-        return std::to_string(duration.Hours()) + "h " + std::to_string(duration.Minutes()) + "m";
-    return std::to_string(duration.Minutes()) + "m " + std::to_string(duration.Seconds()) + "s";
-}
-
 void MoreGoldWindow::SetupX2(TimeSpan duration) { Setup("x2", duration); }
 void MoreGoldWindow::SetupX4(TimeSpan duration) { Setup("x4", duration); }
 
 void MoreGoldWindow::Setup(const char* rate, TimeSpan duration) {
     SetText(descriptionText, LocalizedFormat("MoreGoldWindow_descriptionFormat", {rate}));
     SetText(rateText, rate);
-    SetText(timeText, "⏱ " + DurationText(duration));
+    SetText(timeText, "⏱ " + TimeSpanTexts::Duration(duration, Services().localizator));
 }
 
 void MoreGoldWindow::SetClaimAvailable(bool available) {

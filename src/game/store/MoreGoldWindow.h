@@ -11,15 +11,14 @@ namespace game {
 // and the claim button (hidden while no video can be shown).
 class MoreGoldWindow final : public StoreDialogView {
 public:
-    static constexpr WindowKind Kind{"MoreGoldWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "MoreGoldWindow", .onTop = true, .dialog = true};
 
     engine::Event<> Claimed;
 
     void SetupX2(TimeSpan duration);
     void SetupX4(TimeSpan duration);
     void SetClaimAvailable(bool available);
-    // "1h 0m" from one hour on (the days are not shown), else "59m 30s".
-    static std::string DurationText(TimeSpan duration);
 
     // "descriptionText", "rateText", "timeText", "claimButton" and the "closeButtons".
     void BindProperties(engine::PropertyBinder& binder) override;

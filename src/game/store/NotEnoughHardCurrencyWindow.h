@@ -13,7 +13,8 @@ namespace game {
 // while no video can be shown) and one paid hard-currency pack.
 class NotEnoughHardCurrencyWindow final : public StoreDialogView {
 public:
-    static constexpr WindowKind Kind{"NotEnoughHardCurrencyWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "NotEnoughHardCurrencyWindow", .onTop = true, .dialog = true};
 
     engine::Event<> FreeClicked;
     engine::Event<> CashClicked;

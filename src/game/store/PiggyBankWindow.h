@@ -9,7 +9,8 @@ namespace game {
 // video" (hidden while no video can be shown).
 class PiggyBankWindow final : public StoreDialogView {
 public:
-    static constexpr WindowKind Kind{"PiggyBankWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "PiggyBankWindow", .onTop = true, .dialog = true};
 
     engine::Event<> ClaimRewardClicked;
     engine::Event<> ClaimX2RewardClicked;

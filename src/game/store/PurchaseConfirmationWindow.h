@@ -8,7 +8,8 @@ namespace game {
 // The desktop store's payment sheet: what is bought, its price, buy and cancel.
 class PurchaseConfirmationWindow final : public StoreDialogView {
 public:
-    static constexpr WindowKind Kind{"PurchaseConfirmationWindow", true, true};
+    static constexpr WindowKind Kind{
+        .resourceName = "PurchaseConfirmationWindow", .onTop = true, .dialog = true};
 
     engine::Event<> BuyClicked;
 

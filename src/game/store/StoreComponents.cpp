@@ -1,6 +1,7 @@
 #include "game/store/StoreComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/gui/RegisterWindow.h"
 #include "game/store/DailyVipRewardWindow.h"
 #include "game/store/MarketWindow.h"
 #include "game/store/MoreGoldWindow.h"
@@ -12,13 +13,13 @@
 namespace game {
 
 void RegisterStoreComponents(engine::ComponentRegistry& registry) {
-    registry.Register<MarketWindow>("MarketWindow");
-    registry.Register<VipWindow>("VipWindow");
-    registry.Register<MoreGoldWindow>("MoreGoldWindow");
-    registry.Register<PiggyBankWindow>("PiggyBankWindow");
-    registry.Register<NotEnoughHardCurrencyWindow>("NotEnoughHardCurrencyWindow");
-    registry.Register<DailyVipRewardWindow>("DailyVipRewardWindow");
-    registry.Register<PurchaseConfirmationWindow>("PurchaseConfirmationWindow");
+    RegisterWindow<MarketWindow>(registry, "MarketWindow");
+    RegisterWindow<VipWindow>(registry, "VipWindow");
+    RegisterWindow<MoreGoldWindow>(registry, "MoreGoldWindow");
+    RegisterWindow<PiggyBankWindow>(registry, "PiggyBankWindow");
+    RegisterWindow<NotEnoughHardCurrencyWindow>(registry, "NotEnoughHardCurrencyWindow");
+    RegisterWindow<DailyVipRewardWindow>(registry, "DailyVipRewardWindow");
+    RegisterWindow<PurchaseConfirmationWindow>(registry, "PurchaseConfirmationWindow");
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ class IVipDataReadOnly;
 // Sells the VIP subscription: its three advantages, the trial and price line, the terms.
 class VipWindow final : public StoreDialogView {
 public:
-    static constexpr WindowKind Kind{"VipWindow", true, true};
+    static constexpr WindowKind Kind{.resourceName = "VipWindow", .onTop = true, .dialog = true};
 
     engine::Event<> BuyButtonClicked;
 

@@ -50,6 +50,8 @@ void OpenNetworkClients(StartUpContext& context) {
         context.ownUdpClient = std::make_unique<DeviceUdpClient>();
         context.udpClient = context.ownUdpClient.get();
     }
+    if (context.launchOptions.watchUdp)
+        context.udpClient = &context.launchOptions.watchUdp(*context.udpClient);
     context.httpClient = std::make_unique<DeviceHttpClient>();
 }
 

@@ -68,6 +68,16 @@ TEST(SoundSynthTest, EveryShippedClipBuildsAndIsAudible) {
     EXPECT_TRUE(sounds.Get("MainTheme").IsLoop());
 }
 
+TEST(SoundSynthTest, WithoutASoundDeviceAClipIsSynthesisedOnlyWhenItsSamplesAreAsked) {
+    engine::App app(testing_support::HeadlessOptions());
+    ASSERT_FALSE(app.Audio().IsOpen());
+    const engine::AudioClip& theme = app.GetResources().GetAudioClip("MainTheme");
+    app.Audio().PlayMusic(theme);
+    EXPECT_FALSE(theme.HasSamples()) << "playing without a device needs no samples";
+    EXPECT_GT(theme.Samples().size(), 44100u) << "asked, they are made";
+    EXPECT_TRUE(theme.HasSamples());
+}
+
 TEST(SoundSynthTest, ASoundSourcePlaysOnTheDummyDevice) {
     engine::AppOptions options = testing_support::HeadlessOptions();
     options.audio = true;

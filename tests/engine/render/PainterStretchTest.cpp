@@ -327,3 +327,26 @@ TEST_F(PainterStretchTest, AWindowDrawnInSoftwareIsBlendedAsTheHeadlessTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PainterStretchTest, ARoundPictureOnASquareIsDrawnUprightWhateverItsTurnAndOthersAreTurned) {
+    const auto drawTurned = [&](const engine::Texture& texture, float degrees) {
+        painter.BeginFrame(engine::Color::Black());
+        Draw(*backdrop, {0, 0, TargetWidth, TargetHeight}, engine::Color::White());
+        const engine::Affine2 turned = engine::Affine2::FromTRS({0, 0}, 0, {1, -1}) *
+                                       engine::Affine2::FromTRS({10, -6}, degrees, {1, 1});
+        painter.DrawQuad(texture, {0, 0, 8, 8}, turned, {-4, -4, 8, 8}, engine::Color::White());
+        painter.EndFrame();
+        return Pixels();
+    };
+    std::shared_ptr<engine::Texture> disc = Blended(Varied(8, 8));
+    disc->SetRoundSymmetric(true);
+    const std::vector<std::uint32_t> upright = drawTurned(*disc, 0);
+    EXPECT_EQ(drawTurned(*disc, 30), upright);
+    EXPECT_EQ(drawTurned(*disc, -115), upright);
+    std::shared_ptr<engine::Texture> card = Blended(Varied(8, 8));
+    EXPECT_NE(drawTurned(*card, 30), drawTurned(*card, 0)) << "a picture not known round turns";
+}
+
+}  // namespace

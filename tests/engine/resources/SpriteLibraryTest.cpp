@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/app/App.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SpriteLibrary.h"
 #include "support/HeadlessApp.h"
 #include "support/TempResources.h"
 
@@ -44,20 +47,66 @@ TEST(SpriteLibraryTest, BuildsEachKindAtItsAskedSize) {
     engine::Resources& resources = app.GetResources();
     const engine::Sprite& chick = resources.GetSprite("Chick");
     EXPECT_EQ(std::max(chick.Region().width, chick.Region().height), 64);
-    EXPECT_GT(chick.AlphaAt(chick.Region().width / 2, chick.Region().height / 2), 200)
+    EXPECT_TRUE(chick.IsSolidAt(chick.Region().width / 2, chick.Region().height / 2))
         << "opaque in the middle";
-    EXPECT_EQ(chick.AlphaAt(0, 0), 0) << "transparent corner";
+    EXPECT_FALSE(chick.IsSolidAt(0, 0)) << "transparent corner";
     EXPECT_GE(chick.PhysicsShape().size(), 6u);
 
     const engine::Sprite& panel = resources.GetSprite("Panel");
     EXPECT_EQ(panel.GetBorder().left, 11) << "a rounded panel is sliced at its corners";
-    EXPECT_EQ(panel.AlphaAt(0, 0), 0) << "rounded corner";
-    EXPECT_EQ(panel.AlphaAt(30, 15), 255);
+    EXPECT_FALSE(panel.IsSolidAt(0, 0)) << "rounded corner";
+    EXPECT_TRUE(panel.IsSolidAt(30, 15));
 
     const engine::Sprite& dot = resources.GetSprite("Dot");
     EXPECT_FLOAT_EQ(dot.Size().x, 0.4f) << "20 pixels at 50 per unit";
     EXPECT_FLOAT_EQ(dot.LocalBounds().y, 0.0f) << "pivot at the bottom";
     EXPECT_EQ(resources.GetSprite("Sky").Region().height, 100);
+}
+
+TEST(SpriteLibraryTest, AtTwiceThePictureScaleEmojiAndShapesHaveTwiceThePixelsAndKeepTheirSize) {
+    const char* sprites = R"({"sprites": {
+        "Chick": {"emoji": "🐥", "size": 48},
+        "BigChick": {"emoji": "🐥"},
+        "Sky": {"shape": "gradient", "top": "#000000", "bottom": "#FFFFFF", "width": 8, "height": 100},
+        "Panel": {"shape": "roundedPanel", "color": "#FF0000", "radius": 10, "width": 60, "height": 30},
+        "Dot": {"shape": "circle", "color": "#00FF00", "diameter": 20, "pixelsPerUnit": 50}
+    }})";
+    engine::App app(OptionsWith({{"Sprites/Test.json", sprites}}));
+    engine::SpriteLibrary& library = app.GetResources().Sprites();
+    struct Made {
+        const engine::Sprite* sprite;
+        engine::Sprite::PixelRect region;
+        engine::Vector2 size;
+    };
+    std::vector<Made> before;
+    for (const char* name : {"Chick", "Sky", "Panel", "Dot"}) {
+        const engine::Sprite& sprite = library.Get(name);
+        before.push_back({&sprite, sprite.Region(), sprite.Size()});
+    }
+    const int panelBorder = library.Get("Panel").GetBorder().left;
+    const engine::Sprite::PixelRect natural = library.Get("BigChick").Region();
+    const engine::Vector2 naturalSize = library.Get("BigChick").Size();
+    EXPECT_EQ(library.Get("Sky").Region().width, 1) << "a gradient is kept as a strip";
+    EXPECT_FLOAT_EQ(library.Get("Sky").AuthoredSize().x, 8.0f) << "drawn at its asked width";
+
+    library.SetPictureScale(2.0f);
+    for (const Made& made : before) {
+        const engine::Sprite& sprite = library.Get(made.sprite->Name());
+        EXPECT_EQ(&sprite, made.sprite) << sprite.Name() << " is the same sprite, made again";
+        EXPECT_NEAR(sprite.Size().x, made.size.x, 0.01f) << sprite.Name();
+        EXPECT_NEAR(sprite.Size().y, made.size.y, 0.01f) << sprite.Name();
+        if (sprite.Name() != "Sky") {
+            EXPECT_NEAR(sprite.Region().width, 2 * made.region.width, 1) << sprite.Name();
+        }
+        EXPECT_NEAR(sprite.Region().height, 2 * made.region.height, 1) << sprite.Name();
+    }
+    EXPECT_EQ(library.Get("Panel").GetBorder().left, 2 * panelBorder - 1)
+        << "the corners of twice the radius, plus the one pixel of edge";
+    EXPECT_FLOAT_EQ(library.Get("Panel").AuthoredSize().x, 60.0f) << "laid out as before";
+    EXPECT_TRUE(library.Get("Dot").GetTexture().IsRoundSymmetric());
+    EXPECT_EQ(library.Get("BigChick").Region().width, natural.width)
+        << "an emoji at the font's own size gains no detail from more pixels";
+    EXPECT_FLOAT_EQ(library.Get("BigChick").Size().x, naturalSize.x);
 }
 
 TEST(SpriteLibraryTest, BrokenDefinitionsNameTheFileTheSpriteAndTheFault) {

@@ -1,60 +1,42 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
 #include "game/economy/TimeSpanTexts.h"
 
 namespace game {
 namespace {
 
-TEST(TimeSpanTextsTest, EachScreenFormat) {
-    using Format = std::function<std::string(TimeSpan)>;
+TEST(TimeSpanTextsTest, ADurationShowsItsTwoLargestUnitsTheSecondAsTwoDigits) {
     struct Case {
-        const char* format;
-        Format text;
         TimeSpan span;
         const char* shown;
     };
-    const TimeSpan oneToFive = TimeSpan(1, 5, 3);  // 1 h 5 min 3 s
     const Case cases[] = {
-        {"HoursMinutesSeconds", TimeSpanTexts::HoursMinutesSeconds, oneToFive, "1h 5m 3s"},
-        {"HoursMinutesSeconds", TimeSpanTexts::HoursMinutesSeconds, TimeSpan::FromHours(2),
-         "2h 0m 0s"},
-        {"HoursMinutesSeconds", TimeSpanTexts::HoursMinutesSeconds, TimeSpan(26, 0, 1),
-         "26h 0m 1s"},
-        {"HoursMinutesSecondsPadded", TimeSpanTexts::HoursMinutesSecondsPadded, oneToFive,
-         "01h 05m 03s"},
-        {"HoursMinutesSecondsPadded", TimeSpanTexts::HoursMinutesSecondsPadded, TimeSpan(0, 0, 1),
-         "00h 00m 01s"},
-        {"CompactHoursMinutesSeconds", TimeSpanTexts::CompactHoursMinutesSeconds, oneToFive,
-         "1h 5m 3s"},
-        {"CompactHoursMinutesSeconds", TimeSpanTexts::CompactHoursMinutesSeconds, TimeSpan(0, 5, 3),
-         "5m 3s"},
-        {"HoursMinutesOrMinutesSeconds", TimeSpanTexts::HoursMinutesOrMinutesSeconds, oneToFive,
-         "1h 5m"},
-        {"HoursMinutesOrMinutesSeconds", TimeSpanTexts::HoursMinutesOrMinutesSeconds,
-         TimeSpan::FromHours(1), "60m 0s"},
-        {"HoursMinutesOrMinutesSeconds", TimeSpanTexts::HoursMinutesOrMinutesSeconds,
-         TimeSpan(0, 10, 0), "10m 0s"},
-        {"MinutesSeconds", TimeSpanTexts::MinutesSeconds, TimeSpan(0, 19, 59), "19m 59s"},
-        {"MinutesSeconds", TimeSpanTexts::MinutesSeconds, oneToFive, "65m 3s"},
-        {"MinutesSecondsPadded", TimeSpanTexts::MinutesSecondsPadded, TimeSpan(0, 5, 9), "05m 09s"},
-        {"MinutesSecondsPadded", TimeSpanTexts::MinutesSecondsPadded, TimeSpan(2, 0, 0),
-         "120m 00s"},
-        {"HoursMinutes", TimeSpanTexts::HoursMinutes, oneToFive, "1h 5m"},
-        {"Hours", TimeSpanTexts::Hours, TimeSpan::FromHours(4), "4h"},
-        {"Hours", TimeSpanTexts::Hours, TimeSpan::FromHours(24), "24h"},
-        {"MinusMinutes", TimeSpanTexts::MinusMinutes, TimeSpan::FromMinutes(30), "-30m"},
-        // Seconds are cut, never rounded up; a timer past its end shows zero.
-        {"MinutesSeconds", TimeSpanTexts::MinutesSeconds, TimeSpan::FromMilliseconds(59'999),
-         "0m 59s"},
-        {"HoursMinutesSecondsPadded", TimeSpanTexts::HoursMinutesSecondsPadded, TimeSpan(0, 0, -5),
-         "00h 00m 00s"},
-        {"MinutesSeconds", TimeSpanTexts::MinutesSeconds, -TimeSpan::FromMinutes(3), "0m 0s"},
+        {TimeSpan(0, 0, 45), "45s"},
+        {TimeSpan(0, 1, 5), "1m 05s"},
+        {TimeSpan(0, 30, 0), "30m"},
+        {TimeSpan(2, 5, 0), "2h 05m"},
+        {TimeSpan(2, 5, 59), "2h 05m"},  // the third unit is left out, not rounded
+        {TimeSpan(2, 0, 30), "2h"},      // a zero second unit is left out
+        {TimeSpan(26, 0, 1), "26h"},     // hours count the whole span
+        {TimeSpan(0, 59, 59), "59m 59s"},
+        {TimeSpan::FromHours(1), "1h"},
+        {TimeSpan::FromMilliseconds(59'999), "59s"},  // seconds are cut, never rounded up
+        {TimeSpan::FromMilliseconds(999), "0s"},
+        {TimeSpan::Zero(), "0s"},
+        {TimeSpan(0, 0, -5), "0s"},  // a timer past its end
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.text(c.span), c.shown) << c.format << " of " << c.span.Ticks();
+        EXPECT_EQ(TimeSpanTexts::Duration(c.span), c.shown) << c.span.Ticks() << " ticks";
+}
+
+TEST(TimeSpanTextsTest, AShorteningAndARangeUseTheSameForm) {
+    EXPECT_EQ(TimeSpanTexts::Shortening(TimeSpan::FromMinutes(30)), "-30m");
+    EXPECT_EQ(TimeSpanTexts::Shortening(TimeSpan(1, 30, 0)), "-1h 30m");
+    EXPECT_EQ(TimeSpanTexts::Range(TimeSpan::FromMinutes(10), TimeSpan::FromMinutes(10)), "10m");
+    EXPECT_EQ(TimeSpanTexts::Range(TimeSpan::FromMinutes(10), TimeSpan::FromMinutes(30)),
+              "10m–30m");
+    // Ends that read the same are one length.
+    EXPECT_EQ(TimeSpanTexts::Range(TimeSpan(2, 0, 1), TimeSpan(2, 0, 30)), "2h");
 }
 
 }  // namespace

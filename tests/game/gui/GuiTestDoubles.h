@@ -55,15 +55,26 @@ public:
 // A panel that is not a dialog, and two dialogs that differ only in their kind.
 class TestPanelView final : public game::Window {
 public:
-    static constexpr game::WindowKind Kind{"TestPanel", false, false};
+    static constexpr game::WindowKind Kind{
+        .resourceName = "TestPanel", .onTop = false, .dialog = false};
 };
 
 class TestDialogView final : public game::DialogWindowBase {
 public:
-    static constexpr game::WindowKind Kind{"TestDialog", true, true};
+    static constexpr game::WindowKind Kind{
+        .resourceName = "TestDialog", .onTop = true, .dialog = true};
+};
+
+// A panel wired wrongly: its kind names the dialog's template, whose root is the dialog's view.
+class MiswiredPanelView final : public game::Window {
+public:
+    static constexpr game::WindowKind Kind{
+        .resourceName = "TestDialog", .onTop = true, .dialog = false};
 };
 
 class TestPanelController final : public game::WindowControllerValueBase<int, TestPanelView> {};
+class MiswiredPanelController final
+    : public game::WindowControllerValueBase<int, MiswiredPanelView> {};
 
 class TestDialogController final : public game::DialogWindowControllerBase<int, TestDialogView> {
 public:

@@ -288,4 +288,17 @@ TEST_F(WindowStackTest, SwitchingTheLanguageReTextsOpenWindowsAndHiddenOnesWhenS
     EXPECT_EQ(TitleOf(panel), "Нет") << "and reads in the new language when shown";
 }
 
+TEST_F(WindowStackTest, AWindowWhoseTemplateCarriesAnotherViewFailsLoudlyNamingBoth) {
+    testing_support::MiswiredPanelController controller;
+    try {
+        facade->Open<testing_support::MiswiredPanelView>(controller);
+        FAIL() << "the miswired window opened";
+    } catch (const game::WindowTemplateError& error) {
+        const std::string message = error.what();
+        for (const char* named : {"GUI/TestDialog", "TestDialogView", "MiswiredPanelView"})
+            EXPECT_NE(message.find(named), std::string::npos) << message;
+    }
+    EXPECT_FALSE(controller.HasView()) << "nothing was connected";
+}
+
 }  // namespace
