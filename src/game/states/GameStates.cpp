@@ -56,9 +56,13 @@ std::vector<std::string> GameStates::LeaveOutUnknownIds(const Database& database
         leftOut.push_back("the planet \"" + planet->DataId() + "\", which has no era left");
         return true;
     });
-    if (database.PlanetsData().GetPlanetIndex(_selectedPlanetDataId) < 0 &&
-        !_planetStates.empty()) {
-        leftOut.push_back("the selected planet \"" + _selectedPlanetDataId + "\"");
+    // A selected planet the data no longer has, or one the player does not own: the first
+    // owned planet is shown instead, and the rest of the progress stays.
+    if (SelectedPlanetState() == nullptr && !_planetStates.empty()) {
+        leftOut.push_back("the selected planet \"" + _selectedPlanetDataId + "\"" +
+                          (database.PlanetsData().GetPlanetIndex(_selectedPlanetDataId) < 0
+                               ? " (no longer in the game)"
+                               : " (not among the player's planets)"));
         _selectedPlanetDataId = _planetStates.front()->DataId();
     }
     for (const std::string& key :

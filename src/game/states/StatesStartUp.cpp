@@ -93,8 +93,18 @@ void WatchSaveFailures(StartUpContext& context) {
 }
 
 void ShowUnreadableProgressNotice(StartUpContext& context) {
-    // The log has named the file it was moved to; the player needs only to know what happened.
-    if (context.damagedStoreMovedTo.has_value()) context.storeNotices->ShowProgressUnreadable();
+    // The log has named the file it was moved to, or the key its text was kept under; the
+    // player needs only to know what happened.
+    const bool rootReplaced =
+        (context.gameStatesProvider && context.gameStatesProvider->ReplacedUnreadable()) ||
+        (context.settingsStatesProvider && context.settingsStatesProvider->ReplacedUnreadable()) ||
+        (context.vipStatesProvider && context.vipStatesProvider->ReplacedUnreadable()) ||
+        (context.privacyPolicyStatesProvider &&
+         context.privacyPolicyStatesProvider->ReplacedUnreadable()) ||
+        (context.userFlowStatesProvider && context.userFlowStatesProvider->ReplacedUnreadable()) ||
+        (context.missionsStatesProvider && context.missionsStatesProvider->ReplacedUnreadable());
+    if (context.damagedStoreMovedTo.has_value() || rootReplaced)
+        context.storeNotices->ShowProgressUnreadable();
 }
 
 void RecordFirstEnterTime(StartUpContext& context) {

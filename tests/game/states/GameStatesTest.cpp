@@ -43,6 +43,7 @@ protected:
         unit.SetPosition({0.25f, 0.75f});
         unit.SetInBox(true);
         unit.Count().SetValue(3);
+        planet.AddWaitingBox("Fish");
         states.SetSelectedPlanetDataId("Earth");
         states.SetLastIngameTime(DateTime(637134336010000000));
         states.GetBoosterState(Birthrate).EndTime().SetValue(DateTime(637134336020000000));
@@ -69,7 +70,7 @@ protected:
         R"("_hardCurrencyUnitsBuyedDictionary":{"_keys":["Fish"],"_values":[1]},)"
         R"("_upgradeStatesDictionary":{"_keys":["EggTimer"],"_values":[{"_upgradeLevel":0}]},)"
         R"("_unitsWasSpawned":["Worm"],"_combineCreaturesRewardUpgradeCount":7,"_wasOpened":true,)"
-        R"("_lastBonusEvolutionTime":{"_valueStr":""}}],)"
+        R"("_lastBonusEvolutionTime":{"_valueStr":""},"_waitingBoxes":["Fish"]}],)"
         R"("_selectedPlanetDataId":"Earth","_lastIngameTimeSerializable":{"_valueStr":"637134336010000000"},)"
         R"("_lastOpenChestTimeSerializable":{"_valueStr":""},)"
         R"("_currencyStates":{"_currencyDictionary":{"_keys":["Soft"],"_values":[{"_value":)"
