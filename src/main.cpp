@@ -11,8 +11,10 @@
 
 #include "autoplay/AutoplayOptions.h"
 #include "autoplay/AutoplayRunner.h"
+#include "autoplay/Tour.h"
 #include "engine/app/App.h"
 #include "game/app/GameComponents.h"
+#include "game/authoring/LiveReload.h"
 #include "game/replay/ReplayRun.h"
 #include "game/replay/RunRecorder.h"
 #include "game/replay/RunRecording.h"
@@ -99,6 +101,25 @@ int main(int argc, char** argv) {
     cli.add_option("--autoplay-chart", autoplay.chartFile,
                    "With --autoplay: where the chart PNG goes (default pacing-chart.png)")
         ->needs(autoplayOption);
+    cli.add_flag("--autoplay-strict", autoplay.strict,
+                 "With --autoplay: the first rule the referee sees broken ends the run (exit 3)")
+        ->needs(autoplayOption);
+    cli.add_option("--autoplay-frame-budget", autoplay.frameBudgetMilliseconds,
+                   "With --autoplay: wall milliseconds a frame step may take after start-up "
+                   "(default 250)")
+        ->check(CLI::PositiveNumber)
+        ->needs(autoplayOption);
+    std::optional<std::string> tourFolder;
+    autoplay::TourOptions tour;
+    CLI::Option* tourOption =
+        cli.add_option("--tour", tourFolder,
+                       "Opens every screen in every language and shape, checks each, writes a "
+                       "PNG of each and a contact sheet per language into this folder");
+    cli.add_option("--tour-languages", tour.languages,
+                   "With --tour: only these languages (en de ...)")
+        ->needs(tourOption);
+    cli.add_option("--tour-shapes", tour.shapes, "With --tour: only these shapes (9x16 9x19.5 3x4)")
+        ->needs(tourOption);
     cli.add_option("--seed", seed, "Start the game's random source from this number");
     std::optional<std::string> recordFile;
     std::optional<std::string> replayFile;
@@ -115,11 +136,27 @@ int main(int argc, char** argv) {
     cli.add_option("--until", untilFrame, "With --replay: stop after this frame")
         ->check(CLI::PositiveNumber)
         ->needs(replayOption);
+    bool watch = false;
+    CLI::Option* devOption = cli.get_option("--dev");
+    cli.add_flag("--watch", watch,
+                 "With --dev: reload the authored data, templates and texts when they change on "
+                 "disk (docs/LiveReload.md)")
+        ->needs(devOption);
     CLI11_PARSE(cli, argc, argv);
 
     spdlog::set_pattern("[%H:%M:%S.%e] [%l] %v");
     const std::filesystem::path resourcesFolder =
         resources ? std::filesystem::path(*resources) : DefaultResources();
+    if (tourFolder) {
+        try {
+            tour.folder = *tourFolder;
+            tour.resources = resourcesFolder;
+            return autoplay::Tour(tour).Run();
+        } catch (const std::exception& error) {
+            spdlog::critical("{}", error.what());
+            return 1;
+        }
+    }
     if (replayFile) {
         try {
             const game::ReplayOutcome outcome = game::ReplayRun(
@@ -187,6 +224,8 @@ int main(int argc, char** argv) {
 #endif
         game::RegisterGameComponents(app.Components(), launch);
         if (recorder) recorder->Attach(app);
+        std::unique_ptr<game::LiveReload> liveReload;
+        if (watch) liveReload = std::make_unique<game::LiveReload>(app);
         app.LoadScene("Scenes/Main");
         if (autoplayMinutes) {
             autoplay.gameMinutes = *autoplayMinutes;

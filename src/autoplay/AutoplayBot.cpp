@@ -1,5 +1,6 @@
 #include "autoplay/AutoplayBot.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "autoplay/BotChoices.h"
+#include "autoplay/ScreenChecks.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
@@ -146,12 +148,12 @@ void AutoplayBot::BuyCreature(const engine::Node& window) {
               });
     std::vector<std::optional<game::BigInteger>> prices;
     std::vector<engine::Vector2> buttons;
+    std::vector<std::string> priceTexts;
     for (const game::CreatureControl* row : rows) {
         const std::optional<engine::Vector2> button =
             reader.Reachable(row->GetNode(), "Prices/Soft");
-        prices.push_back(button ? BotChoices::ShownAmount(
-                                      ScreenReader::TextAt(row->GetNode(), "Prices/Soft/Label"))
-                                : std::nullopt);
+        priceTexts.push_back(ScreenReader::TextAt(row->GetNode(), "Prices/Soft/Label"));
+        prices.push_back(button ? BotChoices::ShownAmount(priceTexts.back()) : std::nullopt);
         buttons.push_back(button.value_or(engine::Vector2{}));
     }
     const game::BigInteger balance = SoftBalance();
@@ -168,7 +170,8 @@ void AutoplayBot::BuyCreature(const engine::Node& window) {
             // A swipe up, as a thumb scrolls a list.
             const float reach = app.GetScene().ScreenSize().y * 0.15f;
             ++scrolls;
-            Drag({middle->x, middle->y - reach}, {middle->x, middle->y + reach});
+            Drag({middle->x, middle->y - reach}, {middle->x, middle->y + reach},
+                 "scroll the creatures shop");
             return;
         }
     }
@@ -177,7 +180,8 @@ void AutoplayBot::BuyCreature(const engine::Node& window) {
         ++activity.creaturesBought;
         // Coins are coming in faster than the shop is visited: come back soon.
         shopDueAt = std::min(shopDueAt, Now() + 4);
-        Tap(buttons[*chosen]);
+        Tap(buttons[*chosen], ScreenChecks::PathOf(*rows[*chosen]->GetNode().Find("Prices/Soft")),
+            priceTexts[*chosen]);
         return;
     }
     if (!TapFirst(window, {"Panel/Close"})) PressBack(windowName);
@@ -199,9 +203,9 @@ void AutoplayBot::BuyUpgrades(const engine::Node& window) {
         if (buy == nullptr || icon == nullptr || tapped.contains(buy)) continue;
         const auto* image = icon->GetComponent<engine::Image>();
         if (image == nullptr || coin == nullptr || image->GetSprite() != coin) continue;
-        const std::optional<game::BigInteger> price =
-            BotChoices::ShownAmount(ScreenReader::TextAt(row->GetNode(), "Buy/Label"));
-        if (price && BotChoices::CanPay(balance, *price) && TapOnce(*buy)) {
+        const std::string priceText = ScreenReader::TextAt(row->GetNode(), "Buy/Label");
+        const std::optional<game::BigInteger> price = BotChoices::ShownAmount(priceText);
+        if (price && BotChoices::CanPay(balance, *price) && TapOnce(*buy, priceText)) {
             ++activity.upgradesBought;
             return;
         }
@@ -215,13 +219,14 @@ void AutoplayBot::UseMap(const engine::Node& window) {
         const std::optional<engine::Vector2> point = reader.Reachable(*planetToPlay);
         planetToPlay = nullptr;
         if (point) {
-            Tap(*point);
+            Tap(*point, "play the planet just bought");
             return;
         }
     }
     const game::BigInteger balance = SoftBalance();
     const engine::Node* cheapest = nullptr;
     game::BigInteger cheapestPrice;
+    std::string cheapestText;
     for (const game::PlanetControl* planet :
          window.GetComponentsInChildren<game::PlanetControl>()) {
         if (!planet->IsLocked()) continue;
@@ -232,6 +237,8 @@ void AutoplayBot::UseMap(const engine::Node& window) {
         if (cheapest == nullptr || *price < cheapestPrice) {
             cheapest = button;
             cheapestPrice = *price;
+            cheapestText =
+                ScreenReader::TextAt(planet->GetNode(), "PlanetGroup/Locked/Price/Label");
         }
     }
     nextPlanetPrice.reset();
@@ -242,7 +249,7 @@ void AutoplayBot::UseMap(const engine::Node& window) {
             ScreenReader::TextAt(planet->GetNode(), "PlanetGroup/Locked/Price/Label"));
         if (price && (!nextPlanetPrice || *price < *nextPlanetPrice)) nextPlanetPrice = price;
     }
-    if (cheapest != nullptr && TapOnce(*cheapest)) {
+    if (cheapest != nullptr && TapOnce(*cheapest, cheapestText)) {
         ++activity.planetsBought;
         planetToPlay = cheapest;
         return;
@@ -275,7 +282,7 @@ bool AutoplayBot::TapFirst(const engine::Node& root,
                            std::initializer_list<std::string_view> paths) {
     for (std::string_view path : paths) {
         if (const std::optional<engine::Vector2> point = reader.Reachable(root, path)) {
-            Tap(*point);
+            Tap(*point, root.Name() + "/" + std::string(path));
             return true;
         }
     }
@@ -286,7 +293,7 @@ bool AutoplayBot::TapWayOut(const engine::Node& root) {
     for (std::string_view name : WayOutNames) {
         if (const engine::Node* node = FindNamed(root, name)) {
             if (const std::optional<engine::Vector2> point = reader.Reachable(*node)) {
-                Tap(*point);
+                Tap(*point, ScreenChecks::PathOf(*node));
                 return true;
             }
         }
@@ -296,22 +303,24 @@ bool AutoplayBot::TapWayOut(const engine::Node& root) {
 
 void AutoplayBot::PressBack(const std::string& name) {
     app.GetInput().InjectBackKey();
+    Announce("back key over " + name);
     ++activity.windowsClosedByBackKey;
     if (++backPresses == BackPressesBeforeStuck) {
         ++activity.stuckWindows;
         spdlog::warn("Autoplay: the {} window stays open after {} back presses; going on", name,
                      backPresses);
+        WindowStuck.Raise(name);
     }
     windowSteps = 0;
     nextActionAt = Now() + ActionInterval * 2;
 }
 
-bool AutoplayBot::TapOnce(const engine::Node& node) {
+bool AutoplayBot::TapOnce(const engine::Node& node, std::optional<std::string> shownPrice) {
     if (tapped.contains(&node)) return false;
     const std::optional<engine::Vector2> point = reader.Reachable(node);
     if (!point) return false;
     tapped.insert(&node);
-    Tap(*point);
+    Tap(*point, ScreenChecks::PathOf(node), std::move(shownPrice));
     return true;
 }
 
@@ -326,7 +335,7 @@ void AutoplayBot::PlayField() {
 
     if (field.chest) {
         ++activity.chestsCaught;
-        Tap(*field.chest);
+        Tap(*field.chest, "the flying chest");
         return;
     }
     if (const std::optional<BotChoices::Merge> merge =
@@ -335,18 +344,18 @@ void AutoplayBot::PlayField() {
         const FieldCreature& target = field.creatures[merge->target];
         pendingMerge = PendingMerge{dragged.id, target.id, dragged.look};
         ++activity.mergesTried;
-        Drag(dragged.position, target.position);
+        Drag(dragged.position, target.position, "drag a creature onto its twin");
         return;
     }
     std::erase_if(deafSpots, [now](const DeafSpot& spot) { return spot.until <= now; });
-    if (const std::optional<engine::Vector2> box = FirstLive(field.boxes)) {
+    if (const std::optional<std::size_t> box = FirstLive(field.boxes)) {
         ++activity.boxesOpened;
-        TapLive(*box);
+        TapLive(field.boxes[*box], field.boxViews[*box]);
         return;
     }
-    if (const std::optional<engine::Vector2> egg = FirstLive(field.landedEggs)) {
+    if (const std::optional<std::size_t> egg = FirstLive(field.landedEggs)) {
         ++activity.eggsCracked;
-        TapLive(*egg);
+        TapLive(field.landedEggs[*egg], field.landedEggViews[*egg]);
         return;
     }
     if (SwitchEra(field)) return;
@@ -373,22 +382,23 @@ void AutoplayBot::PlayField() {
     }
     if (!field.creatures.empty()) {
         // Coins for a touch: the bot taps its creatures in turn.
-        Tap(field.creatures[tapTurn++ % field.creatures.size()].position);
+        Tap(field.creatures[tapTurn++ % field.creatures.size()].position, "a creature");
     }
 }
 
-std::optional<engine::Vector2> AutoplayBot::FirstLive(
+std::optional<std::size_t> AutoplayBot::FirstLive(
     const std::vector<engine::Vector2>& points) const {
-    for (engine::Vector2 point : points) {
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        const engine::Vector2 point = points[index];
         const bool deaf = std::any_of(
             deafSpots.begin(), deafSpots.end(),
             [&](const DeafSpot& spot) { return (spot.position - point).Length() < DeafSpotReach; });
-        if (!deaf) return point;
+        if (!deaf) return index;
     }
     return std::nullopt;
 }
 
-void AutoplayBot::TapLive(engine::Vector2 point) {
+void AutoplayBot::TapLive(engine::Vector2 point, const void* view) {
     // An egg or box that stays where it is after a few taps is left alone for a while, so one
     // that does not answer cannot hold the bot up.
     if (lastLiveTap && (*lastLiveTap - point).Length() < DeafSpotReach) {
@@ -405,7 +415,7 @@ void AutoplayBot::TapLive(engine::Vector2 point) {
         sameSpotTaps = 1;
     }
     lastLiveTap = point;
-    Tap(point);
+    Tap(point, "an egg or box", std::nullopt, view);
 }
 
 bool AutoplayBot::SwitchEra(const FieldSnapshot& field) {
@@ -424,7 +434,7 @@ bool AutoplayBot::SwitchEra(const FieldSnapshot& field) {
         const engine::Node* attention = era->GetNode().FindChild("Attention");
         if (attention != nullptr && attention->ActiveInHierarchy()) {
             eraSwitchDueAt = now + EraStay;
-            Tap(*reader.Reachable(era->GetNode()));
+            Tap(*reader.Reachable(era->GetNode()), ScreenChecks::PathOf(era->GetNode()));
             return true;
         }
     }
@@ -433,7 +443,8 @@ bool AutoplayBot::SwitchEra(const FieldSnapshot& field) {
     if (!idle || now < eraIdleSwitchDueAt) return false;
     eraSwitchDueAt = now + EraStay;
     eraIdleSwitchDueAt = now + EraStay * 3;
-    Tap(*reader.Reachable(others[eraTurn++ % others.size()]->GetNode()));
+    const engine::Node& next = others[eraTurn++ % others.size()]->GetNode();
+    Tap(*reader.Reachable(next), ScreenChecks::PathOf(next));
     return true;
 }
 
@@ -474,17 +485,27 @@ void AutoplayBot::FollowMergeTarget() {
     }
 }
 
-void AutoplayBot::Tap(engine::Vector2 position) {
+void AutoplayBot::Tap(engine::Vector2 position, std::string what,
+                      std::optional<std::string> shownPrice, const void* fieldObject) {
     gesture = PointerGesture::Tap(position);
+    Announce(fmt::format("tap {} at ({:.0f}, {:.0f})", what, position.x, position.y),
+             std::move(shownPrice), fieldObject);
     ScheduleNextAction();
 }
 
-void AutoplayBot::Drag(engine::Vector2 from, engine::Vector2 to) {
+void AutoplayBot::Announce(std::string what, std::optional<std::string> shownPrice,
+                           const void* fieldObject) {
+    ActionTaken.Raise(BotAction{Now(), std::move(what), std::move(shownPrice), fieldObject});
+}
+
+void AutoplayBot::Drag(engine::Vector2 from, engine::Vector2 to, std::string what) {
     // A swipe takes a finger about the same game time whatever the clock's speed.
     const double frame = std::max(1e-3, static_cast<double>(app.GetTime().DeltaTime()));
     const int slideFrames =
         std::clamp(static_cast<int>(std::lround(SwipeSeconds / frame)) - 1, 0, 8);
     gesture = PointerGesture::Drag(from, to, slideFrames);
+    Announce(fmt::format("{} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", what, from.x, from.y, to.x,
+                         to.y));
     ScheduleNextAction();
 }
 

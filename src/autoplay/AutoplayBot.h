@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/BotAction.h"
 #include "autoplay/PointerGesture.h"
 #include "autoplay/ScreenReader.h"
+#include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
 #include "game/foundation/BigInteger.h"
 
@@ -61,6 +63,11 @@ public:
 
     explicit AutoplayBot(engine::App& app);
 
+    // Every touch and back press, as it goes down.
+    engine::Event<const BotAction&> ActionTaken;
+    // The window on top stayed open after several back presses (its name).
+    engine::Event<const std::string&> WindowStuck;
+
     // Once per frame, after the frame's step: plays the next part of a touch, or decides one.
     void Step();
     const BotActivity& Activity() const { return activity; }
@@ -89,15 +96,22 @@ private:
     // next era in turn.
     bool SwitchEra(const FieldSnapshot& field);
     // The first point not near a spot that ignored the bot's taps.
-    std::optional<engine::Vector2> FirstLive(const std::vector<engine::Vector2>& points) const;
-    void TapLive(engine::Vector2 point);
+    std::optional<std::size_t> FirstLive(const std::vector<engine::Vector2>& points) const;
+    void TapLive(engine::Vector2 point, const void* view);
     void NoteMergeOutcome();
     void FollowMergeTarget();
 
     void ScheduleNextAction();
-    void Tap(engine::Vector2 position);
-    void Drag(engine::Vector2 from, engine::Vector2 to);
-    bool TapOnce(const engine::Node& node);  // each button once per visit of a window
+    // `what` names the touched thing for the referee's log; `shownPrice` is the price text the
+    // pressed button showed, `fieldObject` the egg or box touched.
+    void Tap(engine::Vector2 position, std::string what,
+             std::optional<std::string> shownPrice = std::nullopt,
+             const void* fieldObject = nullptr);
+    void Drag(engine::Vector2 from, engine::Vector2 to, std::string what);
+    void Announce(std::string what, std::optional<std::string> shownPrice = std::nullopt,
+                  const void* fieldObject = nullptr);
+    // Each button once per visit of a window; `shownPrice` as for Tap.
+    bool TapOnce(const engine::Node& node, std::optional<std::string> shownPrice = std::nullopt);
     game::MainController* Main() const;
     game::BigInteger SoftBalance() const;
     bool SavingForPlanet() const;

@@ -14,6 +14,10 @@ struct AutoplayOptions {
     bool drawEveryFrame = false;
     std::filesystem::path reportFile = "pacing-report.txt";
     std::filesystem::path chartFile = "pacing-chart.png";
+    // The referee's judgement: strict stops the run at the first broken rule (exit code 3);
+    // the screenshots of failures go beside the report.
+    bool strict = false;
+    double frameBudgetMilliseconds = 250;
 };
 
 }  // namespace autoplay

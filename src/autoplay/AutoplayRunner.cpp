@@ -28,8 +28,26 @@ double MillisecondsSince(Clock::time_point start) {
 
 }  // namespace
 
+namespace {
+
+RefereeOptions RefereeOptionsOf(const AutoplayOptions& options) {
+    const std::filesystem::path folder = options.reportFile.parent_path();
+    return {.strict = options.strict,
+            .evidenceFolder = folder.empty() ? std::filesystem::path(".") : folder,
+            .frameBudgetMilliseconds = options.frameBudgetMilliseconds};
+}
+
+}  // namespace
+
 AutoplayRunner::AutoplayRunner(engine::App& app, AutoplayOptions options)
-    : app(app), options(std::move(options)), bot(app) {}
+    : app(app),
+      options(std::move(options)),
+      bot(app),
+      referee(app, RefereeOptionsOf(this->options)),
+      actionTaken(bot.ActionTaken.Subscribe(
+          [this](const BotAction& action) { referee.NoteAction(action); })),
+      windowStuck(bot.WindowStuck.Subscribe(
+          [this](const std::string& windowName) { referee.NoteStuckWindow(windowName); })) {}
 
 int AutoplayRunner::Run() {
     const float frameSeconds = options.timeScale / 60.0f;
@@ -52,8 +70,11 @@ int AutoplayRunner::Run() {
         // Found again: a reload during the frame builds a new one.
         const game::MainController* main = app.GetScene().FindComponent<game::MainController>();
         if (main == nullptr) throw std::runtime_error("Autoplay: the scene has no main component");
+        const double stepMilliseconds = MillisecondsSince(frameStart);
         bot.Step();
-        recorder.Observe(*main, frameSeconds, MillisecondsSince(frameStart));
+        recorder.Observe(*main, frameSeconds, stepMilliseconds);
+        referee.Check(stepMilliseconds);
+        if (referee.ShouldStop()) break;
         if (options.drawEveryFrame || loading) {
             if (options.drawEveryFrame) {
                 app.RenderFrame();
@@ -70,11 +91,16 @@ int AutoplayRunner::Run() {
         recorder.NoteFieldsAtEnd(*main);
     }
     WriteOutputs();
+    if (referee.ShouldStop()) {
+        spdlog::error("Autoplay: stopped by the strict referee: {}",
+                      referee.Failures().front().detail);
+        return 3;
+    }
     return 0;
 }
 
 std::string AutoplayRunner::ReportText() const {
-    return PacingReport::Text(Record(), Activity(), options);
+    return PacingReport::Text(Record(), Activity(), options) + referee.ReportText();
 }
 
 void AutoplayRunner::WriteOutputs() {

@@ -117,11 +117,14 @@ FieldSnapshot ScreenReader::Field() const {
         if (egg->IsFalling()) continue;
         if (const auto point = AimAt(egg->Position(), egg->GetNode())) {
             field.landedEggs.push_back(*point);
+            field.landedEggViews.push_back(egg);
         }
     }
     for (const game::BoxView* box : era->Boxes()) {
-        if (const auto point = AimAt(box->Position(), box->GetNode()))
+        if (const auto point = AimAt(box->Position(), box->GetNode())) {
             field.boxes.push_back(*point);
+            field.boxViews.push_back(box);
+        }
     }
     if (const game::FlyingChestView* chest = era->FlyingChest();
         chest != nullptr && chest->GetNode().ActiveInHierarchy()) {

@@ -36,6 +36,9 @@ struct FieldSnapshot {
     std::vector<FieldCreature> creatures;
     std::vector<engine::Vector2> landedEggs;
     std::vector<engine::Vector2> boxes;
+    // The views of the eggs and boxes above, in the same order: tell one from another.
+    std::vector<const void*> landedEggViews;
+    std::vector<const void*> boxViews;
     std::optional<engine::Vector2> chest;
     int objects = 0;  // creatures, eggs and boxes, reachable or not
 };

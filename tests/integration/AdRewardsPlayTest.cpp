@@ -282,7 +282,7 @@ TEST_F(PlayedAdsTest, ClosingTheMarketAfterTheIntervalShowsAVideoWhoseGiftIsSave
     game::GuiController& gui = *Main().GetGuiController();
     const auto closeTheMarket = [&] {
         gui.ShowMarket(game::MarketWindowSection::HARD_CURRENCY);
-        app.StepFrames(2);
+        app.StepFrames(30);  // a window that sells takes touches only after its first moment
         game::MarketWindow* market = OpenView<game::MarketWindow>();
         ASSERT_NE(market, nullptr);
         Touch(market->GetNode(), "Panel/Close");
@@ -330,11 +330,11 @@ TEST_F(PlayedAdsTest, ClosingTheMarketAfterTheIntervalShowsAVideoWhoseGiftIsSave
     // The player buys "disable_ads" in the market through the store's sheet: no interstitial
     // comes after the next interval.
     gui.ShowMarket(game::MarketWindowSection::HARD_CURRENCY);
-    app.StepFrames(2);
+    app.StepFrames(30);
     game::MarketWindow* market = OpenView<game::MarketWindow>();
     ASSERT_NE(market, nullptr);
     Touch(market->GetNode(), "Panel/Scroll/Viewport/Content/Hard/NoAds/Buy");
-    app.StepFrames(2);
+    app.StepFrames(30);
     game::PurchaseConfirmationWindow* sheet = OpenView<game::PurchaseConfirmationWindow>();
     ASSERT_NE(sheet, nullptr) << "the store asks on its sheet";
     Touch(sheet->GetNode(), "Panel/Buttons/Buy");

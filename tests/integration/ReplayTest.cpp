@@ -31,17 +31,19 @@ using testing_support::BootedGame;
 using testing_support::BootOptions;
 using testing_support::TutorialAtBoot;
 
-const fs::path Folder = fs::path(HATCHVERSE_TEST_WORK_DIR) / "Replay";
+// A folder of the running test's own (ctest runs tests side by side), emptied.
+fs::path TestFolder() {
+    const fs::path folder = fs::path(HATCHVERSE_TEST_WORK_DIR) / "Replay" /
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
 
 // A returning player's game played by touches while it is recorded: eggs cracked, a pair
 // merged, a creature bought in the shop, the shop closed with the back key.
 class ReplayTest : public ::testing::Test {
 protected:
-    ReplayTest() {
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
-    }
-
     // Plays the recorded session and returns the digest of the progress it left in the store.
     std::string RecordSession(const fs::path& file) {
         BootOptions options = BootOptions::ReturningPlayer();
@@ -119,12 +121,13 @@ protected:
         return digest;
     }
 
+    const fs::path folder = TestFolder();
     bool recording = false;
     std::unique_ptr<game::RunRecorder> recorder;
 };
 
 TEST_F(ReplayTest, ARecordedSessionReplaysToTheSameProgressEveryTimeAndAChangedOneDoesNot) {
-    const fs::path file = Folder / "session.jsonl";
+    const fs::path file = folder / "session.jsonl";
     const std::string recorded = RecordSession(file);
     ASSERT_FALSE(HasFailure());
     const game::RunRecording recording = game::RunRecording::Load(file);
@@ -152,7 +155,7 @@ TEST_F(ReplayTest, ARecordedSessionReplaysToTheSameProgressEveryTimeAndAChangedO
         for (auto& sample : parsed["p"]) sample[1] = 5.0f;
         *line = parsed.dump();
     }
-    const fs::path changed = Folder / "changed.jsonl";
+    const fs::path changed = folder / "changed.jsonl";
     std::ofstream out(changed);
     for (const std::string& line : lines) out << line << '\n';
     out.close();
@@ -164,7 +167,7 @@ TEST_F(ReplayTest, ARecordedSessionReplaysToTheSameProgressEveryTimeAndAChangedO
 }
 
 TEST(RunRecordingTest, ADamagedRecordingIsRefusedNamingItsLine) {
-    fs::create_directories(Folder);
+    const fs::path folder = TestFolder();
     struct Case {
         const char* name;
         std::string text;
@@ -188,7 +191,7 @@ TEST(RunRecordingTest, ADamagedRecordingIsRefusedNamingItsLine) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        const fs::path file = Folder / "damaged.jsonl";
+        const fs::path file = folder / "damaged.jsonl";
         std::ofstream(file) << test.text;
         try {
             game::RunRecording::Load(file);

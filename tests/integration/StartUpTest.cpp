@@ -106,10 +106,12 @@ TEST_F(StartUpTest, PauseKeepsTheRealTimeAndResumeMeasuresTheSpan) {
 TEST_F(StartUpTest, ResettingProgressReloadsTheSceneAndStartsOver) {
     game::MainController* before = &Main();
     ASSERT_GT(StepUntil([&] { return before->Loader() == nullptr; }), 0);
+    // The new scene's objects may reuse the old ones' memory: a node of the old scene tells.
+    app.GetScene().CreateNode("Made before the reset");
     before->ResetProgress();
     app.StepFrames(1);
     game::MainController& after = Main();
-    EXPECT_NE(&after, before);
+    EXPECT_EQ(app.GetScene().Find("Made before the reset"), nullptr) << "the scene is built anew";
     EXPECT_TRUE(after.IsLoading());
     ASSERT_NE(after.Loader(), nullptr);
     EXPECT_NE(app.GetScene().Find("Main Scene/Default Background"), nullptr);

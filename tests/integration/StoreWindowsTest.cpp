@@ -110,6 +110,41 @@ TEST_F(StoreWindowsTest,
     EXPECT_TRUE(Main().Context()->advertisementsSwitch->DisableAds().Value());
 }
 
+TEST_F(StoreWindowsTest, APurchaseWindowTakesNoTouchInItsFirstMomentNorFromTheFingerThatOpenedIt) {
+    Main().GetGuiController()->ShowMarket(game::MarketWindowSection::HARD_CURRENCY);
+    app.StepFrames(1);
+    engine::Node* market = Window<game::MarketWindow>();
+    ASSERT_NE(market, nullptr);
+    const engine::Vector2 firstBuy = PixelsOf(*market->Find(Packs)->Child(0).Find("Buy"));
+    Tap(firstBuy);
+    EXPECT_EQ(Window<game::PurchaseConfirmationWindow>(), nullptr)
+        << "a tap meant for what stood there before buys nothing";
+    app.StepFrames(30);  // half a second
+    Tap(firstBuy);
+    engine::Node* sheet = Window<game::PurchaseConfirmationWindow>();
+    ASSERT_NE(sheet, nullptr) << "a moment later the same tap asks to buy";
+    Tap(PixelsOf(*sheet->Find("Panel/Buttons/Buy")));
+    EXPECT_NE(Window<game::PurchaseConfirmationWindow>(), nullptr)
+        << "nor does a second quick tap confirm the purchase";
+    Press(sheet, "Panel/Buttons/Cancel");
+    PressBack();
+    ASSERT_EQ(Window<game::MarketWindow>(), nullptr);
+
+    // The finger that was down when the window came is not taken for a tap until it is lifted.
+    app.GetInput().InjectPointerDown(firstBuy);
+    app.StepFrames(1);
+    Main().GetGuiController()->ShowMarket(game::MarketWindowSection::HARD_CURRENCY);
+    app.StepFrames(60);
+    market = Window<game::MarketWindow>();
+    ASSERT_NE(market, nullptr);
+    const engine::Node& guard = *market->Find("OpeningTouchGuard");
+    EXPECT_TRUE(guard.ActiveSelf()) << "still held";
+    app.GetInput().InjectPointerUp(firstBuy);
+    app.StepFrames(2);
+    EXPECT_EQ(Window<game::PurchaseConfirmationWindow>(), nullptr) << "lifting it buys nothing";
+    EXPECT_FALSE(guard.ActiveSelf()) << "lifted";
+}
+
 TEST_F(StoreWindowsTest, AShortfallInTheMarketOpensTheShortfallWindowAndSpendsNothing) {
     game::CurrencyController& currency = *Main().GetCurrencyController();
     currency.CurrencyDelta({game::CurrencyKeys::Hard, -currency.HardCurrency().Value()});

@@ -25,6 +25,11 @@ Resources::Resources(std::filesystem::path root, GraphicsDevice* graphics, Audio
 
 Resources::~Resources() = default;
 
+void Resources::ForgetDocuments() {
+    templates.clear();
+    jsonCache.clear();
+}
+
 std::filesystem::path Resources::FileOf(std::string_view path) const {
     return root / ResourcePath::Checked(path, ".json");
 }

@@ -57,6 +57,9 @@ public:
 
     // Drops cached JSON texts that nobody holds any more.
     void UnloadUnused();
+    // Forgets every JSON text and template read so far, so the next use reads the file again
+    // (the authored data changed on disk). Whatever holds a template from before must be gone.
+    void ForgetDocuments();
 
 private:
     std::filesystem::path FileOf(std::string_view path) const;

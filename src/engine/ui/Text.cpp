@@ -246,6 +246,16 @@ std::vector<std::string> Text::ShownLines() const {
     return shown;
 }
 
+Text::ShownBlock Text::Shown() const {
+    if (text.empty()) return {};
+    const engine::Rect rect = GetRectTransform().LocalRect();
+    const float ppu = PixelsPerUnit();
+    const Measured& m =
+        Measure(PixelSize(ppu, rect.width, rect.height), (rect.width - 2 * outlineWidth) * ppu);
+    const float outline = outlineColor.a > 0 ? 2 * outlineWidth : 0;
+    return {{std::ceil(m.widest) / ppu + outline, m.Height() / ppu + outline}, m.cutsWord};
+}
+
 void Text::CalculateLayoutInputHorizontal() {
     const float ppu = PixelsPerUnit();
     const Measured& m = Measure(std::max(1, static_cast<int>(std::lround(fontSize * ppu))), -1);

@@ -51,6 +51,14 @@ public:
     void SetBestFit(bool value, int minSize);
     // The lines as drawn in the label's rectangle now (best fit and wrapping applied).
     std::vector<std::string> ShownLines() const;
+    // What the drawn lines take as drawn now: their block's size in the label's own units
+    // (outline included), and whether a word had to be cut across two lines. A block larger
+    // than the rectangle spills out of it.
+    struct ShownBlock {
+        Vector2 size;
+        bool cutsWord = false;
+    };
+    ShownBlock Shown() const;
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -58,8 +58,8 @@ void MainController::BindProperties(engine::PropertyBinder& binder) {
 }
 
 // The start-up is this list of steps and the routine below; each step is a function of its
-// subsystem's folder that reads and fills the context. docs/StartUp.md says how to add one,
-// docs/StartUpChecklist.md lists the steps still to come and where each goes.
+// subsystem's folder that reads and fills the context. docs/StartUp.md names every step and
+// says how to add one.
 void MainController::Awake() {
     GetApp().SetTargetFrameRate(TargetFrameRate);
     spdlog::info("Hatchverse {} starting; saves in {}", Version(),

@@ -61,6 +61,8 @@ public:
     // Stepped every frame once loading is over, after those added before it.
     void AddUpdatable(IUpdatable& updatable);
     bool IsLoading() const { return loading; }
+    // Writes every save asked so far and waits for it; a failure is logged.
+    void FlushSaves();
     // Real time since start, in seconds, at the last pause.
     float PauseTime() const;
     // The loader while it is shown, else null.
@@ -104,8 +106,6 @@ private:
     void SettleTimeAway(TimeSpan span);
     // The game states with the in-game clock as it is now, once they are loaded.
     void SaveGameStates();
-    // Writes every save asked so far and waits for it; a failure is logged.
-    void FlushSaves();
 
     LaunchOptions launchOptions;
     engine::Node* defaultBackground = nullptr;  // set in the scene

@@ -4,6 +4,7 @@
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/LoaderWindow.h"
 #include "game/gui/NoticeDialogWindow.h"
+#include "game/gui/OpeningTouchGuard.h"
 #include "game/gui/RegisterWindow.h"
 #include "game/gui/SimpleDialogWindow.h"
 #include "game/localization/LocalizedLayoutText.h"
@@ -17,6 +18,7 @@ void RegisterGuiComponents(engine::ComponentRegistry& registry) {
     RegisterWindow<LoaderWindow>(registry, "LoaderWindow");
     RegisterWindow<SimpleDialogWindow>(registry, "SimpleDialogWindow");
     RegisterWindow<NoticeDialogWindow>(registry, "NoticeDialogWindow");
+    registry.Register<OpeningTouchGuard>("OpeningTouchGuard");
     registry.Register<LocalizedText>("LocalizedText");
     registry.Register<LocalizedLayoutText>("LocalizedLayoutText");
     registry.Register<LocalizedTexts>("LocalizedTexts");

@@ -167,6 +167,11 @@ Gui::Window& GuiController::ShowWindow(const WindowKind& kind) {
     return window;
 }
 
+bool GuiController::IsDialogWindow(const Gui::Window& window) const {
+    return std::any_of(dialogWindows.begin(), dialogWindows.end(),
+                       [&](const DialogEntry& entry) { return entry.window == &window; });
+}
+
 void GuiController::DialogWindowInitInternal(Gui::Window& window) {
     if (engine::Node* shadow = window.GetNode().FindChild("Shadow")) {
         if (auto* image = shadow->GetComponent<engine::Image>()) {

@@ -47,6 +47,8 @@ public:
     ~GuiController() override;
 
     bool HasDialogWindows() const override { return !dialogWindows.empty(); }
+    // Whether the window was opened as a dialog (dimmed behind) and is still open.
+    bool IsDialogWindow(const Gui::Window& window) const;
     std::size_t DialogWindowCount() const { return dialogWindows.size(); }
 
     // Slots: filled once by the start-up, owned from then on.
@@ -82,6 +84,8 @@ public:
     // The planet's windows, once the world exists; not owned.
     void SetPlanetWindows(PlanetWindows* windows) { planetWindows = windows; }
     PlanetWindows* GetPlanetWindows() const { return planetWindows; }
+    // The window stack below the facade (what is open, in order).
+    const Gui::GuiController& WindowStack() const { return windowStack; }
 
     LoaderWindowController& ShowLoaderWindow(const LoaderWindowModel& model) override;
     void ShowMarket(MarketWindowSection section) override;

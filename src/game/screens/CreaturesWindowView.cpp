@@ -49,7 +49,7 @@ void CreaturesWindowView::SetCreatures(std::size_t count, RowFiller rowFiller) {
                 if (filler) filler(row, *control);
             });
     }
-    list->SetRows(std::vector<float>(count, rowHeight), rowSpacing);
+    list->SetRows(std::vector<float>(count, rowHeight), rowSpacing, listPadding);
     if (count > 0) pendingScrollRow = count - 1;
 }
 

@@ -61,6 +61,7 @@ private:
     const engine::Template* rowTemplate = nullptr;
     float rowHeight = 120;
     float rowSpacing = 10;
+    float listPadding = 16;  // above the first row and below the last: the "Free" badge sticks out
     TutorialSpotlight* spotlight = nullptr;
     RowFiller filler;
     std::unique_ptr<PooledScrollList> list;

@@ -28,17 +28,17 @@ PooledScrollList::PooledScrollList(engine::RectTransform& viewport, engine::Rect
 
 PooledScrollList::~PooledScrollList() = default;
 
-void PooledScrollList::SetRows(std::vector<float> rowHeights, float spacing) {
+void PooledScrollList::SetRows(std::vector<float> rowHeights, float spacing, float padding) {
     Clear();
     LayOutViewport();
     heights = std::move(rowHeights);
     offsets.resize(heights.size());
-    float top = 0;
+    float top = padding;
     for (std::size_t i = 0; i < heights.size(); ++i) {
         offsets[i] = top;
         top += heights[i] + (i + 1 < heights.size() ? spacing : 0);
     }
-    totalHeight = top;
+    totalHeight = top + padding;
     content.SetSizeDelta(1, totalHeight);
     Update();
 }
@@ -108,8 +108,10 @@ engine::Node* PooledScrollList::VisibleRow(std::size_t row) const {
 
 void PooledScrollList::ScrollTo(std::size_t row) {
     if (row >= offsets.size()) return;
+    // The row's top with the space above it in sight, as far as the content allows.
+    const float above = row == 0 ? offsets[0] : 0;
     const float maxTop = std::max(0.0f, totalHeight - viewport.Size().y);
-    content.SetAnchoredPosition(1, std::min(offsets[row], maxTop));
+    content.SetAnchoredPosition(1, std::clamp(offsets[row] - above, 0.0f, maxTop));
     Update();
 }
 

@@ -32,8 +32,9 @@ public:
     PooledScrollList& operator=(const PooledScrollList&) = delete;
 
     // Replaces every row: the content gets the summed height (rows one under the other,
-    // `spacing` apart) and the rows in sight are filled now.
-    void SetRows(std::vector<float> rowHeights, float spacing);
+    // `spacing` apart, `padding` above the first and below the last, room for what a row lets
+    // stick out) and the rows in sight are filled now.
+    void SetRows(std::vector<float> rowHeights, float spacing, float padding = 0);
     // Fills the rows in sight again (their data changed).
     void Refresh();
     // Takes in and hands out rows for the current scroll position; cheap when nothing moved.

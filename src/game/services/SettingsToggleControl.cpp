@@ -45,7 +45,15 @@ void SettingsToggleControl::ShowState() {
     const bool on = toggle->IsOn();
     track->SetColor(on ? onColor : offColor);
     knob->SetAnchoredPosition({on ? knobTravel : -knobTravel, 0});
-    stateText->SetAlignment(on ? engine::Alignment::MiddleLeft : engine::Alignment::MiddleRight);
+    // The text takes the side of the track the knob leaves free, centred there, and shrinks to
+    // fit it ("KAPALI", "ВЫКЛ"), so the knob never covers it.
+    const float knobInner = knobTravel - knob->SizeDelta().x / 2 - KnobGap;  // from the centre
+    engine::RectTransform& textRect = stateText->GetRectTransform();
+    textRect.SetAnchorMin({on ? 0.0f : 0.5f, 0});
+    textRect.SetAnchorMax({on ? 0.5f : 1.0f, 1});
+    textRect.SetOffsetMin({on ? TrackPadding : -knobInner, 0});
+    textRect.SetOffsetMax({on ? knobInner : -TrackPadding, 0});
+    stateText->SetAlignment(engine::Alignment::MiddleCenter);
     stateText->SetOutline(on ? onOutline : offOutline, 2);
     UpdateLocalize();
 }

@@ -49,6 +49,8 @@ private:
     std::string onText = "SettingsWindow_on";
     std::string offText = "SettingsWindow_off";
     float knobTravel = 38;
+    static constexpr float TrackPadding = 10;  // between the track's end and the state text
+    static constexpr float KnobGap = 4;        // between the state text and the knob
     engine::Color onColor{0.38f, 0.82f, 0.33f, 1};
     engine::Color offColor{0.77f, 0.74f, 0.83f, 1};
     engine::Color onOutline{0.18f, 0.6f, 0.23f, 1};
