@@ -9,6 +9,8 @@ Rewards of the chest, missions, roulette and advertisements are left out, so the
 upper bound for a player who uses them.
 
     tools/pacing_sim.py [resources/Database.json] [--hours N]
+    tools/pacing_sim.py --formulas   # the prices and incomes it plays with, as JSON (the game's
+                                     # tests hold them against its own formulas)
 """
 import argparse
 import json
@@ -123,6 +125,22 @@ class Planet:
         factor = f32(f32(bought_count_factor(self.bought.get(index, 0))) *
                      f32(self.data["UnitBuyPriceIncreaseModificator"]))
         return int(f32(f32(f32(2.79) ** index) * factor)) * self.price
+
+
+def formulas(database):
+    """The creature prices and incomes of every planet for a spread of creatures and purchases."""
+    eras = {e["Id"]: e for e in database["ErasData"]["EraDatas"]}
+    result = []
+    for data in database["PlanetsData"]["PlanetDatas"]:
+        planet = Planet(data, eras, 0)
+        prices = []
+        for index in (0, 1, 2, 5, 9, 13, 21, 34):
+            for bought in (0, 1, 4, 5, 8, 10, 11, 20):
+                planet.bought[index] = bought
+                prices.append([index, bought, str(planet.soft_price(index))])
+        incomes = [[index, str((1 << index) * planet.income)] for index in (0, 1, 7, 20, 40, 60)]
+        result.append({"id": data["Id"], "softPrices": prices, "incomes": incomes})
+    return result
 
 
 def simulate(database, hours, strategy):
@@ -259,8 +277,13 @@ def main():
     parser.add_argument("--strategy", choices=["highest", "best"], default="highest",
                         help="buy the highest affordable creature, or the one with the most "
                              "income per coin")
+    parser.add_argument("--formulas", action="store_true",
+                        help="print the prices and incomes the simulation uses, as JSON")
     args = parser.parse_args()
     database = json.loads(Path(args.database).read_text(encoding="utf-8"))
+    if args.formulas:
+        print(json.dumps(formulas(database)))
+        return
     for t, name, income in simulate(database, args.hours, args.strategy):
         print("%12s  %-40s income %s" % (clock(t), name, income))
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace autoplay {
 
@@ -12,6 +13,8 @@ struct AutoplayOptions {
     float timeScale = 1;
     // Headless runs draw no frame nobody sees; a window shows every frame at 60 a second.
     bool drawEveryFrame = false;
+    // The bot stops after this many real seconds even if the game minutes are not played yet.
+    std::optional<double> quitAfterSeconds;
     std::filesystem::path reportFile = "pacing-report.txt";
     std::filesystem::path chartFile = "pacing-chart.png";
     // The referee's judgement: strict stops the run at the first broken rule (exit code 3);

@@ -59,7 +59,12 @@ int AutoplayRunner::Run() {
                  options.timeScale);
     const Clock::time_point started = Clock::now();
     Clock::time_point nextShown = started;
-    while (Record().gameSeconds < gameSeconds && !app.QuitRequested()) {
+    const auto outOfTime = [&] {
+        return options.quitAfterSeconds &&
+               std::chrono::duration<double>(Clock::now() - started).count() >=
+                   *options.quitAfterSeconds;
+    };
+    while (Record().gameSeconds < gameSeconds && !app.QuitRequested() && !outOfTime()) {
         // Start-up waits for the network and the store on the wall clock, as on a phone: it
         // runs at 60 frames a wall second, so the in-game clock does not race ahead meanwhile.
         const game::MainController* before = app.GetScene().FindComponent<game::MainController>();

@@ -11,7 +11,9 @@
 #include "game/app/MainController.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/Database.h"
+#include "game/states/EraState.h"
 #include "game/states/GameStates.h"
+#include "game/states/PlanetState.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/store/VipController.h"
 #include "platform/purchases/HmacReceiptSigner.h"
@@ -70,6 +72,14 @@ protected:
 
     // The player quits: the running game writes its saves (a test changes the store after).
     void Quit() { app.reset(); }
+    // Steps frames; how many were stepped before the game quit (all of them if it did not).
+    int StepUntil(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (app->QuitRequested()) return frame;
+            app->StepFrames(1);
+        }
+        return frames;
+    }
 
     game::MainController& Main() { return *app->GetScene().FindComponent<game::MainController>(); }
     bool VipActive() { return Main().Context()->vipController->IsSubscribed().Value(); }
@@ -220,6 +230,28 @@ TEST_F(DamagedSavesStartUpTest, ANumberTextThatCannotBeReadMakesTheRootUnreadabl
         EXPECT_EQ(store.GetString("GameStates.unreadable"), saved.dump())
             << c.name << ": kept, not read as year 1 or 0";
     }
+}
+
+TEST_F(DamagedSavesStartUpTest, AFieldSavedWithThousandsOfCreaturesKeepsWhatAFieldCanShow) {
+    Boot();
+    nlohmann::json saved = nlohmann::json::parse(*store.GetString("GameStates"));
+    nlohmann::json& field = saved["_planetStates"][0]["_eraStates"][0];
+    const std::string firstCreature = Main()
+                                          .GetDatabase()
+                                          ->ErasData()
+                                          .GetEraData(field["_dataId"].get<std::string>())
+                                          .UnitDataIds()
+                                          .front();
+    for (int index = 0; index < 5000; ++index)
+        field["_unitStateList"].push_back(
+            {{"_dataId", firstCreature}, {"_inBox", false}, {"_count", 1}});
+    Quit();
+    store.SetString("GameStates", saved.dump());
+    Boot();
+    const auto& era = Main().GameStatesProvider()->States().PlanetStates().front()->EraStates()[0];
+    EXPECT_EQ(era->UnitStates().size(), game::EraState::MaxSavedEntries);
+    EXPECT_EQ(store.GetString("GameStates.unreadable"), saved.dump()) << "the original is kept";
+    EXPECT_EQ(StepUntil(60), 60) << "the game plays on";
 }
 
 }  // namespace

@@ -206,10 +206,16 @@ bool App::Draw(bool onlyWhenChanged) {
     return drawn;
 }
 
-void App::SaveScreenshot(const std::filesystem::path& file) {
+bool App::SaveScreenshot(const std::filesystem::path& file) {
     RenderFrame();
-    graphics->SavePng(file);
+    try {
+        graphics->SavePng(file);
+    } catch (const std::runtime_error& error) {
+        spdlog::error("{}", error.what());
+        return false;
+    }
     spdlog::info("Screenshot written to {}", file.string());
+    return true;
 }
 
 void App::SetPaused(bool pause) {
@@ -223,49 +229,61 @@ void App::SetPaused(bool pause) {
 void App::CollectGarbage() { resources->UnloadUnused(); }
 
 void App::PollEvents() {
+    // The window's and the system's events first, however much input is queued behind them;
+    // then at most a frame's budget of input, so a flood of touches spreads over frames
+    // instead of stalling one.
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        switch (event.type) {
-            case SDL_QUIT:
-                Quit();
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                SetPaused(true);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                SetPaused(minimised || focusLost);
-                break;
-            case SDL_WINDOWEVENT:
-                switch (event.window.event) {
-                    case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        // What the window showed may be gone: the next frame is drawn anew.
-                        painter->Invalidate();
-                        break;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        minimised = true;
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED:
-                        minimised = false;
-                        painter->Invalidate();
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        focusLost = true;
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        focusLost = false;
-                        break;
-                    default:
-                        break;
-                }
-                SetPaused(minimised || focusLost);
-                break;
-            default:
-                input->HandleEvent(event, *graphics);
-                break;
-        }
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT) > 0)
+        HandleEvent(event);
+    for (int handled = 0;
+         handled < MaxInputEventsPerFrame &&
+         SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+         ++handled)
+        HandleEvent(event);
+}
+
+void App::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(minimised || focusLost);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // What the window showed may be gone: the next frame is drawn anew.
+                    painter->Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimised = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    minimised = false;
+                    painter->Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focusLost = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focusLost = false;
+                    break;
+                default:
+                    break;
+            }
+            SetPaused(minimised || focusLost);
+            break;
+        default:
+            input->HandleEvent(event, *graphics);
+            break;
     }
 }
 
@@ -304,7 +322,7 @@ int App::Run() {
         if (RenderFrameIfChanged()) graphics->Present();
         if (targetFrameRate > 0) WaitForNextFrame(nextFrame);
     }
-    if (options.screenshot) SaveScreenshot(*options.screenshot);
+    if (options.screenshot && !SaveScreenshot(*options.screenshot)) return 1;
     return 0;
 }
 #endif

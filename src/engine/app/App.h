@@ -9,6 +9,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 
+union SDL_Event;
+
 namespace engine {
 
 class AudioDevice;
@@ -37,6 +39,8 @@ public:
     // motion does not jump; real time still counts every second. The manual clock is cut
     // too, so a caller stepping longer frames raises the time scale to make up for it.
     static constexpr float MaxFrameSeconds = 0.25f;
+    // Input events handled in one frame at most; the rest wait for the next frames.
+    static constexpr int MaxInputEventsPerFrame = 64;
     // Pictures pixels per authored pixel at most: beyond it a picture would not look sharper.
     static constexpr float MaxPictureScale = 2.0f;
     // The picture scale for an output size: how much larger than the authored screen it is, in
@@ -73,8 +77,9 @@ public:
     bool RenderFrameIfChanged();
     // Frames drawn so far (those left out as unchanged not counted).
     std::uint64_t FramesDrawn() const;
-    // Draws the current state and writes it as PNG; throws std::runtime_error naming the file.
-    void SaveScreenshot(const std::filesystem::path& file);
+    // Draws the current state and writes it as PNG. False when it could not be written (the log
+    // says why); the folder must exist.
+    bool SaveScreenshot(const std::filesystem::path& file);
 
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
@@ -121,6 +126,7 @@ private:
     void Frame(float frameSeconds, double realNow);
     bool Draw(bool onlyWhenChanged);
     void PollEvents();
+    void HandleEvent(const SDL_Event& event);
     void BuildScene();
     void RefreshScreenSize();
     void RefreshPictureScale();

@@ -4,7 +4,10 @@
 #include <SDL2/SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -13,9 +16,10 @@
 namespace engine {
 
 GraphicsDevice::GraphicsDevice(const GraphicsOptions& options) {
-    if (options.width <= 0 || options.height <= 0) {
-        throw std::invalid_argument("Window size must be positive, got " +
-                                    std::to_string(options.width) + "x" +
+    if (options.width <= 0 || options.height <= 0 || options.width > MaxSide ||
+        options.height > MaxSide) {
+        throw std::invalid_argument("Window size must be 1 to " + std::to_string(MaxSide) +
+                                    " on each side, got " + std::to_string(options.width) + "x" +
                                     std::to_string(options.height));
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -144,15 +148,50 @@ SurfacePtr GraphicsDevice::ReadPixels() const {
     return pixels;
 }
 
+namespace {
+
+// An SDL stream that collects what is written into a text, so the file is written (and every
+// write checked) by the caller.
+SDL_RWops* MemoryWriter(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) return nullptr;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* out = static_cast<std::string*>(self->hidden.unknown.data1);
+        out->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+
 void GraphicsDevice::SavePng(const std::filesystem::path& file) const {
     const SurfacePtr pixels = ReadPixels();
-    if (file.has_parent_path()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(file.parent_path(), ignored);
-    }
-    if (IMG_SavePNG(pixels.get(), file.string().c_str()) != 0) {
+    std::string png;
+    SDL_RWops* stream = MemoryWriter(png);
+    if (stream == nullptr || IMG_SavePNG_RW(pixels.get(), stream, 1) != 0) {
         throw std::runtime_error("Cannot write the screenshot " + file.string() + ": " +
                                  IMG_GetError());
+    }
+    // Only the file is made: a missing folder is a mistyped path, not a folder to create.
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (!out) {
+        const int error = errno;
+        throw std::runtime_error("Cannot write the screenshot " + file.string() + ": " +
+                                 std::strerror(error));
     }
 }
 

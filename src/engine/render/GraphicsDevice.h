@@ -29,6 +29,10 @@ struct GraphicsOptions {
 // pixels (a high-DPI window has more pixels than window points).
 class GraphicsDevice final {
 public:
+    // The largest side of a window or off-screen surface: beyond it the pictures drawn at the
+    // screen's scale would not fit in memory.
+    static constexpr int MaxSide = 4096;
+
     explicit GraphicsDevice(const GraphicsOptions& options);
     GraphicsDevice(const GraphicsDevice&) = delete;
     GraphicsDevice& operator=(const GraphicsDevice&) = delete;
@@ -57,7 +61,8 @@ public:
     std::shared_ptr<Texture> CreateTexture(SDL_Surface& surface) const;
     // The current drawing as straight-alpha RGBA pixels.
     SurfacePtr ReadPixels() const;
-    // Writes the current drawing as PNG; throws std::runtime_error naming the file.
+    // Writes the current drawing as PNG; throws std::runtime_error naming the file when it (or
+    // any write to it) fails. The folder must exist.
     void SavePng(const std::filesystem::path& file) const;
 
 private:

@@ -528,8 +528,9 @@ void Painter::FillRectNow(const Rect& pixels, Color color) {
         const std::array<std::uint32_t, 4> bytes = TexelBytes(color);
         const std::uint32_t colour = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24;
         for (int y = visible->y; y < visible->y + visible->h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
-                                                         y * target.pitch);
+            auto* row =
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * target.pitch);
             FillRowAround(row, visible->x, visible->x + visible->w, y, colour);
         }
         ++quadsDrawn;
@@ -574,7 +575,7 @@ void Painter::BlitDirect(const Texture& texture, const SDL_Rect& from, const SDL
     for (int y = visible->y; y < visible->y + visible->h; ++y) {
         const int sourceY = down ? from.y : from.y + (y - to.y);
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
-                                                     y * target.pitch);
+                                                     static_cast<std::ptrdiff_t>(y) * target.pitch);
         if (sideways) {
             // One texel across the whole row.
             const std::uint32_t texel = texture.Row(sourceY)[from.x];

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/app/App.h"
+#include "engine/core/JsonPointer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
@@ -22,20 +23,6 @@ bool IsNodeKey(const std::string& key) {
     return std::find(std::begin(NodeKeys), std::end(NodeKeys), key) != std::end(NodeKeys);
 }
 
-// A key as one step of a JSON pointer ("Label/Text" -> "Label~1Text").
-std::string PointerStep(const std::string& key) {
-    std::string step;
-    for (const char c : key) {
-        if (c == '~') {
-            step += "~0";
-        } else if (c == '/') {
-            step += "~1";
-        } else {
-            step += c;
-        }
-    }
-    return step;
-}
 }  // namespace
 
 Node& TemplateInstantiater::Instantiate(const Template& objectTemplate, Node* parent,
@@ -169,7 +156,7 @@ void TemplateInstantiater::ApplyOverrides(const nlohmann::json& set, Node& insta
             const bool component =
                 registry.Contains(slash == std::string::npos ? path : path.substr(slash + 1));
             if (component != components) continue;
-            const std::string place = where + "/" + PointerStep(path);
+            const std::string place = where + "/" + JsonPointerToken(path);
             if (component) {
                 OverrideComponent(path, slash, properties, instance, place);
             } else {

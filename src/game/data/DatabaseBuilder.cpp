@@ -10,13 +10,12 @@
 #include "game/data/MultiplyBonusOfferData.h"
 #include "game/data/SpinMasterOfferData.h"
 #include "game/data/StarterKitOfferData.h"
+#include "game/foundation/CurrencyValue.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* SoftKey = "Soft";
-constexpr const char* HardKey = "Hard";
 // Store price text shown until the purchase service reports the localized price.
 constexpr const char* NonPriceText = "-";
 constexpr const char* AdsPriceText = "Ads";
@@ -100,11 +99,11 @@ void DatabaseBuilder::CheckFlyingChestCurrencies(const game::FlyingChestData& ch
         return std::any_of(rewards.begin(), rewards.end(), [currency](const auto& entry) {
             if (const auto* value = dynamic_cast<const CurrencyPossibleReward*>(entry.Reward.get()))
                 return value->Value().Currency == currency;
-            return currency == SoftKey &&
+            return currency == CurrencyKeys::Soft &&
                    dynamic_cast<const IncomeDependsPossibleReward*>(entry.Reward.get()) != nullptr;
         });
     };
-    for (const char* currency : {HardKey, SoftKey}) {
+    for (const char* currency : {CurrencyKeys::Hard, CurrencyKeys::Soft}) {
         if (holds(currency)) continue;
         throw DatabaseLoadError(container.Source(),
                                 "/FlyingChestDataContainer/PossibleRewardChanceContainers", "",
@@ -245,7 +244,7 @@ PlanetData DatabaseBuilder::BuildPlanet(RecordReader& planet) {
                                 .positionFactor = positionFactor,
                                 .startEraId = std::move(startEraId),
                                 .icon = std::move(icon),
-                                .price = CurrencyValue{SoftKey, std::move(price)},
+                                .price = CurrencyValue{CurrencyKeys::Soft, std::move(price)},
                                 .unitPriceModificator = std::move(unitPriceModificator),
                                 .unitIncomeModificator = std::move(unitIncomeModificator),
                                 .tapModificatorRate = tapModificatorRate,
@@ -265,7 +264,7 @@ TUpgrade DatabaseBuilder::BuildUpgrade(RecordReader record, const BigInteger& so
     std::vector<typename TUpgrade::Level> levels;
     for (RecordReader& level : record.Children("Levels")) {
         CurrencyValue price = ReadCurrencyValue(level, "Currency", "Value");
-        if (price.Currency == SoftKey) price.Value *= softPriceModificator;
+        if (price.Currency == CurrencyKeys::Soft) price.Value *= softPriceModificator;
         levels.push_back(readLevelValue(level, std::move(price)));
         level.Finish();
     }
@@ -347,7 +346,7 @@ game::MarketData DatabaseBuilder::BuildMarket(RecordReader record) {
         BigInteger price = entry.NonNegativeAmount("Price");
         entry.Finish();
         boosters.emplace_back(type, std::move(name), std::move(icon), std::move(description),
-                              duration, CurrencyValue{HardKey, std::move(price)});
+                              duration, CurrencyValue{CurrencyKeys::Hard, std::move(price)});
     }
 
     std::vector<HardCurrencyMarketEntryData> packs;
@@ -367,7 +366,7 @@ game::MarketData DatabaseBuilder::BuildMarket(RecordReader record) {
         BigInteger price = entry.NonNegativeAmount("Price");
         entry.Finish();
         softEntries.emplace_back(std::move(name), std::move(icon), modificator,
-                                 CurrencyValue{HardKey, std::move(price)});
+                                 CurrencyValue{CurrencyKeys::Hard, std::move(price)});
     }
     record.Finish();
     return game::MarketData(std::move(boosters), std::move(packs), std::move(adsPack),
@@ -384,8 +383,8 @@ HardCurrencyMarketEntryData DatabaseBuilder::BuildHardCurrencyEntry(RecordReader
     std::string productId = hasProduct ? entry.NonEmptyText("ProductId") : "";
     if (!hasProduct && entry.Has("ProductId")) entry.Text("ProductId");
     return HardCurrencyMarketEntryData(std::move(name), std::move(icon),
-                                       CurrencyValue{HardKey, std::move(reward)}, std::move(price),
-                                       std::move(productId));
+                                       CurrencyValue{CurrencyKeys::Hard, std::move(reward)},
+                                       std::move(price), std::move(productId));
 }
 
 game::MoreGoldData DatabaseBuilder::BuildMoreGold(RecordReader record) {
@@ -403,7 +402,7 @@ game::VipData DatabaseBuilder::BuildVip(RecordReader record) {
     BigInteger bonus = record.Amount("HardCurrencyEveryDayBonus");
     record.Finish();
     return game::VipData(trialDays, NonPriceText, softCurrencyRate, hardCurrencyBoostRate,
-                         CurrencyValue{HardKey, std::move(bonus)});
+                         CurrencyValue{CurrencyKeys::Hard, std::move(bonus)});
 }
 
 game::FlyingChestData DatabaseBuilder::BuildFlyingChest(RecordReader record) {
@@ -530,7 +529,8 @@ game::OffersData DatabaseBuilder::BuildOffers(RecordReader record) {
             BigInteger reward = offer.Amount("HardCurrencyReward");
             data = std::make_unique<StarterKitOfferData>(
                 id, duration, std::move(productId), NonPriceText, std::move(iconTemplate),
-                CurrencyValue{HardKey, std::move(reward)}, offer.Int("UnitLevelRequired"));
+                CurrencyValue{CurrencyKeys::Hard, std::move(reward)},
+                offer.Int("UnitLevelRequired"));
         } else if (kind == "MultiplyBonusOfferDataContainer") {
             const int unitNumber = ReadPositive(offer, "UnitNumber");
             const int count = ReadPositive(offer, "Count");

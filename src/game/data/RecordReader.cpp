@@ -4,27 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/JsonPointer.h"
 #include "game/data/BigIntegerFormated.h"
 #include "game/data/DatabaseLoadError.h"
 
 namespace game {
 
 namespace {
-
-// Escapes a key as one JSON pointer token ("~" and "/" are special).
-std::string PointerToken(std::string_view key) {
-    std::string token;
-    for (const char c : key) {
-        if (c == '~') {
-            token += "~0";
-        } else if (c == '/') {
-            token += "~1";
-        } else {
-            token += c;
-        }
-    }
-    return token;
-}
 
 std::string Found(const RecordReader::Json& value) {
     if (value.is_string())
@@ -97,7 +83,7 @@ RecordReader::RecordReader(const std::string& file, const Json& node, std::strin
 }
 
 std::string RecordReader::FieldPointer(std::string_view field) const {
-    return pointer + "/" + PointerToken(field);
+    return pointer + "/" + engine::JsonPointerToken(field);
 }
 
 bool RecordReader::Has(std::string_view field) const { return node->contains(std::string(field)); }

@@ -58,6 +58,17 @@ std::vector<std::string> EraState::LeaveOutUnknownCreatures(const UnitsData& uni
     return leftOut;
 }
 
+std::pair<std::size_t, std::size_t> EraState::LeaveOutOverflow() {
+    const auto cut = [](auto& list) -> std::size_t {
+        if (list.size() <= MaxSavedEntries) return 0;
+        const std::size_t over = list.size() - MaxSavedEntries;
+        list.resize(MaxSavedEntries);
+        return over;
+    };
+    const std::size_t units = cut(_unitStateList);
+    return {units, cut(_eggStateList)};
+}
+
 std::vector<std::unique_ptr<UnitState>> EraState::TakeOutCreaturesNotOf(const EraData& era) {
     std::vector<std::unique_ptr<UnitState>> taken;
     std::erase_if(_unitStateList, [&](std::unique_ptr<UnitState>& unit) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/states/DateTimeSerializable.h"
@@ -21,6 +22,10 @@ class UnitsData;
 // they are on the field.
 class EraState final {
 public:
+    // A field holds 16 creatures and eggs at once; a saved list far longer than that is damage,
+    // and what lies beyond this many entries is left out.
+    static constexpr std::size_t MaxSavedEntries = 64;
+
     EraState() = default;
     explicit EraState(std::string dataId);
     EraState(const EraState&) = delete;
@@ -33,6 +38,8 @@ public:
     const std::vector<std::unique_ptr<UnitState>>& UnitStates() const { return _unitStateList; }
     // Takes every creature whose id the data no longer has off the field; gives their ids.
     std::vector<std::string> LeaveOutUnknownCreatures(const UnitsData& unitsData);
+    // Leaves out the creatures and eggs beyond MaxSavedEntries; gives how many of each.
+    std::pair<std::size_t, std::size_t> LeaveOutOverflow();
     // Takes off the field every creature that is not one of `era`'s, for its planet to place.
     std::vector<std::unique_ptr<UnitState>> TakeOutCreaturesNotOf(const EraData& era);
     // Puts a creature taken off another field onto this one, where it stood.

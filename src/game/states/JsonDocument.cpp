@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/JsonPointer.h"
 #include "game/states/JsonNode.h"
 #include "game/states/StatesFormatError.h"
 
@@ -341,20 +342,6 @@ private:
 
 namespace {
 
-std::string EscapePointerToken(std::string_view key) {
-    std::string token;
-    for (const char character : key) {
-        if (character == '~') {
-            token += "~0";
-        } else if (character == '/') {
-            token += "~1";
-        } else {
-            token += character;
-        }
-    }
-    return token;
-}
-
 bool FindPath(const Value& at, const Value& wanted, std::string& path) {
     if (&at == &wanted) return true;
     const std::size_t length = path.size();
@@ -368,7 +355,7 @@ bool FindPath(const Value& at, const Value& wanted, std::string& path) {
     } else if (at.kind == Kind::Object) {
         for (std::uint32_t i = 0; i < at.size; ++i) {
             path += '/';
-            path += EscapePointerToken(at.members[i].Key());
+            path += engine::JsonPointerToken(at.members[i].Key());
             if (FindPath(at.members[i].value, wanted, path)) return true;
             path.resize(length);
         }

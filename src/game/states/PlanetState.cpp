@@ -77,6 +77,13 @@ void PlanetState::LeaveOutUnknownIds(const Database& database, std::vector<std::
     for (const auto& era : _eraStates) {
         for (const std::string& id : era->LeaveOutUnknownCreatures(units)) warn("creature", id);
     }
+    for (const auto& era : _eraStates) {
+        const auto [units, eggs] = era->LeaveOutOverflow();
+        if (units + eggs == 0) continue;
+        leftOut.push_back(fmt::format(
+            "{} creatures and {} eggs beyond the first {} on era \"{}\" of planet \"{}\"", units,
+            eggs, EraState::MaxSavedEntries, era->DataId(), _dataId));
+    }
     // A creature saved on a field of an era it does not belong to goes to the opened era that
     // holds it; with none opened it cannot be placed.
     for (const auto& era : _eraStates) {

@@ -74,9 +74,20 @@ void ReadJson(const JsonNode& node, T& state) {
 }
 
 // A stored list replaces the list; each element starts as a freshly created one.
+// No saved list comes near this length; a longer one is damage, refused before it is read.
+inline constexpr std::size_t MaxSavedListLength = 100'000;
+
+inline std::size_t SavedListSize(const JsonNode& node) {
+    const std::size_t size = node.ArraySize();
+    if (size > MaxSavedListLength)
+        node.Fail("the list holds " + std::to_string(size) + " entries, more than the " +
+                  std::to_string(MaxSavedListLength) + " a saved list may hold");
+    return size;
+}
+
 template <typename T>
 void ReadJson(const JsonNode& node, std::vector<T>& values) {
-    const std::size_t size = node.ArraySize();
+    const std::size_t size = SavedListSize(node);
     std::vector<T> read(size);
     for (std::size_t i = 0; i < size; ++i) ReadJson(node.Element(i), read[i]);
     values = std::move(read);
@@ -84,7 +95,7 @@ void ReadJson(const JsonNode& node, std::vector<T>& values) {
 
 template <typename T>
 void ReadJson(const JsonNode& node, std::vector<std::unique_ptr<T>>& values) {
-    const std::size_t size = node.ArraySize();
+    const std::size_t size = SavedListSize(node);
     std::vector<std::unique_ptr<T>> read;
     read.reserve(size);
     for (std::size_t i = 0; i < size; ++i) {

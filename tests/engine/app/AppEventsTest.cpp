@@ -1,10 +1,12 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/app/App.h"
+#include "engine/core/ScopedLogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -104,6 +106,52 @@ TEST_F(AppEventsTest, MouseAndTouchBecomeOnePointerWithYUp) {
     EXPECT_EQ(samples[0].position, (engine::Vector2{100, 960 - 200}));
     EXPECT_TRUE(samples[1].touch);
     EXPECT_EQ(samples[1].position, (engine::Vector2{270, 720}));
+}
+
+TEST_F(AppEventsTest, AFloodOfInputIsSpreadOverFramesAndClosingIsNotKeptWaiting) {
+    constexpr int Flood = 3000;
+    const auto pushFlood = [] {
+        for (int index = 0; index < Flood; ++index) {
+            SDL_Event motion = OfType(SDL_MOUSEMOTION);
+            motion.motion.x = index % 540;
+            motion.motion.y = 100;
+            Push(motion);
+        }
+    };
+    const auto waiting = [] {
+        return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+    };
+    pushFlood();
+    app.StepFrames(1);
+    EXPECT_EQ(waiting(), Flood - engine::App::MaxInputEventsPerFrame);
+    int frames = 1;
+    while (waiting() > 0 && frames < Flood) {
+        app.StepFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, (Flood + engine::App::MaxInputEventsPerFrame - 1) /
+                          engine::App::MaxInputEventsPerFrame);
+
+    pushFlood();
+    Push(OfType(SDL_QUIT));
+    app.StepFrames(1);
+    EXPECT_TRUE(app.QuitRequested()) << "the window's close is handled in the first frame";
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+TEST_F(AppEventsTest, AScreenshotThatCannotBeWrittenIsReportedAndMakesNoFolder) {
+    const auto missing = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "no-such-folder";
+    std::filesystem::remove_all(missing);
+    engine::ScopedLogCapture log;
+    EXPECT_FALSE(app.SaveScreenshot("/dev/full"));
+    EXPECT_TRUE(log.Contains(spdlog::level::err,
+                             "Cannot write the screenshot /dev/full: No space left on device"));
+    EXPECT_FALSE(app.SaveScreenshot(missing / "shot.png"));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_FALSE(log.Contains(spdlog::level::info, "Screenshot written to /dev/full"));
+    const auto written = std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "AppEventsShot.png";
+    EXPECT_TRUE(app.SaveScreenshot(written));
+    EXPECT_GT(std::filesystem::file_size(written), 100u);
 }
 
 }  // namespace
