@@ -5,7 +5,7 @@ if(NOT HATCHVERSE_WEB_RESOURCES)
 endif()
 set(web_shell ${CMAKE_SOURCE_DIR}/src/web/shell.html)
 set_target_properties(hatchverse PROPERTIES OUTPUT_NAME index SUFFIX .html
-    LINK_DEPENDS "${web_shell};${CMAKE_SOURCE_DIR}/src/web/library.js;${HATCHVERSE_WEB_RESOURCES}/.stamp")
+    LINK_DEPENDS "${web_shell};${CMAKE_SOURCE_DIR}/src/web/library.js;${CMAKE_SOURCE_DIR}/src/web/saves.js;${HATCHVERSE_WEB_RESOURCES}/.stamp")
 target_link_options(hatchverse PRIVATE
     --shell-file=${web_shell}
     --preload-file=${HATCHVERSE_WEB_RESOURCES}@/resources
@@ -15,7 +15,7 @@ target_link_options(hatchverse PRIVATE
     -sTOTAL_STACK=2097152
     -sFETCH=1
     -sMINIFY_HTML=0
-    -lidbfs.js
+    --pre-js=${CMAKE_SOURCE_DIR}/src/web/saves.js
     --js-library=${CMAKE_SOURCE_DIR}/src/web/library.js
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=hatchverse_sdl_page_functions
     "-sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,callMain]")

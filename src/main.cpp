@@ -1,5 +1,8 @@
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -18,6 +21,7 @@
 #include "engine/core/BoundedLogFormatter.h"
 #include "game/app/CommandLine.h"
 #include "game/app/GameComponents.h"
+#include "game/app/ScreenProbe.h"
 #include "game/authoring/LiveReload.h"
 #include "game/replay/ReplayRun.h"
 #include "game/replay/RunRecorder.h"
@@ -41,7 +45,21 @@ void PrintDigest(const std::string& digest) {
     std::cout << "Final progress digest: " << digest << std::endl;
 }
 
+#ifdef __EMSCRIPTEN__
+engine::App* pageApp = nullptr;  // the page's one app, which outlives main
+#endif
+
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// For the browser test (scripts/web/browser-test): what is on screen and where to touch it, as
+// game::ScreenProbe describes it. The text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hatchverse_describe_screen() {
+    static std::string described;
+    described = pageApp != nullptr ? game::ScreenProbe(*pageApp).Describe() : "{}";
+    return described.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
     const auto startedAt = std::chrono::steady_clock::now();
@@ -128,8 +146,10 @@ int main(int argc, char** argv) {
         options.startedAt = startedAt;
 
 #ifdef __EMSCRIPTEN__
+        options.canQuit = false;
         // The page goes on calling frames after main has returned: the app lives on.
         engine::App& app = *new engine::App(options);
+        pageApp = &app;
 #else
         engine::App app(options);
 #endif

@@ -95,10 +95,8 @@ void WorldWatch::CheckTapsAnswered(std::vector<RefereeFailure>& failures) {
         if (!stillThere(tap->object)) {
             tap = tapped.erase(tap);
         } else if (--tap->framesLeft <= 0) {
-            failures.push_back(
-                {"world.tapUnanswered", fmt::format("an egg or box the bot tapped is still shut {} "
-                                                    "frames later",
-                                                    AnswerFrames)});
+            failures.push_back({"world.tapUnanswered", fmt::format("{}: still shut {} frames later",
+                                                                   tap->what, AnswerFrames)});
             tap = tapped.erase(tap);
         } else {
             ++tap;

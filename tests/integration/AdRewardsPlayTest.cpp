@@ -96,6 +96,14 @@ protected:
         game::AdVideoWindow* video = OpenView<game::AdVideoWindow>();
         ASSERT_NE(video, nullptr) << "the stand-in video plays";
         ASSERT_GT(StepUntil([video] { return video->CloseButtonShown(); }, 900), 0);
+        app.RenderFrame();
+        const engine::Rect group =
+            engine::RectTransform::Of(*video->GetNode().Find("CloseGroup"))->WorldRect();
+        const engine::Rect close =
+            engine::RectTransform::Of(*video->GetNode().Find("CloseGroup/Close"))->WorldRect();
+        EXPECT_NEAR(close.width, group.width, group.width * 1e-3)
+            << "the button fills its corner, no more";
+        EXPECT_NEAR(close.height, group.height, group.height * 1e-3);
         Touch(video->GetNode(), "CloseGroup/Close");
         app.StepFrames(2);
         ASSERT_EQ(OpenView<game::AdVideoWindow>(), nullptr);

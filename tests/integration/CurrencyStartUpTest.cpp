@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <spdlog/spdlog.h>
 
 #include "engine/app/App.h"
+#include "engine/core/ScopedLogCapture.h"
 #include "engine/scene/Scene.h"
 #include "game/app/MainController.h"
 #include "game/data/Database.h"
@@ -39,6 +41,25 @@ TEST_F(CurrencyStartUpTest, TheIncomeRoutineStartsWithTheWorldAndFollowsPauseAnd
     EXPECT_FALSE(main.GetCurrencyControllerUpdater()->IsRunning());
     app.SetPaused(false);
     EXPECT_TRUE(main.GetCurrencyControllerUpdater()->IsRunning());
+}
+
+// A browser's hidden tab runs no frame: the pause and the resume come from the page at once.
+TEST_F(CurrencyStartUpTest, AHiddenViewStopsTheIncomeAndTheResumeCountsTheTimeAway) {
+    engine::ScopedLogCapture capture;
+    game::MainController& main = Main();
+    ASSERT_GT(StepUntil([&] { return !main.IsLoading(); }), 0);
+    app.StepFrames(1);
+    const game::DateTime before = main.TimeProvider()->Time();
+    app.SetViewHidden(true, app.GetTime().RealTimeSinceStartup());
+    EXPECT_FALSE(main.GetCurrencyControllerUpdater()->IsRunning());
+    EXPECT_TRUE(store.IsSaved()) << "what was asked is written as the view goes";
+    app.StepFrames(30 * 60);  // half a minute away: real time passes, no frame runs
+    EXPECT_EQ(main.TimeProvider()->Time(), before) << "no income tick while hidden";
+    app.SetViewHidden(false, app.GetTime().RealTimeSinceStartup());
+    EXPECT_TRUE(main.GetCurrencyControllerUpdater()->IsRunning());
+    EXPECT_TRUE(capture.Contains(spdlog::level::info, "Resumed after 30.0 s in the background"));
+    EXPECT_NEAR((main.TimeProvider()->Time() - before).TotalSeconds(), 30.0, 0.1)
+        << "the in-game clock moves over the time away once";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/MainController.h"
+#include "game/app/ScreenProbe.h"
 #include "game/app/StartUpContext.h"
 #include "game/core/UserFlowController.h"
 #include "game/gui/GuiController.h"
@@ -54,6 +55,28 @@ protected:
     }
     game::PrivacyPolicyWindow* Window() { return OpenView<game::PrivacyPolicyWindow>(); }
 };
+
+// The browser test touches where the probe says; the touch must land on the button.
+TEST_F(PrivacyPolicyStartUpTest, ATouchWhereTheScreenProbeShowsTheAcceptButtonAccepts) {
+    const game::ScreenProbe probe(app);
+    ASSERT_GT(StepUntil([&] { return Window() != nullptr; }), 0);
+    app.StepFrames(20);
+    app.RenderFrame();
+    const nlohmann::json seen = nlohmann::json::parse(probe.Describe());
+    EXPECT_EQ(seen["screen"], nlohmann::json::array({540, 960}));
+    EXPECT_FALSE(seen["loading"].get<bool>());
+    ASSERT_TRUE(seen["privacyAccept"].is_array()) << seen.dump();
+    // The probe's points are y down, as a page's touches; the app's pointer is y up.
+    const engine::Vector2 touch{seen["privacyAccept"][0].get<float>(),
+                                960 - seen["privacyAccept"][1].get<float>()};
+    app.GetInput().InjectPointerDown(touch);
+    app.StepFrames(1);
+    app.GetInput().InjectPointerUp(touch);
+    app.StepFrames(2);
+    EXPECT_EQ(Window(), nullptr) << "accepted by the touch";
+    EXPECT_EQ(*store.GetString("PrivacyPolicyStates"), R"({"_accepted":true})");
+    EXPECT_TRUE(nlohmann::json::parse(probe.Describe())["privacyAccept"].is_null());
+}
 
 TEST_F(PrivacyPolicyStartUpTest,
        AFreshPlayerIsAskedAfterTheLoaderAndNothingIsReportedUntilAccepted) {

@@ -217,4 +217,22 @@ TEST(SavedProgressStoreTest, AStoreThatCannotBeOpenedStopsTheStartNamingTheFileA
     }
 }
 
+TEST_F(SavedProgressStartUpTest, AWorldTimeEarlierThanTheSavedClockNeverMovesItBack) {
+    const DateTime trueTime(2031, 5, 6, 7, 8, 9, game::DateTimeKind::Utc);
+    network.reply = testing_support::NtpReply(trueTime);
+    Boot();
+    // A time server that answers a day ahead, then the true time, start after start.
+    const DateTime dayAhead = trueTime + TimeSpan::FromDays(1);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        network.reply = testing_support::NtpReply(dayAhead);
+        Boot();
+        const DateTime afterAhead = SavedIngameTime();
+        EXPECT_GE(afterAhead, dayAhead.ToLocalTime()) << cycle;
+        network.reply = testing_support::NtpReply(trueTime + TimeSpan::FromHours(cycle));
+        Boot();
+        EXPECT_GE(SavedIngameTime(), afterAhead) << cycle << ": the clock did not move back";
+        EXPECT_LT(SavedIngameTime(), afterAhead + TimeSpan::FromMinutes(1)) << cycle;
+    }
+}
+
 }  // namespace

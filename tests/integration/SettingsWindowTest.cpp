@@ -133,6 +133,9 @@ TEST_F(SettingsWindowTest, ResetAsksFirstThenStartsANewGameAndKeepsTheSettings) 
     ASSERT_NE(Question(), nullptr) << "the reset asks";
     EXPECT_EQ(Label(Question()->GetNode(), "Panel/Message"),
               "Reset all progress? This cannot be undone.");
+    EXPECT_FALSE(Question()->GetNode().Find("Panel/Buttons/Yes")->ActiveSelf());
+    EXPECT_TRUE(Question()->GetNode().Find("Panel/Buttons/DestructiveYes")->ActiveSelf())
+        << "a yes that cannot be undone is the red one";
     Screenshot("ResetProgressDialog", 20);
     app.GetInput().InjectBackKey();
     app.StepFrames(2);
@@ -150,7 +153,7 @@ TEST_F(SettingsWindowTest, ResetAsksFirstThenStartsANewGameAndKeepsTheSettings) 
 
     PressAndStep(window->GetNode(), "Panel/Reset");
     game::MainController* before = &Main();
-    PressAndStep(Question()->GetNode(), "Panel/Buttons/Yes");
+    PressAndStep(Question()->GetNode(), "Panel/Buttons/DestructiveYes");
     for (int frame = 0; frame < 900 && (&Main() == before || Main().IsLoading()); ++frame)
         app.StepFrames(1);
     ASSERT_NE(&Main(), before) << "the game started over";
@@ -173,6 +176,9 @@ TEST_F(SettingsWindowTest, TheBackKeyWithNothingOpenAsksToLeaveAndYesQuits) {
     ASSERT_NE(Question(), nullptr);
     EXPECT_EQ(Label(Question()->GetNode(), "Panel/Message"),
               "Leave the game? Your creatures will be waiting for you.");
+    EXPECT_TRUE(Question()->GetNode().Find("Panel/Buttons/Yes")->ActiveSelf());
+    EXPECT_FALSE(Question()->GetNode().Find("Panel/Buttons/DestructiveYes")->ActiveSelf())
+        << "leaving the game is no loss";
     Screenshot("ExitDialog", 20);
     EXPECT_FALSE(app.QuitRequested());
     PressAndStep(Question()->GetNode(), "Panel/Buttons/Yes");

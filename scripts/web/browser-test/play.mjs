@@ -1,32 +1,47 @@
-// Plays the web build in headless Chromium as a phone would: a 360x640 portrait screen at 1.5
-// pixels per point with touch. Waits for the loader to finish, compares the picture with the
-// native build's of the same moment, taps, reloads the page and checks that the saved progress
-// came back. Prints the frame time and the bytes downloaded.
+// Plays the web build in headless Chromium as a phone player would: a 390x844 portrait screen at
+// 3 pixels per point with touch. The first visit runs on a 9 Mbit/s link with 60 ms of latency
+// and is timed to its first frame; its picture is compared with the native build's of the same
+// moment at the same size. Then, by touch: the privacy question is accepted, the tutorial's two
+// eggs are hatched and the two creatures merged. It checks that a hidden tab pauses the income
+// and the resume counts the time away, that a rotation lays the screen out anew, that a change
+// made just before a reload is kept, and that the page plays offline after the first visit. It
+// measures the frame time on the field and what the saves write per minute.
 //
-// usage: node play.mjs URL NATIVE_SCREENSHOT.png SECONDS OUTPUT_FOLDER
-// (the native screenshot taken SECONDS after the game's first frame, on a 540x960 screen)
+// usage: node play.mjs URL NATIVE_EXECUTABLE STAGED_RESOURCES OUTPUT_FOLDER
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
 import { PNG } from "pngjs";
 
-const [url, nativeShot, momentText, outFolder] = process.argv.slice(2);
-const momentSeconds = Number(momentText);
-if (!url || !nativeShot || !(momentSeconds > 0) || !outFolder) {
-  console.error("usage: node play.mjs URL NATIVE_SCREENSHOT.png SECONDS OUTPUT_FOLDER");
+const [url, nativeExecutable, stagedResources, outFolder] = process.argv.slice(2);
+if (!url || !nativeExecutable || !stagedResources || !outFolder) {
+  console.error("usage: node play.mjs URL NATIVE_EXECUTABLE STAGED_RESOURCES OUTPUT_FOLDER");
   process.exit(2);
 }
+const Phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const SlowLink = { offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 };
 const StartUpLine = "Start-up finished";
 const StartUpTimeoutMs = 120000;
-// The picture may differ where something moves between the two runs; a page that draws
-// nothing, the wrong size, without its fonts or in other colours differs far more.
-const LeastIdenticalShare = 0.9;
+// Seconds after the first frame at which both builds' pictures are compared.
+const MomentSeconds = 6;
+// Where something moves between the two runs the pictures differ; a page that draws nothing,
+// at the wrong size, without its fonts or in other colours differs far more.
+const LeastAlikeShare = 0.9;
+const ChannelRounding = 8;  // a pixel is alike when no channel differs by more
+const HiddenSeconds = 8;
 
+const results = {};
+const startedAt = Date.now();
+// Each step as it begins, so that a failure shows how far the play came.
+const step = (what) => console.log(`  ${((Date.now() - startedAt) / 1000).toFixed(1)} s: ${what}`);
 function fail(message) {
   console.error("browser test: " + message);
   process.exitCode = 1;
   throw new Error(message);
 }
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 function compare(webFile, nativeFile) {
   const web = PNG.sync.read(fs.readFileSync(webFile));
@@ -35,27 +50,17 @@ function compare(webFile, nativeFile) {
     fail(`the page drew ${web.width}x${web.height}, the native build ${native.width}x${native.height}`);
   }
   let identical = 0;
+  let alike = 0;
   const colours = new Set();
   for (let i = 0; i < web.data.length; i += 4) {
-    const same = web.data[i] === native.data[i] && web.data[i + 1] === native.data[i + 1] &&
-      web.data[i + 2] === native.data[i + 2];
-    if (same) identical++;
+    const difference = Math.max(Math.abs(web.data[i] - native.data[i]),
+      Math.abs(web.data[i + 1] - native.data[i + 1]), Math.abs(web.data[i + 2] - native.data[i + 2]));
+    if (difference === 0) identical++;
+    if (difference <= ChannelRounding) alike++;
     if (colours.size < 64) colours.add((web.data[i] << 16) | (web.data[i + 1] << 8) | web.data[i + 2]);
   }
-  return { share: identical / (web.width * web.height), colours: colours.size };
-}
-
-async function savedFirstEnterTime(quiet) {
-  return quiet(() => {
-    let text = "";
-    for (const name of ["/saves/prefs.db", "/saves/prefs.db-wal"]) {
-      try {
-        text += new TextDecoder("latin1").decode(FS.readFile(name));
-      } catch (error) { /* absent */ }
-    }
-    const found = [...text.matchAll(/"_firstEnterTime":\{"_valueStr":"(\d+)"\}/g)];
-    return found.length ? found[found.length - 1][1] : null;
-  });
+  const pixels = web.width * web.height;
+  return { identical: identical / pixels, alike: alike / pixels, colours: colours.size };
 }
 
 const browser = await puppeteer.launch({
@@ -63,21 +68,22 @@ const browser = await puppeteer.launch({
   headless: true,
   timeout: 120000,
   protocolTimeout: 300000,
-  args: ["--no-sandbox", "--disable-dev-shm-usage", "--disable-gpu", "--mute-audio",
-    "--disable-background-timer-throttling", "--disable-renderer-backgrounding"],
+  args: ["--no-sandbox", "--disable-dev-shm-usage", "--mute-audio", "--use-angle=swiftshader",
+    "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
 });
 try {
-  const page = await browser.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.emulate({
     userAgent: "Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36",
-    viewport: { width: 360, height: 640, deviceScaleFactor: 1.5, isMobile: true, hasTouch: true },
+    viewport: Phone,
   });
   const log = [];
-  let downloaded = 0;
   page.on("console", (message) => log.push(message.text()));
   page.on("pageerror", (error) => log.push("page error: " + error.message));
   const client = await page.createCDPSession();
   await client.send("Network.enable");
+  let downloaded = 0;
   client.on("Network.loadingFinished", (event) => { downloaded += event.encodedDataLength; });
 
   // Scripts run in the page without counting as the player's gesture (puppeteer's evaluate
@@ -92,66 +98,69 @@ try {
     }
     return reply.result.value;
   };
-  const waitQuiet = async (fn, timeoutMs, ...args) => {
+  const waitQuiet = async (what, fn, timeoutMs, ...args) => {
     const end = Date.now() + timeoutMs;
     for (;;) {
       const value = await quiet(fn, ...args).catch(() => false);
       if (value) return value;
-      if (Date.now() > end) throw new Error(`not within ${timeoutMs / 1000} s`);
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-  };
-  const waitForStartUp = async (what) => {
-    try {
-      await waitQuiet((line) => window.hatchverseLog &&
-        (window.hatchverseLog.some((l) => l.includes(line)) || window.hatchverseStopped),
-      StartUpTimeoutMs, StartUpLine);
-      if (await quiet(() => window.hatchverseStopped)) throw new Error("stopped");
-    } catch (error) {
-      fail(`${what}: no "${StartUpLine}" within ${StartUpTimeoutMs / 1000} s; the page said:\n  ${log.join("\n  ")}`);
-    }
-  };
-  await page.evaluateOnNewDocument(() => {
-    window.hatchverseLog = [];
-    const keep = (original) => function (...parts) {
-      const line = parts.join(" ");
-      if (!window.hatchverseFirstFrameAt && line.includes("First frame drawn")) {
-        window.hatchverseFirstFrameAt = performance.now();
+      if (Date.now() > end) {
+        fail(`${what}: not within ${timeoutMs / 1000} s; the page said:\n  ${log.slice(-30).join("\n  ")}`);
       }
-      window.hatchverseLog.push(line);
-      return original.apply(this, parts);
-    };
-    console.log = keep(console.log);
-    console.warn = keep(console.warn);
-    console.error = keep(console.error);
-    window.addEventListener("error", () => { window.hatchverseStopped = true; });
-  });
-
-  await page.goto(url, { waitUntil: "load" });
-  await waitForStartUp("first start");
-  const firstDownload = downloaded;
-  // The moment of the native screenshot: as many seconds after the game's first frame.
-  await waitQuiet((seconds) => window.hatchverseFirstFrameAt &&
-    performance.now() - window.hatchverseFirstFrameAt >= seconds * 1000, 60000, momentSeconds);
-  // The game's picture as it handed it to the page (the canvas's own pixels).
-  const picture = await quiet(() => {
+      await sleep(50);
+    }
+  };
+  // What is on screen, in the page's points (where a touch lands), from the game's own probe.
+  const screen = () => quiet(() => {
+    if (!Module._hatchverse_describe_screen) return null;
+    const seen = JSON.parse(UTF8ToString(Module._hatchverse_describe_screen()));
     const canvas = document.getElementById("canvas");
-    const pixels = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
-    return { width: canvas.width, height: canvas.height, data: Array.from(pixels.data) };
+    const box = canvas.getBoundingClientRect();
+    const toPage = (point) => point && [box.left + point[0] * box.width / canvas.width,
+      box.top + point[1] * box.height / canvas.height];
+    seen.privacyAccept = toPage(seen.privacyAccept);
+    seen.tutorialPointer = toPage(seen.tutorialPointer);
+    seen.units = (seen.units || []).map(toPage);
+    seen.eggs = (seen.eggs || []).map(toPage);
+    seen.canvas = [canvas.width, canvas.height];
+    return seen;
   });
-  const png = new PNG({ width: picture.width, height: picture.height });
-  png.data = Buffer.from(picture.data);
-  const webShot = path.join(outFolder, "web.png");
-  fs.writeFileSync(webShot, PNG.sync.write(png));
-  await page.screenshot({ path: path.join(outFolder, "page.png") });
-  const likeness = compare(webShot, nativeShot);
-  if (likeness.colours < 8) fail(`the page shows only ${likeness.colours} colours: it drew nothing`);
-  if (likeness.share < LeastIdenticalShare) {
-    fail(`only ${(likeness.share * 100).toFixed(1)}% of the pixels are those of the native build (see ${webShot})`);
-  }
-
-  // Frame time: how long each call of the game's frame takes, over two seconds.
-  const frames = await quiet(() => new Promise((resolve) => {
+  const waitScreen = async (what, condition, timeoutMs = 30000) => {
+    const end = Date.now() + timeoutMs;
+    for (;;) {
+      const seen = await screen().catch((error) => ({ error: error.message }));
+      if (seen && seen.error && /Target closed|crashed/.test(seen.error)) fail(`${what}: the page is gone (${seen.error})`);
+      if (seen && !seen.error && condition(seen)) return seen;
+      if (Date.now() > end) fail(`${what}: not within ${timeoutMs / 1000} s; the screen: ${JSON.stringify(seen)}`);
+      await sleep(100);
+    }
+  };
+  const waitForStartUp = (what) => waitQuiet(`${what}: "${StartUpLine}"`, (line) => {
+    if (window.hatchverseStopped) throw new Error("stopped");
+    return window.hatchverseLog && window.hatchverseLog.some((l) => l.includes(line));
+  }, StartUpTimeoutMs, StartUpLine);
+  const touch = (type, points) => client.send("Input.dispatchTouchEvent",
+    { type, touchPoints: points.map(([x, y]) => ({ x, y })) });
+  const tap = async (point) => {
+    await touch("touchStart", [point]);
+    await sleep(60);
+    await touch("touchEnd", []);
+  };
+  // A finger carries the first creature onto the second, following it if it wanders.
+  const dragFirstOntoSecond = async () => {
+    const from = (await screen()).units[0];
+    await touch("touchStart", [from]);
+    await sleep(80);
+    let to = from;
+    for (let step = 1; step <= 12; ++step) {
+      to = (await screen()).units[1] || to;
+      await touch("touchMove", [[from[0] + (to[0] - from[0]) * step / 12, from[1] + (to[1] - from[1]) * step / 12]]);
+      await sleep(30);
+    }
+    await sleep(80);
+    await touch("touchEnd", []);
+  };
+  // How long each call of the game's frame takes, and the time between them.
+  const measureFrames = (seconds) => quiet((ms) => new Promise((resolve) => {
     const loop = Browser.mainLoop;
     const original = loop.runIter;
     const costs = [];
@@ -169,38 +178,181 @@ try {
       const average = (list) => list.reduce((a, b) => a + b, 0) / Math.max(1, list.length);
       const sorted = [...costs].sort((a, b) => a - b);
       resolve({ count: costs.length, cost: average(costs), p95: sorted[Math.floor(sorted.length * 0.95)] || 0,
-        interval: average(intervals) });
-    }, 2000);
-  }));
-  // A tap reaches the game as the one pointer, and starts the sound the browser held back.
-  const soundBeforeTouch = await quiet(() =>
-    Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none");
-  await page.touchscreen.tap(180, 400);
-  await waitQuiet(() => Module.SDL2 && Module.SDL2.audioContext &&
-    Module.SDL2.audioContext.state === "running", 30000).catch(() =>
-    fail("the sound did not start on the first touch"));
-  await waitQuiet(() => Module.hatchverseSaves && Module.hatchverseSaves.copies > 0 &&
-    !Module.hatchverseSaves.copying, 60000).catch(() =>
-    fail("no save reached the browser's storage"));
-  const firstEnter = await savedFirstEnterTime(quiet);
-  if (!firstEnter) fail("the saves folder holds no progress after the first start");
+        interval: average(intervals), over20: intervals.filter((i) => i > 20).length });
+    }, ms);
+  }), seconds * 1000);
+  const written = () => quiet(() => Module.hatchverseSaves.bytesWritten + Module.hatchverseSaves.unsavedBytes);
 
+  await page.evaluateOnNewDocument(() => {
+    window.hatchverseLog = [];
+    const keep = (original) => function (...parts) {
+      const line = parts.join(" ");
+      if (!window.hatchverseFirstFrameAt && line.includes("First frame drawn")) {
+        window.hatchverseFirstFrameAt = performance.now();
+      }
+      window.hatchverseLog.push(line);
+      return original.apply(this, parts);
+    };
+    console.log = keep(console.log);
+    console.warn = keep(console.warn);
+    console.error = keep(console.error);
+    window.addEventListener("error", () => { window.hatchverseStopped = true; });
+  });
+
+  // The first visit, on a phone's link.
+  step("first visit on a 9 Mbit/s link");
+  await client.send("Network.emulateNetworkConditions", SlowLink);
+  await page.goto(url, { waitUntil: "load" });
+  await waitForStartUp("first visit");
+  results.firstFrameMs = await quiet(() => window.hatchverseFirstFrameAt);
+  results.downloaded = downloaded;
+  await client.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  const renderer = await quiet(() => window.hatchverseLog.find((l) => l.includes("renderer")) || "");
+
+  // The picture of the moment, beside the native build's at the same size.
+  step("the picture beside the native build's");
+  await waitQuiet("the moment of the picture", (seconds) => window.hatchverseFirstFrameAt &&
+    performance.now() - window.hatchverseFirstFrameAt >= seconds * 1000, 60000, MomentSeconds);
+  const picture = await quiet(() => {
+    const canvas = document.getElementById("canvas");
+    return { width: canvas.width, height: canvas.height, data: canvas.toDataURL("image/png") };
+  });
+  const webShot = path.join(outFolder, "web.png");
+  fs.writeFileSync(webShot, Buffer.from(picture.data.split(",")[1], "base64"));
+  const nativeShot = path.join(outFolder, "native.png");
+  const nativeSaves = fs.mkdtempSync(path.join(os.tmpdir(), "hatchverse-native-"));
+  execFileSync(nativeExecutable, ["--headless", "--window", `${picture.width}x${picture.height}`,
+    "--resources", stagedResources, "--data-dir", nativeSaves, "--seconds", String(MomentSeconds),
+    "--screenshot", nativeShot], { env: { ...process.env, SDL_VIDEODRIVER: "dummy", SDL_AUDIODRIVER: "dummy" }, stdio: "ignore" });
+  fs.rmSync(nativeSaves, { recursive: true, force: true });
+  const likeness = compare(webShot, nativeShot);
+  if (likeness.colours < 8) fail(`the page shows only ${likeness.colours} colours: it drew nothing`);
+  if (likeness.alike < LeastAlikeShare) {
+    fail(`only ${(likeness.alike * 100).toFixed(1)}% of the pixels are those of the native build within ${ChannelRounding} (see ${webShot})`);
+  }
+  results.likeness = likeness;
+  results.canvas = [picture.width, picture.height];
+
+  // The privacy question, accepted by touch; the sound starts with that first touch.
+  step("the privacy question");
+  const question = await waitScreen("the privacy question", (seen) => seen.privacyAccept);
+  await tap(question.privacyAccept);
+  await waitScreen("the privacy question accepted", (seen) => !seen.privacyAccept);
+  await waitQuiet("the sound on the first touch", () => Module.SDL2 && Module.SDL2.audioContext &&
+    Module.SDL2.audioContext.state === "running", 30000);
+
+  // The tutorial: the two eggs where it points, then the merge along its hint.
+  step("the tutorial's eggs and merge");
+  for (const hatched of [1, 2]) {
+    const egg = await waitScreen(`the tutorial pointing at egg ${hatched}`,
+      (seen) => seen.tutorialPointer && seen.eggs.length > 0, 60000);
+    await sleep(600);  // as a player looks before touching
+    await tap((await screen()).tutorialPointer || egg.tutorialPointer);
+    await waitScreen(`egg ${hatched} hatched`, (seen) => seen.units.length === hatched, 15000);
+  }
+  await waitScreen("the merge hint", (seen) => seen.tutorialPointer && seen.units.length === 2, 30000);
+  await sleep(600);
+  await dragFirstOntoSecond();
+  await waitScreen("the two creatures merged", (seen) => seen.units.length === 1, 15000);
+  await page.screenshot({ path: path.join(outFolder, "merged.png") });
+
+  // On the field: the frame time and what the saves write while the income ticks.
+  step("frame time and saves on the field");
+  await sleep(2000);
+  const writtenBefore = await written();
+  const fieldStart = Date.now();
+  results.field = await measureFrames(5);
+  await sleep(10000);
+  results.storagePerMinute = ((await written()) - writtenBefore) * 60000 / (Date.now() - fieldStart);
+
+  // A hidden tab: no income while away, and the resume counts the time.
+  step("a hidden tab");
+  const rateStart = await screen();
+  await sleep(3000);
+  const rateEnd = await screen();
+  const incomePerSecond = (Number(rateEnd.soft) - Number(rateStart.soft)) / 3;
+  if (!(incomePerSecond > 0)) fail(`no income on the field: ${rateStart.soft} then ${rateEnd.soft}`);
+  const other = await context.newPage();
+  await other.goto("about:blank");
+  await other.bringToFront();
+  const hidden = await quiet(() => document.visibilityState);
+  if (hidden !== "hidden") fail(`the game's tab is ${hidden} behind another`);
+  const pausedWhileHidden = await quiet(() => JSON.parse(UTF8ToString(Module._hatchverse_describe_screen())));
+  await sleep(HiddenSeconds * 1000);
+  const beforeShown = pausedWhileHidden.soft;
+  await page.bringToFront();
+  await other.close();
+  const shown = await waitScreen("shown again", (seen) => !seen.paused, 10000);
+  const resumed = await waitQuiet("the resume", () =>
+    window.hatchverseLog.find((l) => l.includes("Resumed after")), 10000);
+  const awaySeconds = Number(/Resumed after ([\d.]+) s/.exec(resumed)[1]);
+  if (!pausedWhileHidden.paused) fail("the game did not pause when its tab was hidden");
+  if (awaySeconds < HiddenSeconds - 0.5) fail(`the resume counted ${awaySeconds} s for ${HiddenSeconds} s away`);
+  const earnedAway = Number(shown.soft) - Number(beforeShown);
+  if (earnedAway > incomePerSecond * 2) {
+    fail(`the income ran while hidden: ${earnedAway} earned in ${HiddenSeconds} s at ${incomePerSecond}/s`);
+  }
+  results.hidden = { awaySeconds, incomePerSecond, earnedAway };
+
+  // A rotation: the canvas follows and the game lays its screen out for it.
+  step("a rotation");
+  await page.setViewport({ ...Phone, width: Phone.height, height: Phone.width, isLandscape: true });
+  const landscape = await waitScreen("the landscape layout", (seen) =>
+    seen.canvas[0] > seen.canvas[1] && seen.screen[0] === seen.canvas[0] && seen.screen[1] === seen.canvas[1], 10000);
+  await sleep(500);
+  await page.screenshot({ path: path.join(outFolder, "landscape.png") });
+  const inside = (seen) => seen.units.every(([x, y]) => x >= 0 && y >= 0 && x <= Phone.height && y <= Phone.width);
+  if (!inside(await screen())) fail(`a creature is off the landscape screen: ${JSON.stringify(await screen())}`);
+  await page.setViewport(Phone);
+  const portrait = await waitScreen("the portrait layout again", (seen) =>
+    seen.canvas[0] < seen.canvas[1] && seen.screen[0] === seen.canvas[0], 10000);
+  results.rotation = { landscape: landscape.canvas, portrait: portrait.canvas };
+
+  // A change just before a reload: an income tick's save, not yet written when the page goes.
+  step("a reload just after a change");
+  const beforeReload = await waitQuiet("a save waiting to be written", () => {
+    if (Module.hatchverseSaves.pending.size === 0) return null;
+    return JSON.parse(UTF8ToString(Module._hatchverse_describe_screen())).soft;
+  }, 10000);
   await page.reload({ waitUntil: "load" });
   await waitForStartUp("after the reload");
-  const afterReload = await savedFirstEnterTime(quiet);
-  if (afterReload !== firstEnter) {
-    fail(`the progress was not kept over the reload: first start at ${firstEnter}, after it ${afterReload}`);
+  const afterReload = await waitScreen("the balance after the reload", (seen) => seen.soft !== null);
+  if (BigInt(afterReload.soft) < BigInt(beforeReload)) {
+    fail(`the change before the reload was lost: ${beforeReload} before it, ${afterReload.soft} after`);
   }
+  if ((await screen()).units.length !== 1) fail("the merged creature did not come back after the reload");
+
+  // Offline after the first visit: the service worker keeps the page's files.
+  step("offline");
+  await waitQuiet("the service worker in control", () => navigator.serviceWorker &&
+    navigator.serviceWorker.controller !== null, 30000);
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: "load" });
+  await waitForStartUp("offline");
+  const offline = await waitScreen("the field offline", (seen) => seen.units.length === 1 && !seen.loading, 30000);
+  await page.setOfflineMode(false);
+  results.offline = offline.units.length === 1;
+
   const errors = log.filter((line) => /\[(error|critical)\]|page error|Aborted/.test(line) &&
     !/resolve|time service|no answer|HTTP status|Failed to load resource|net::/.test(line));
   if (errors.length) fail("the page reported errors:\n  " + errors.join("\n  "));
 
-  console.log(`browser test: the loader finished, ${(likeness.share * 100).toFixed(2)}% of the pixels ` +
-    `as the native build's, the sound runs after the first touch (${soundBeforeTouch} before it), the saved progress came back after a reload`);
-  console.log(`browser test: ${frames.count} frames in 2 s, ${frames.cost.toFixed(2)} ms per frame ` +
-    `(95th percentile ${frames.p95.toFixed(2)} ms), ${frames.interval.toFixed(2)} ms between frames; ` +
-    `${firstDownload} bytes downloaded`);
+  const f = results.field;
+  console.log(`browser test: first visit at 9 Mbit/s and 60 ms: first frame after ${(results.firstFrameMs / 1000).toFixed(2)} s, ` +
+    `${results.downloaded} bytes downloaded; ${renderer || "renderer not reported"}`);
+  console.log(`browser test: canvas ${results.canvas.join("x")}, ${(likeness.alike * 100).toFixed(2)}% of the pixels as the native build's ` +
+    `within ${ChannelRounding} (${(likeness.identical * 100).toFixed(2)}% identical)`);
+  console.log(`browser test: privacy accepted, two eggs hatched and merged by touch; on the field ${f.count} frames in 5 s, ` +
+    `${f.cost.toFixed(2)} ms per frame (95th percentile ${f.p95.toFixed(2)} ms), ${f.interval.toFixed(2)} ms between frames, ${f.over20} gaps over 20 ms`);
+  console.log(`browser test: saves wrote ${Math.round(results.storagePerMinute)} bytes a minute; hidden ${HiddenSeconds} s: ` +
+    `paused, resumed after ${results.hidden.awaySeconds} s, ${results.hidden.earnedAway} earned away at ${results.hidden.incomePerSecond}/s`);
+  console.log(`browser test: rotation to ${results.rotation.landscape.join("x")} and back to ${results.rotation.portrait.join("x")} laid out; ` +
+    `the change before the reload kept (${beforeReload} -> ${afterReload.soft}); played offline after the first visit`);
 } catch (error) {
+  // What the page showed when it went wrong, to look at.
+  for (const open of await browser.pages().catch(() => [])) {
+    if (open.url().startsWith(url)) await open.screenshot({ path: path.join(outFolder, "failed.png") }).catch(() => {});
+  }
   if (!process.exitCode) {
     console.error("browser test: " + error.message);
     process.exitCode = 1;

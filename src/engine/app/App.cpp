@@ -226,34 +226,46 @@ void App::SetPaused(bool pause) {
     scene->SendApplicationPause(pause);
 }
 
+void App::SetViewHidden(bool hidden, double realNow) {
+    viewHidden = hidden;
+    time.SetRealTime(realNow);
+    FollowPauseReasons();
+}
+
+void App::FollowPauseReasons() { SetPaused(minimised || focusLost || inBackground || viewHidden); }
+
 void App::CollectGarbage() { resources->UnloadUnused(); }
 
 void App::PollEvents() {
     // The window's and the system's events first, however much input is queued behind them;
     // then at most a frame's budget of input, so a flood of touches spreads over frames
-    // instead of stalling one.
+    // instead of stalling one. The pause follows what the events say once they are all read: a
+    // focus lost and found again in one poll (a browser delivers both in the first frame after
+    // its tab was away) is no pause.
     SDL_PumpEvents();
     SDL_Event event;
+    bool pauseReasonChanged = false;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT) > 0)
-        HandleEvent(event);
+        pauseReasonChanged = HandleEvent(event) || pauseReasonChanged;
     for (int handled = 0;
          handled < MaxInputEventsPerFrame &&
          SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
          ++handled)
-        HandleEvent(event);
+        pauseReasonChanged = HandleEvent(event) || pauseReasonChanged;
+    if (pauseReasonChanged) FollowPauseReasons();
 }
 
-void App::HandleEvent(const SDL_Event& event) {
+bool App::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             Quit();
-            break;
+            return false;
         case SDL_APP_WILLENTERBACKGROUND:
-            SetPaused(true);
-            break;
+            inBackground = true;
+            return true;
         case SDL_APP_DIDENTERFOREGROUND:
-            SetPaused(minimised || focusLost);
-            break;
+            inBackground = false;
+            return true;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_EXPOSED:
@@ -279,11 +291,10 @@ void App::HandleEvent(const SDL_Event& event) {
                 default:
                     break;
             }
-            SetPaused(minimised || focusLost);
-            break;
+            return true;
         default:
             input->HandleEvent(event, *graphics);
-            break;
+            return false;
     }
 }
 

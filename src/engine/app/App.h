@@ -32,7 +32,8 @@ class WorldRenderPass;
 // component registry and the one scene, built from a scene template. Run() drives frames on
 // the real clock at the target frame rate; tests drive them with StepFrames on a manual clock.
 // A frame: input to pointer handlers, the scene's step, then drawing. Pause and resume follow
-// window minimising, focus and the app going to the background; a paused app steps no frames.
+// window minimising, focus, the app going to the background and the view being hidden; a paused
+// app steps no frames.
 class App final {
 public:
     // Longest frame time given to the scene after a stall (a debugger, a slow disk), so that
@@ -91,8 +92,16 @@ public:
     // same value do nothing.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused; }
+    // The view the game draws into was hidden or shown between frames (a browser's tab put in
+    // the background, its page left, frozen or shown again, where no frame runs to read an
+    // event): pauses or resumes at once, at `realNow` on the real clock, so that the pause
+    // spans the time the view was away.
+    void SetViewHidden(bool hidden, double realNow);
+    // Seconds on the real clock since the app started (not the manual clock of StepFrames).
+    double RealClock() const;
     bool IsDevelopmentRun() const { return options.development; }
     bool IsHeadless() const { return options.headless; }
+    bool CanQuit() const { return options.canQuit; }
     // Drops cached resources nobody holds; may free nothing.
     void CollectGarbage();
 
@@ -126,11 +135,13 @@ private:
     void Frame(float frameSeconds, double realNow);
     bool Draw(bool onlyWhenChanged);
     void PollEvents();
-    void HandleEvent(const SDL_Event& event);
+    // Pauses while any reason to pause holds (minimised, unfocused, in the background, hidden).
+    void FollowPauseReasons();
+    // True when the event changed a reason to pause.
+    bool HandleEvent(const SDL_Event& event);
     void BuildScene();
     void RefreshScreenSize();
     void RefreshPictureScale();
-    double RealClock() const;
     // Sleeps until `nextFrame` moved one frame on.
     void WaitForNextFrame(double& nextFrame) const;
 
@@ -157,6 +168,8 @@ private:
     bool paused = false;
     bool minimised = false;
     bool focusLost = false;
+    bool inBackground = false;
+    bool viewHidden = false;
     bool firstFrameReported = false;
     int targetFrameRate = 60;
     double manualRealTime = 0;

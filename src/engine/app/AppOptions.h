@@ -23,6 +23,8 @@ struct AppOptions {
     // A development run (the authoring environment): services that report or schedule outside
     // the game (analytics, notifications) stay off.
     bool development = false;
+    // The game can end itself (a browser's page cannot: it goes on until the player leaves it).
+    bool canQuit = true;
     // Run() quits after this many real seconds.
     std::optional<double> quitAfterSeconds;
     // Run() writes the last frame as PNG here before it returns.

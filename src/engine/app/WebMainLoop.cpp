@@ -1,6 +1,7 @@
 // The browser's frame loop: the page calls one frame per display refresh
 // (requestAnimationFrame), and the game never blocks it. Built for the web only, in place of the
 // native loop of App.cpp.
+#include <SDL2/SDL.h>
 #include <emscripten.h>
 #include <spdlog/spdlog.h>
 
@@ -10,6 +11,33 @@
 #include "engine/render/GraphicsDevice.h"
 
 namespace engine {
+
+namespace {
+
+App* pageApp = nullptr;  // the one app of the page, for the page's lifecycle events
+
+// clang-format off
+// A hidden page draws no frames, so its events would wait for the first frame back: the page's
+// own lifecycle events (a tab put in the background or shown again, the page left for another
+// or a reload, frozen or resumed) reach the game at once instead.
+EM_JS(void, WatchPageLifecycle, (), {
+    const state = {left: false, frozen: false, hidden: false};
+    const follow = () => {
+        const hidden = document.visibilityState === "hidden" || state.left || state.frozen;
+        if (hidden === state.hidden) return;
+        state.hidden = hidden;
+        Module["_hatchverse_page_hidden"](hidden ? 1 : 0);
+    };
+    document.addEventListener("visibilitychange", follow);
+    document.addEventListener("freeze", () => { state.frozen = true; follow(); });
+    document.addEventListener("resume", () => { state.frozen = false; follow(); });
+    window.addEventListener("pagehide", () => { state.left = true; follow(); });
+    window.addEventListener("pageshow", () => { state.left = false; follow(); });
+    follow();
+});
+// clang-format on
+
+}  // namespace
 
 int App::Run() {
     struct Loop {
@@ -40,17 +68,38 @@ int App::Run() {
         try {
             app.Frame(static_cast<float>(frameStart - state.previous), frameStart);
             state.previous = frameStart;
-            app.RenderFrame();
-            app.graphics->Present();
+            // A still screen is neither drawn nor handed to the page again: the canvas keeps it.
+            if (app.RenderFrameIfChanged()) app.graphics->Present();
         } catch (const std::exception& error) {
             // As the native build ends on an error out of its loop: said, and no more frames.
             spdlog::critical("{}", error.what());
             emscripten_cancel_main_loop();
         }
     };
+    pageApp = this;
+    WatchPageLifecycle();
     // 0 frames per second: at the display's refresh. The loop never returns into main.
     emscripten_set_main_loop_arg(frame, loop, 0, 1);
     return 0;
 }
 
 }  // namespace engine
+
+// Called by the page when its size or orientation changed (src/web/shell.html), outside any
+// frame: the window takes the canvas's new size in pixels, and the next frame lays out for it.
+extern "C" EMSCRIPTEN_KEEPALIVE void hatchverse_page_resized(int width, int height) {
+    if (engine::pageApp == nullptr || width <= 0 || height <= 0) return;
+    SDL_Window* window = engine::pageApp->Graphics().Window();
+    if (window != nullptr) SDL_SetWindowSize(window, width, height);
+}
+
+// Called by the page (WatchPageLifecycle) outside any frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void hatchverse_page_hidden(int hidden) {
+    if (engine::pageApp == nullptr) return;
+    try {
+        engine::pageApp->SetViewHidden(hidden != 0, engine::pageApp->RealClock());
+    } catch (const std::exception& error) {
+        spdlog::critical("{}", error.what());
+        emscripten_cancel_main_loop();
+    }
+}

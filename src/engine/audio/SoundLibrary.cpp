@@ -31,6 +31,9 @@ void SoundLibrary::LoadIndex() {
         }
     }
     std::sort(files.begin(), files.end());
+    // Filled apart and kept only once every file read: a file that fails leaves no half index
+    // behind for a later look-up to trip over.
+    std::map<std::string, Definition> found;
     for (const auto& file : files) {
         const std::string shortName = "Sounds/" + file.filename().string();
         std::ifstream stream(file);
@@ -47,14 +50,15 @@ void SoundLibrary::LoadIndex() {
                                 "Sound file " + file.string() + ": expected {\"clips\": {...}}");
         }
         for (const auto& [name, description] : document["clips"].items()) {
-            const auto existing = definitions.find(name);
-            if (existing != definitions.end()) {
+            const auto existing = found.find(name);
+            if (existing != found.end()) {
                 throw ResourceError(shortName, "Sound clip \"" + name + "\" is defined in both " +
                                                    existing->second.file + " and " + shortName);
             }
-            definitions.emplace(name, Definition{shortName, description});
+            found.emplace(name, Definition{shortName, description});
         }
     }
+    definitions = std::move(found);
     indexed = true;
 }
 
@@ -106,9 +110,14 @@ std::unique_ptr<AudioClip> SoundLibrary::Build(const std::string& name,
     }
     if (!definition.description.is_object())
         throw ResourceError(definition.file, where + ": expected an object");
-    // Synthesis is most of the start's work: with a device it runs on a worker while the game
-    // starts, without one (headless, sound off) only when something asks for the samples.
+        // Synthesis is most of the start's work: with a device it runs on a worker while the game
+        // starts, without one (headless, sound off) only when something asks for the samples. The
+        // browser build has no threads: there a clip is made when it is first asked for.
+#ifdef __EMSCRIPTEN__
+    const bool open = false;
+#else
     const bool open = device != nullptr && device->IsOpen();
+#endif
     auto synthesise = [description = definition.description, file = definition.file, where,
                        sampleRate, channels] {
         try {

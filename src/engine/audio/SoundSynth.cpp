@@ -239,6 +239,12 @@ std::vector<std::int16_t> SoundSynth::Render(const nlohmann::json& clip, int sam
         }
     }
     const double length = loop && loopLength > 0 ? loopLength : end;
+    // Ten minutes of samples is already 200 MB of mixing buffers; a longer clip is a typo.
+    constexpr double MaxClipSeconds = 600;
+    if (!(length <= MaxClipSeconds)) {
+        Fail(where, "the clip lasts " + std::to_string(length) + " s, longer than the " +
+                        std::to_string(static_cast<int>(MaxClipSeconds)) + " s a clip may last");
+    }
     const std::size_t frames = static_cast<std::size_t>(std::ceil(length * sampleRate));
     if (frames == 0) Fail(where, "the clip is empty");
     std::vector<double> left(frames, 0.0);

@@ -112,7 +112,15 @@ int Resources::SortingLayerValue(std::string_view name) {
                                     "SortingLayers: expected {\"layers\": [names]}");
             }
             std::vector<std::string> names;
-            for (const auto& entry : *layers) names.push_back(entry.get<std::string>());
+            for (std::size_t i = 0; i < layers->size(); ++i) {
+                const nlohmann::json& entry = (*layers)[i];
+                if (!entry.is_string()) {
+                    throw ResourceError("SortingLayers",
+                                        "SortingLayers: /layers/" + std::to_string(i) +
+                                            ": expected a layer name, found " + entry.type_name());
+                }
+                names.push_back(entry.get<std::string>());
+            }
             const auto defaultAt = std::find(names.begin(), names.end(), "Default");
             const int offset =
                 defaultAt == names.end() ? 0 : static_cast<int>(defaultAt - names.begin());

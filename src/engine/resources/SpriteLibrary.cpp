@@ -118,6 +118,9 @@ void SpriteLibrary::LoadIndex() {
         }
     }
     std::sort(files.begin(), files.end());
+    // Filled apart and kept only once every file read: a file that fails leaves no half index
+    // behind for a later look-up to trip over.
+    std::map<std::string, Definition> found;
     for (const auto& file : files) {
         const std::string shortName = "Sprites/" + file.filename().string();
         std::ifstream stream(file);
@@ -134,14 +137,15 @@ void SpriteLibrary::LoadIndex() {
                                                ": expected {\"sprites\": {\"<name>\": {...}}}");
         }
         for (const auto& [name, description] : document["sprites"].items()) {
-            const auto existing = definitions.find(name);
-            if (existing != definitions.end()) {
+            const auto existing = found.find(name);
+            if (existing != found.end()) {
                 throw ResourceError(shortName, "Sprite \"" + name + "\" is defined in both " +
                                                    existing->second.file + " and " + shortName);
             }
-            definitions.emplace(name, Definition{shortName, description});
+            found.emplace(name, Definition{shortName, description});
         }
     }
+    definitions = std::move(found);
     indexed = true;
 }
 

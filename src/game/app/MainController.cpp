@@ -68,6 +68,7 @@ void MainController::Awake() {
     OpenDeviceClock(*context);
     pauseClock = std::make_unique<PauseClock>(*context->deviceClock);
     LoadDatabase(*context);
+    CheckTemplates(*context);
     OpenPreferenceStore(*context);
     OpenNetworkClients(*context);
     LoadSettingsStates(*context);

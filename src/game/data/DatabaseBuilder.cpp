@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 #include "game/data/CurrencyPossibleReward.h"
 #include "game/data/DatabaseLoadError.h"
@@ -16,6 +18,38 @@ namespace game {
 
 namespace {
 
+// The eras follow each other as a chain that may branch, never as a loop: a loop would make
+// every walk along the chain (prices, the catalog, a merge into the next era) endless.
+void RefuseEraLoops(const RecordReader& record, const std::vector<EraData>& eras,
+                    const std::map<std::string, std::string>& nextErasAt) {
+    std::map<std::string, const EraData*> byId;
+    for (const EraData& era : eras) byId[era.Id()] = &era;
+    enum class Mark { Walking, Done };
+    std::map<std::string, Mark> marks;
+    std::vector<std::string> path;
+    std::function<void(const EraData&)> walk = [&](const EraData& era) {
+        marks[era.Id()] = Mark::Walking;
+        path.push_back(era.Id());
+        for (std::size_t i = 0; i < era.NextEraIds().size(); ++i) {
+            const std::string& next = era.NextEraIds()[i];
+            const auto found = byId.find(next);
+            if (found == byId.end()) continue;  // an unknown id is reported as such
+            const auto mark = marks.find(next);
+            if (mark != marks.end() && mark->second == Mark::Walking) {
+                std::string loop;
+                for (auto at = std::find(path.begin(), path.end(), next); at != path.end(); ++at)
+                    loop += "\"" + *at + "\" -> ";
+                record.FailAt(nextErasAt.at(era.Id()) + "/" + std::to_string(i),
+                              "the eras loop: " + loop + "\"" + next + "\"");
+            }
+            if (mark == marks.end()) walk(*found->second);
+        }
+        path.pop_back();
+        marks[era.Id()] = Mark::Done;
+    };
+    for (const EraData& era : eras)
+        if (!marks.contains(era.Id())) walk(era);
+}
 // Store price text shown until the purchase service reports the localized price.
 constexpr const char* NonPriceText = "-";
 constexpr const char* AdsPriceText = "Ads";
@@ -147,6 +181,7 @@ game::UnitsData DatabaseBuilder::BuildUnits(RecordReader record) {
 
 game::ErasData DatabaseBuilder::BuildEras(RecordReader record) {
     std::vector<EraData> eras;
+    std::map<std::string, std::string> nextErasAt;  // era id to the pointer of its NextEraIds
     ForEachRecordWithId(
         record, "EraDatas", "Id", "era", "era id", [&](RecordReader& era, std::string id) {
             std::string name = era.NonEmptyText("Name");
@@ -164,10 +199,13 @@ game::ErasData DatabaseBuilder::BuildEras(RecordReader record) {
             std::string iconSelected = era.NonEmptyText("EraIconSelected");
             std::vector<std::string> nextEraIds = era.TextArray("NextEraIds");
             for (std::size_t i = 0; i < nextEraIds.size(); ++i) {
-                references.Require(PendingReferences::Kind::Era, nextEraIds[i],
-                                   era.FieldPointer("NextEraIds") + "/" + std::to_string(i),
-                                   era.Record());
+                const std::string at = era.FieldPointer("NextEraIds") + "/" + std::to_string(i);
+                if (std::find(nextEraIds.begin(), nextEraIds.begin() + i, nextEraIds[i]) !=
+                    nextEraIds.begin() + i)
+                    era.FailAt(at, "the era \"" + nextEraIds[i] + "\" is listed twice");
+                references.Require(PendingReferences::Kind::Era, nextEraIds[i], at, era.Record());
             }
+            nextErasAt[id] = era.FieldPointer("NextEraIds");
             eras.emplace_back(EraDef{.id = std::move(id),
                                      .name = std::move(name),
                                      .newEraBigIcon = std::move(newEraBigIcon),
@@ -179,6 +217,7 @@ game::ErasData DatabaseBuilder::BuildEras(RecordReader record) {
                                      .nextEraIds = std::move(nextEraIds)});
         });
     record.Finish();
+    RefuseEraLoops(record, eras, nextErasAt);
     return game::ErasData(std::move(eras));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TemplateCheck.h"
 #include "game/app/StartUpContext.h"
 #include "game/economy/CurrencyFormater.h"
 #include "game/gui/Gui/GuiController.h"
@@ -16,6 +17,10 @@
 #include "game/services/AudioManager.h"
 
 namespace game {
+
+void CheckTemplates(StartUpContext& context) {
+    engine::TemplateCheck::CheckFolders(context.app.GetResources(), {"Scenes", "GUI", "Level"});
+}
 
 void CreateWindowFacade(StartUpContext& context) {
     context.windowStack = &context.scene.Instantiate<Gui::GuiController>(

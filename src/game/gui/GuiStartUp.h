@@ -7,6 +7,9 @@ struct StartUpContext;
 
 // The start-up steps of the window framework, in the order the start-up runs them.
 
+// Reads every window, level and scene template once: a broken one stops the start naming it,
+// rather than the game when its window opens.
+void CheckTemplates(StartUpContext& context);
 // Makes the window stack from the template "Gui" and the game's window facade on it, with the
 // localizator, the amount formatter, aspect adaptation and the window sounds. Needs the steps
 // before it.

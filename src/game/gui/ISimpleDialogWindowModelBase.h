@@ -9,6 +9,8 @@ class ISimpleDialogWindowModelBase {
 public:
     virtual ~ISimpleDialogWindowModelBase() = default;
     virtual std::string_view Text() const = 0;
+    // True when yes cannot be undone: its button is red.
+    virtual bool Destructive() const { return false; }
 };
 
 }  // namespace game

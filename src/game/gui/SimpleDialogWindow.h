@@ -26,8 +26,10 @@ public:
 
     // Shows the text of the key and lays the dialog out again at once around it.
     void SetWindowText(std::string_view key);
+    // A yes that cannot be undone (reset the progress) is red, never the green of a go-ahead.
+    void SetDestructive(bool destructive);
 
-    // "windowText", "yesButton", "noButton".
+    // "windowText", "yesButton", "destructiveYesButton", "noButton".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -36,9 +38,11 @@ protected:
 private:
     engine::Text* windowText = nullptr;
     engine::Button* yesButton = nullptr;
+    engine::Button* destructiveYesButton = nullptr;
     engine::Button* noButton = nullptr;
     engine::RectTransform* layoutNode = nullptr;
     engine::Subscription yesClicked;
+    engine::Subscription destructiveYesClicked;
     engine::Subscription noClicked;
 };
 

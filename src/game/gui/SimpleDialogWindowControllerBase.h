@@ -21,10 +21,12 @@ protected:
     void InternalLoadModel(const TModel& model) override {
         WindowControllerValueBase<TModel, SimpleDialogWindow>::InternalLoadModel(model);
         text = std::string(model.Text());
+        destructive = model.Destructive();
     }
     void InternalConnectView(SimpleDialogWindow& view) override {
         WindowControllerValueBase<TModel, SimpleDialogWindow>::InternalConnectView(view);
         view.SetWindowText(text);
+        view.SetDestructive(destructive);
         windowClosed =
             view.WindowClosed.Subscribe([this](bool accepted) { CloseHandler(accepted); });
     }
@@ -35,6 +37,7 @@ protected:
 
 private:
     std::string text;
+    bool destructive = false;
     engine::Subscription windowClosed;
 };
 

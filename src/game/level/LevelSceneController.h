@@ -43,6 +43,7 @@ public:
     }
 
     EraView& EraViewAt(std::size_t index) const { return *eraViewsQueue.at(index); }
+    std::size_t EraViewsCount() const { return eraViewsQueue.size(); }
     OrderingSystem& Ordering() { return orderingSystem; }
     engine::Rect WorldConstraintArea() const;
 

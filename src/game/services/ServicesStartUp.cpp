@@ -210,6 +210,8 @@ void CreateSettingsWindows(StartUpContext& context, IProgressReseter& progressRe
 }
 
 void AskBeforeQuitting(StartUpContext& context) {
+    // Where the game cannot end itself, leaving it is not offered: the back key does nothing.
+    if (!context.app.CanQuit()) return;
     CallbackStack& cancelStack = context.inputController->CancelStack();
     context.exitDialogWindowController =
         std::make_unique<ExitDialogWindowController>(context.applicationQuiter, cancelStack);

@@ -16,7 +16,11 @@
 #include "game/states/StoreNotices.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "platform/locale/SdlSystemLanguageProvider.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserPreferenceStore.h"
+#else
 #include "platform/storage/SqlitePreferenceStore.h"
+#endif
 
 namespace game {
 
@@ -25,10 +29,15 @@ void OpenPreferenceStore(StartUpContext& context) {
     // the game never runs on without saving. A damaged one has been moved aside by now.
     platform::PreferenceStore* device = context.launchOptions.preferenceStore;
     if (device == nullptr) {
+#ifdef __EMSCRIPTEN__
+        context.ownPreferenceStore =
+            std::make_unique<platform::BrowserPreferenceStore>(context.launchOptions.dataDirectory);
+#else
         auto store =
             std::make_unique<platform::SqlitePreferenceStore>(context.launchOptions.dataDirectory);
         context.damagedStoreMovedTo = store->DamagedFileMovedTo();
         context.ownPreferenceStore = std::move(store);
+#endif
         device = context.ownPreferenceStore.get();
     }
     if (context.launchOptions.watchStore) device = &context.launchOptions.watchStore(*device);

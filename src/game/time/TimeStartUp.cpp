@@ -87,7 +87,10 @@ void StartIngameClock(StartUpContext& context) {
 }
 
 void CatchUpWithWorldTime(StartUpContext& context) {
-    if (context.worldTime.has_value()) {
+    // The clock only ever moves on: a world time earlier than the saved clock (a server that
+    // answered a day ahead last time and the true time now) leaves it where it is, so the same
+    // hours cannot be paid again as time away at the next start.
+    if (context.worldTime.has_value() && *context.worldTime > context.timeProvider->Time()) {
         context.timeProvider->SetTime(*context.worldTime);
         context.gameStatesProvider->Save();
     }

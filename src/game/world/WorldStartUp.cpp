@@ -59,11 +59,10 @@ void SendFirstDayReturn(StartUpContext& context) {
 void ConnectWorldToLevelScene(StartUpContext& context) {
     if (context.levelScene != nullptr)
         context.universeController->ConnectLevelSceneView(*context.levelScene);
-    if (context.worldTime.has_value()) {
-        const TimeSpan away =
-            *context.worldTime - context.gameStatesProvider->States().LastIngameTime();
-        context.universeController->TryShowPiggyBank(away);
-    }
+    // Time away is only the time after the saved clock.
+    const DateTime saved = context.gameStatesProvider->States().LastIngameTime();
+    if (context.worldTime.has_value() && *context.worldTime > saved)
+        context.universeController->TryShowPiggyBank(*context.worldTime - saved);
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "platform/notifications/DesktopNotificationService.h"
 
 #include <spdlog/spdlog.h>
+
+#include <cstdint>
+#include <limits>
 #ifdef __EMSCRIPTEN__
 #include <emscripten/eventloop.h>
 #endif
@@ -52,7 +55,15 @@ void DesktopNotificationService::Load() {
     std::size_t dropped = 0;
     try {
         const auto document = nlohmann::json::parse(*saved);
-        nextId = document.at("nextId").get<int>();
+        // A number of another kind (a fraction, one too large) is damage like a missing one;
+        // reading it as an int would not be defined.
+        const auto id = [](const nlohmann::json& value) {
+            if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
+                value.get<std::int64_t>() > std::numeric_limits<int>::max())
+                throw nlohmann::json::type_error::create(302, "expected a whole number id", &value);
+            return static_cast<int>(value.get<std::int64_t>());
+        };
+        nextId = id(document.at("nextId"));
         for (const auto& entry : document.at("scheduled")) {
             const auto fireTime = ParseIso8601(entry.at("fireTime").get<std::string>());
             if (!fireTime || fireTime->utc <= now.utc) {
@@ -60,7 +71,7 @@ void DesktopNotificationService::Load() {
                 continue;
             }
             scheduled.emplace(
-                entry.at("id").get<int>(),
+                id(entry.at("id")),
                 LocalNotification{entry.at("title").get<std::string>(),
                                   entry.at("text").get<std::string>(),
                                   entry.at("smallIcon").get<std::string>(), *fireTime});

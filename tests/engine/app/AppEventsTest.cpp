@@ -53,6 +53,71 @@ TEST_F(AppEventsTest, GoingToTheBackgroundPausesAndComingBackResumes) {
     EXPECT_EQ(listener.updates, 2);
 }
 
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event event = OfType(SDL_WINDOWEVENT);
+    event.window.event = what;
+    return event;
+}
+
+TEST_F(AppEventsTest, PauseFollowsWhatAPollSaysOnceAllItsEventsAreRead) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> events;
+        bool pauses;
+        std::vector<SDL_Event> undo;  // back to a running app for the next case
+    };
+    const SDL_Event focusLost = WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    const SDL_Event focusGained = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    const SDL_Event minimised = WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    const SDL_Event restored = WindowEvent(SDL_WINDOWEVENT_RESTORED);
+    const Case cases[] = {
+        // A browser hands both to the first frame after its tab was away.
+        {"focus lost and found again", {focusLost, focusGained}, false, {}},
+        {"to the background and back",
+         {OfType(SDL_APP_WILLENTERBACKGROUND), OfType(SDL_APP_DIDENTERFOREGROUND)},
+         false,
+         {}},
+        {"minimised", {minimised}, true, {restored}},
+        {"focus lost, then minimised", {focusLost, minimised}, true, {restored, focusGained}},
+        {"minimised and restored, focus lost",
+         {minimised, restored, focusLost},
+         true,
+         {focusGained}},
+    };
+    app.StepFrames(1);
+    for (const Case& c : cases) {
+        listener.pauses.clear();
+        for (const SDL_Event& event : c.events) Push(event);
+        app.StepFrames(1);
+        EXPECT_EQ(listener.pauses, c.pauses ? std::vector<bool>{true} : std::vector<bool>{})
+            << c.what;
+        EXPECT_EQ(app.IsPaused(), c.pauses) << c.what;
+        for (const SDL_Event& event : c.undo) Push(event);
+        app.StepFrames(1);
+        ASSERT_FALSE(app.IsPaused()) << "after " << c.what;
+    }
+}
+
+TEST_F(AppEventsTest, AHiddenViewPausesAtOnceAndNoWindowEventResumesItUntilShown) {
+    app.StepFrames(1);
+    app.SetViewHidden(true, 1.0);
+    EXPECT_TRUE(app.IsPaused()) << "at once, with no frame in between";
+    EXPECT_EQ(listener.pauses, (std::vector<bool>{true}));
+    EXPECT_DOUBLE_EQ(app.GetTime().RealTimeSinceStartup(), 1.0) << "the pause starts then";
+    // A browser's window events arrive in a later frame, while the view may still be hidden.
+    Push(WindowEvent(SDL_WINDOWEVENT_HIDDEN));
+    Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    app.StepFrames(10);
+    EXPECT_TRUE(app.IsPaused());
+    app.SetViewHidden(false, 31.0);
+    EXPECT_FALSE(app.IsPaused());
+    EXPECT_EQ(listener.pauses, (std::vector<bool>{true, false}));
+    EXPECT_DOUBLE_EQ(app.GetTime().RealTimeSinceStartup(), 31.0) << "resumed on the real clock";
+    Push(WindowEvent(SDL_WINDOWEVENT_SHOWN));
+    app.StepFrames(1);
+    EXPECT_EQ(listener.pauses, (std::vector<bool>{true, false})) << "shown late: nothing more";
+}
+
 TEST_F(AppEventsTest, EscapeIsTheBackKeyForOneFrameAndClosingQuits) {
     SDL_Event key = OfType(SDL_KEYDOWN);
     key.key.keysym.sym = SDLK_ESCAPE;

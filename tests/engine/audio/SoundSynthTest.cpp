@@ -51,6 +51,22 @@ TEST(SoundSynthTest, ALoopLastsExactlyItsSequenceAndEffectsEndAfterTheirRelease)
         nlohmann::json::parse(R"({"voices": [{"wave": "sine", "notes": [{"at": 0}]}]})");
     EXPECT_THROW(engine::SoundSynth::Render(broken, 8000, 1, "Sounds/X.json: /clips/x"),
                  std::invalid_argument);
+
+    // A note far too long is refused naming the clip, before any sample is made.
+    for (const char* length : {"1e12", "1e308"}) {
+        const auto endless = nlohmann::json::parse(
+            std::string(R"({"voices": [{"wave": "sine", "notes": [{"at": 0, "length": )") + length +
+            R"(, "pitch": "A4"}]}]})");
+        try {
+            engine::SoundSynth::Render(endless, 44100, 2, "Sounds/X.json: /clips/x");
+            ADD_FAILURE() << length;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find("Sounds/X.json: /clips/x"), std::string::npos)
+                << error.what();
+            EXPECT_NE(std::string(error.what()).find("longer than the 600 s"), std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 TEST(SoundSynthTest, EveryShippedClipBuildsAndIsAudible) {

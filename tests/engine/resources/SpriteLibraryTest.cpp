@@ -156,6 +156,21 @@ TEST(SpriteLibraryTest, BrokenDefinitionsNameTheFileTheSpriteAndTheFault) {
             << error.what();
     }
     EXPECT_THROW(app.GetResources().GetSprite("Nothing"), engine::ResourceError);
+
+    // A file cut short is named as such at every look-up, never as a clash of a file with
+    // itself from a half-made index.
+    engine::App cut(OptionsWith({{"Sprites/Ads.json", R"({"sprites": {"Egg": {"emoji": "🥚"}}})"},
+                                 {"Sprites/Buttons.json", R"({"sprites": {"Ok": {"emo)"}}));
+    for (int lookUp = 0; lookUp < 2; ++lookUp) {
+        try {
+            cut.GetResources().GetSprite("Egg");
+            ADD_FAILURE() << "built from a broken folder";
+        } catch (const engine::ResourceError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("Buttons.json is not JSON"), std::string::npos) << message;
+            EXPECT_EQ(message.find("defined in both"), std::string::npos) << message;
+        }
+    }
 }
 
 }  // namespace

@@ -340,6 +340,13 @@ TEST(DatabaseFactoryTest, BrokenFilesFailWithTheirOwnMessage) {
          "\"Unit_9\" is not a creature of /UnitsData/UnitDatas", "era \"Era_A\""},
         {set("/ErasData/EraDatas/0/NextEraIds/0", "Era_Z"), "/ErasData/EraDatas/0/NextEraIds/0",
          "is not an era"},
+        // The era chain: no era listed twice, no loop back to an era already on the way.
+        {set("/ErasData/EraDatas/0/NextEraIds", Json::array({"Era_B", "Era_B"})),
+         "/ErasData/EraDatas/0/NextEraIds/1", "the era \"Era_B\" is listed twice"},
+        {set("/ErasData/EraDatas/1/NextEraIds", Json::array({"Era_A"})),
+         "/ErasData/EraDatas/1/NextEraIds/0", "the eras loop: \"Era_A\" -> \"Era_B\" -> \"Era_A\""},
+        {set("/ErasData/EraDatas/1/NextEraIds", Json::array({"Era_B"})),
+         "/ErasData/EraDatas/1/NextEraIds/0", "the eras loop: \"Era_B\" -> \"Era_B\""},
         {set("/MissionsData/TutorialMissionId", "Mission_Swim"), "/MissionsData/TutorialMissionId",
          "\"Mission_Swim\" is not a mission"},
         {set("/PlanetsData/PlanetDatas/0/EggTimerUpgradeData/Levels/0/Currency", "soft"),

@@ -95,4 +95,16 @@ TEST_F(DesktopNotificationServiceTest, WhatFellDueWhileTheGameWasClosedIsDropped
               0u);
 }
 
+TEST_F(DesktopNotificationServiceTest, IdsThatAreNoWholeNumbersMakeTheScheduleStartEmpty) {
+    for (const char* schedule :
+         {R"({"nextId": 7.7e94, "scheduled": []})", R"({"nextId": 1e300, "scheduled": []})",
+          R"({"nextId": 3, "scheduled": [{"id": 2.5, "title": "t", "text": "b",
+              "smallIcon": "i", "fireTime": "2099-01-01T00:00:00+00:00"}]})"}) {
+        store.SetString("LocalNotifications", schedule);
+        auto service = Open();
+        EXPECT_EQ(service->Status(2), NotificationStatus::Unknown) << schedule;
+        EXPECT_GE(service->Send(In(hours(1), "Next"), "channel_id"), 1) << schedule;
+    }
+}
+
 }  // namespace
