@@ -70,6 +70,8 @@ protected:
         ASSERT_FALSE(Main().IsLoading());
     }
 
+    // The player quits: the running game writes its saves (a test changes the store after).
+    void Quit() { app.reset(); }
     // Steps frames; how many were stepped before the game quit (all of them if it did not).
     int StepUntil(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
@@ -167,6 +169,7 @@ TEST_F(DamagedSavesStartUpTest, ACreatureSavedOnAnotherErasFieldIsMovedThereOrLe
     eras[0]["_unitStateList"].push_back(creature);
 
     // The later era is not opened: the creature cannot be placed.
+    Quit();
     store.SetString("GameStates", saved.dump());
     Boot();
     auto creaturesOn = [&](std::size_t era) {
@@ -186,6 +189,7 @@ TEST_F(DamagedSavesStartUpTest, ACreatureSavedOnAnotherErasFieldIsMovedThereOrLe
     secondEra["_unitStateList"] = nlohmann::json::array();
     secondEra["_eggStateList"] = nlohmann::json::array();
     eras.push_back(secondEra);
+    Quit();
     store.SetString("GameStates", saved.dump());
     Boot();
     const auto firstField = creaturesOn(0);
@@ -220,6 +224,7 @@ TEST_F(DamagedSavesStartUpTest, ANumberTextThatCannotBeReadMakesTheRootUnreadabl
         nlohmann::json* member = FindMember(saved, c.member);
         ASSERT_NE(member, nullptr) << c.name;
         (*member)["_valueStr"] = c.text;
+        Quit();
         store.SetString("GameStates", saved.dump());
         Boot();
         EXPECT_EQ(store.GetString("GameStates.unreadable"), saved.dump())
@@ -240,6 +245,7 @@ TEST_F(DamagedSavesStartUpTest, AFieldSavedWithThousandsOfCreaturesKeepsWhatAFie
     for (int index = 0; index < 5000; ++index)
         field["_unitStateList"].push_back(
             {{"_dataId", firstCreature}, {"_inBox", false}, {"_count", 1}});
+    Quit();
     store.SetString("GameStates", saved.dump());
     Boot();
     const auto& era = Main().GameStatesProvider()->States().PlanetStates().front()->EraStates()[0];

@@ -70,6 +70,7 @@ TEST_F(SavedProgressStartUpTest, AFirstStartSavesTheDefaultGameAndARestartWrites
     EXPECT_GE(savedClock, before) << "a new game's clock starts at the start time, not in year 1";
     EXPECT_LE(savedClock, DateTime::Now());
 
+    Main().ApplicationQuit();  // the player quits: the session's clock is saved
     const std::string savedGame = *store.GetString("GameStates");
     const int writes = store.WriteCount();
     Boot();
@@ -80,7 +81,8 @@ TEST_F(SavedProgressStartUpTest, AFirstStartSavesTheDefaultGameAndARestartWrites
     // start; its first step counts the loading time too.
     app.StepFrames(1);
     const double sinceStart = app.GetTime().RealTimeSinceStartup();
-    EXPECT_NEAR((Main().TimeProvider()->Time() - savedClock).TotalSeconds(), sinceStart, 0.05);
+    EXPECT_NEAR((Main().TimeProvider()->Time() - SavedIngameTime()).TotalSeconds(), sinceStart,
+                0.05);
 }
 
 TEST_F(SavedProgressStartUpTest, AWorldTimeMovesTheClockThereAndIsSaved) {

@@ -30,15 +30,17 @@
 #include "support/BootOptions.h"
 #include "support/FakeUdpClient.h"
 #include "support/RecordingUrlOpener.h"
+#include "support/ShiftedDeviceClock.h"
 
 namespace testing_support {
 
 // The whole game booted headless on the manual clock, as tests and benchmarks drive it: on an
 // in-memory store (or the store file), a network whose time server never answers unless given
-// a reply, and a browser that only records. Reboot() quits and starts it again on the same
-// store, as a player reopening the game. Probes read labels and press buttons of open windows
-// by node path, touches and drags go through the real input, screenshots are one call.
-// A probe that finds no node throws std::logic_error naming the path (a test fails with it).
+// a reply, a browser that only records and the system's wall clock, which a test may move. Reboot()
+// quits and starts it again on the same store, as a player reopening the game. Probes read labels
+// and press buttons of open windows by node path, touches and drags go through the real input,
+// screenshots are one call. A probe that finds no node throws std::logic_error naming the path (a
+// test fails with it).
 class BootedGame {
 public:
     explicit BootedGame(BootOptions bootOptions = {}) : options(std::move(bootOptions)) {
@@ -67,6 +69,7 @@ public:
         launch.urlOpener = &browser;
         launch.storeOutcome = options.storeOutcome;
         launch.adsOutcome = options.adsOutcome;
+        launch.deviceClock = &wallClock;
         if (options.adjustLaunch) options.adjustLaunch(launch);
         game::RegisterGameComponents(app.Components(), launch);
         app.LoadScene("Scenes/Main");
@@ -254,6 +257,7 @@ public:
     platform::InMemoryPreferenceStore store;  // unused with `storeFile`
     FakeUdpClient network;
     RecordingUrlOpener browser;
+    ShiftedDeviceClock wallClock;  // the system's unless a test moves it
 
 private:
     // The running game. Reboot destroys it and makes the next one in the same place, so

@@ -100,7 +100,9 @@ void ConnectAdsToUniverse(StartUpContext& context) {
 }
 
 void RestartInterstitionInterval(StartUpContext& context) {
-    context.interstitionController->ResetInterstitionInterval();
+    // Only a clock that jumped to the world time has left the interval behind; without one the
+    // interval runs on from the clock's saved value, as it started.
+    if (context.worldTime.has_value()) context.interstitionController->ResetInterstitionInterval();
 }
 
 void OfferInterstitionsAfterDialogs(StartUpContext& context) {

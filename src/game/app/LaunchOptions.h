@@ -11,6 +11,7 @@
 #include "platform/purchases/DesktopStoreOutcome.h"
 
 namespace platform {
+class DeviceClock;
 class PreferenceStore;
 class UdpClient;
 class UrlOpener;
@@ -34,6 +35,8 @@ struct LaunchOptions {
     platform::UrlOpener* urlOpener = nullptr;
     // What the desktop ad mediation does with videos; the build setting otherwise.
     std::optional<platform::DesktopAdsOutcome> adsOutcome;
+    // The device's wall clock (tests move it, as a device that sleeps); the system's otherwise.
+    platform::DeviceClock* deviceClock = nullptr;
     // The device's local clock at start, fixed (a recorded or replayed run); read at start-up
     // otherwise.
     std::optional<DateTime> deviceTimeAtStart;

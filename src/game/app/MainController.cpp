@@ -35,6 +35,7 @@
 #include "game/store/StoreStartUp.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
+#include "game/time/PauseClock.h"
 #include "game/time/TimeStartUp.h"
 #include "game/tutorial/TutorialStartUp.h"
 #include "game/world/UniverseController.h"
@@ -64,6 +65,8 @@ void MainController::Awake() {
     spdlog::info("Hatchverse {} starting; saves in {}", Version(),
                  launchOptions.dataDirectory.string());
     context = std::make_unique<StartUpContext>(GetApp(), GetScene(), launchOptions, *this, *this);
+    OpenDeviceClock(*context);
+    pauseClock = std::make_unique<PauseClock>(*context->deviceClock);
     LoadDatabase(*context);
     CheckTemplates(*context);
     OpenPreferenceStore(*context);
@@ -87,6 +90,7 @@ engine::Routine MainController::StartUp() {
     RemoveDefaultBackground();
     AskWorldTime(*context);
     while (context->waitingWorldTime) co_await engine::NextFrame{};
+    context->worldTimeAtStart = context->worldTime.has_value();
 
     LoadGameStates(*context);
     CreateTutorial(*context);
@@ -125,6 +129,7 @@ engine::Routine MainController::StartUp() {
     CreateUserFlow(*context);
     WatchRatingMoments(*context);
     CreateAnalytics(*context);
+    SendFirstDayReturn(*context);
     SetLoaderProgress(*context, 1.0f);
     co_await engine::WaitSeconds{2.0f};
 
@@ -162,6 +167,7 @@ void MainController::RemoveDefaultBackground() {
 }
 
 void MainController::Update() {
+    clockSavedSinceLastFrame = false;
     if (loading) return;
     if (UniverseController* universe = context->universeController.get())
         universe->UpdateProcess(GetScene().GetTime().DeltaTime());
@@ -181,33 +187,75 @@ void MainController::OnApplicationPause(bool paused) {
     if (context != nullptr && context->missionsManager != nullptr)
         context->missionsManager->Pause(paused);
     if (paused) {
-        pauseTime = static_cast<float>(now);
+        pauseClock->Pause(now);
+        // A time away still being settled is settled by the next return.
+        engine::Component::StopRoutine(settlingTimeAway);
         // Income does not run in the background: the piggy bank pays for the time away.
         if (income != nullptr) income->Stop();
-        // The system may end a paused game without a word: what was asked is written now.
+        // The system may end a paused game without a word: the session's clock and what was
+        // asked are written now.
+        SaveGameStates();
         FlushSaves();
         return;
     }
-    const double pauseSpan = now - pauseTime;
-    spdlog::info("Resumed after {:.1f} s in the background", pauseSpan);
+    const TimeSpan realTimeSpan = pauseClock->RealTimeSpan(now);
+    const TimeSpan span = pauseClock->Span(now);
+    spdlog::info("Resumed after {:.1f} s in the background", span.TotalSeconds());
+    // The pause is counted once, below: the in-game clock runs on from now.
+    if (context != nullptr && context->timeUpdater != nullptr)
+        context->timeUpdater->SetLastRealtimeSinceStartup(now);
+    if (!loading && context->worldTimeAtStart)
+        settlingTimeAway =
+            engine::Component::StartRoutine(SettleTimeAwayWithWorldTime(realTimeSpan, span));
+    else
+        SettleTimeAway(span);
+}
+
+engine::Routine MainController::SettleTimeAwayWithWorldTime(TimeSpan realTimeSpan,
+                                                            TimeSpan measured) {
+    const DateTime clockAtResume = TimeProvider()->Time();
+    AskWorldTime(*context);
+    while (context->waitingWorldTime) co_await engine::NextFrame{};
+    TimeSpan span = measured;
+    if (context->worldTime.has_value()) {
+        // The world time as the in-game clock counts, less the time waited for it.
+        const TimeSpan waited = TimeProvider()->Time() - clockAtResume;
+        const DateTime world =
+            context->worldTime->AtUtcOffset(*GameStatesProvider()->States().ClockUtcOffset());
+        span = std::max(realTimeSpan, world - waited - clockAtResume);
+        spdlog::info("The world time puts the time away at {:.1f} s", span.TotalSeconds());
+    }
+    SettleTimeAway(span);
+}
+
+void MainController::SettleTimeAway(TimeSpan span) {
     PrefsGameStatesProvider* gameStatesProvider = GameStatesProvider();
     LastIngameTimeProvider* timeProvider = TimeProvider();
     // The piggy bank pays for the pause before the clock moves over it.
-    if (UniverseController* universe = Universe())
-        universe->TryShowPiggyBank(TimeSpan::FromSecondsF(pauseSpan));
+    if (UniverseController* universe = Universe()) universe->TryShowPiggyBank(span);
     if (gameStatesProvider != nullptr && timeProvider != nullptr) {
-        timeProvider->SetTime(timeProvider->Time().PlusClamped(TimeSpan::FromSecondsF(pauseSpan)));
+        timeProvider->SetTime(timeProvider->Time().PlusClamped(span));
         gameStatesProvider->Save();
     }
-    if (income != nullptr) {
+    if (CurrencyControllerUpdater* income = GetCurrencyControllerUpdater()) {
         income->ResetTime();
         income->Start();
     }
-    // The pause is counted once: the in-game clock runs on from now.
-    if (context != nullptr && context->timeUpdater != nullptr) {
-        context->timeUpdater->SetLastRealtimeSinceStartup(now);
-    }
 }
+
+void MainController::SaveGameStates() {
+    if (context != nullptr && context->gameStatesProvider != nullptr && context->timeProvider)
+        context->gameStatesProvider->Save();
+    clockSavedSinceLastFrame = true;
+}
+
+void MainController::OnDestroy() {
+    // A quit that asked first (or one from the background) has saved this very clock already.
+    if (!clockSavedSinceLastFrame) SaveGameStates();
+    FlushSaves();
+}
+
+float MainController::PauseTime() const { return static_cast<float>(pauseClock->PauseRealTime()); }
 
 void MainController::ResetProgress() {
     // Settings, VIP, privacy policy and user flow stay; the reload runs the start-up again and
@@ -227,6 +275,7 @@ void MainController::ResetProgress() {
 }
 
 void MainController::ApplicationQuit() {
+    SaveGameStates();
     FlushSaves();
     GetApp().Quit();
 }

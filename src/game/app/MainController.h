@@ -10,6 +10,7 @@
 #include "game/core/IRoutineHost.h"
 #include "game/core/IUpdatable.h"
 #include "game/core/IVersionProvider.h"
+#include "game/foundation/TimeSpan.h"
 
 namespace engine {
 class Node;
@@ -26,6 +27,7 @@ class GuiController;
 class InputController;
 class LoaderWindow;
 class PrefsGameStatesProvider;
+class PauseClock;
 class PrefsSettingsStatesProvider;
 struct StartUpContext;
 
@@ -62,7 +64,7 @@ public:
     // Writes every save asked so far and waits for it; a failure is logged.
     void FlushSaves();
     // Real time since start, in seconds, at the last pause.
-    float PauseTime() const { return pauseTime; }
+    float PauseTime() const;
     // The loader while it is shown, else null.
     LoaderWindow* Loader() const;
     // The window facade, from creation; the scene's input controller, once start-up found it.
@@ -90,16 +92,28 @@ protected:
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    // Quitting, however it comes: the session's clock is saved and every save written.
+    void OnDestroy() override;
 
 private:
     engine::Routine StartUp();
     void RemoveDefaultBackground();
+    // Where the start had a world time, asks it again and pays the time away it gives (never
+    // less than the engine's real-time clock counted); otherwise pays `measured`.
+    engine::Routine SettleTimeAwayWithWorldTime(TimeSpan realTimeSpan, TimeSpan measured);
+    // The piggy bank pays for the time away, the in-game clock moves over it and is saved, the
+    // income and the interstitial interval start again.
+    void SettleTimeAway(TimeSpan span);
+    // The game states with the in-game clock as it is now, once they are loaded.
+    void SaveGameStates();
 
     LaunchOptions launchOptions;
     engine::Node* defaultBackground = nullptr;  // set in the scene
     bool loading = true;
-    float pauseTime = 0;
     std::unique_ptr<StartUpContext> context;
+    std::unique_ptr<PauseClock> pauseClock;  // made when the component wakes
+    bool clockSavedSinceLastFrame = false;
+    engine::RoutineHandle settlingTimeAway;
 };
 
 }  // namespace game

@@ -111,6 +111,7 @@ class OfferWindows;
 class OffersController;
 class SpinMasterOfferHook;
 class UnitLevelOffers;
+class PurchaseCompletedRelay;
 class PurchaseConfirmationWindowController;
 class PurchaseGrants;
 class PurchaseManager;
@@ -118,6 +119,7 @@ class StoreRewardedVideos;
 class StoreWindows;
 class VipController;
 class WaitingAdsWindowController;
+class WaitingBoxNotice;
 struct LaunchOptions;
 struct ScreenWindowSlots;
 
@@ -157,6 +159,8 @@ struct StartUpContext {
     engine::Subscription frameEnded;
     std::string ntpHost;
     std::string worldTimeAddress;
+    std::unique_ptr<platform::DeviceClock> ownDeviceClock;  // unless the launch gave one
+    platform::DeviceClock* deviceClock = nullptr;
     std::unique_ptr<platform::UdpClient> ownUdpClient;  // unless the launch gave one
     platform::UdpClient* udpClient = nullptr;
     std::unique_ptr<platform::HttpClient> httpClient;
@@ -177,6 +181,7 @@ struct StartUpContext {
     // Made by the start-up routine while the loader fills.
     bool waitingWorldTime = false;
     std::optional<DateTime> worldTime;  // once the time server has answered
+    bool worldTimeAtStart = false;      // it answered the start's question
     std::unique_ptr<PrefsGameStatesProvider> gameStatesProvider;
     std::unique_ptr<PrefsProgressReadWriter> progressReadWriter;
     std::unique_ptr<TutorialManager> tutorialManager;
@@ -187,7 +192,6 @@ struct StartUpContext {
     std::unique_ptr<VipController> vipController;
     std::unique_ptr<PrefsPrivacyPolicyStatesProvider> privacyPolicyStatesProvider;
     std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
-    std::unique_ptr<platform::DeviceClock> deviceClock;
     std::unique_ptr<platform::LocalNotificationService> notificationService;
     std::unique_ptr<IMobileNotificationsController> notificationsController;
     std::unique_ptr<MobileNotificationsManager> notificationsManager;
@@ -233,6 +237,7 @@ struct StartUpContext {
     // The windows of the world, made before the universe that holds on to them.
     std::unique_ptr<EraFullWindowOpener> eraFullWindowOpener;
     std::unique_ptr<MoneyIncomeController> moneyIncomeController;
+    std::unique_ptr<WaitingBoxNotice> waitingBoxNotice;
     CallbackStackEntry exitQuestionEntry;  // the bottom entry of the cancel stack
     // The main screens: the windows their buttons open (slots other parts fill), the
     // announcements of new creatures and eras, and the era panel the planets talk to.
@@ -263,6 +268,7 @@ struct StartUpContext {
     std::unique_ptr<platform::AppAnalyticsService> appAnalyticsService;
     std::unique_ptr<platform::AttributionService> attributionService;
     std::unique_ptr<AnalyticsConsentGate> analyticsConsentGate;
+    std::unique_ptr<PurchaseCompletedRelay> purchaseCompletedRelay;  // to the attribution
     std::unique_ptr<AnalyticsManager> analyticsManager;
     // Its routine refers to the controllers above and stops when it is destroyed.
     std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;

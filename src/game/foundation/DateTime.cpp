@@ -146,6 +146,17 @@ DateTime DateTime::ToLocalTime() const {
     return DateTime(ClampedTicks(ticks + offset * TimeSpan::TicksPerSecond), DateTimeKind::Local);
 }
 
+TimeSpan DateTime::UtcOffset() const {
+    const DateTime universal = kind == DateTimeKind::Local ? ToUniversalTime() : *this;
+    const std::int64_t unixSeconds = FloorSeconds(universal.ticks - UnixEpochTicks);
+    return TimeSpan::FromSeconds(LocalOffsetSeconds(static_cast<std::time_t>(unixSeconds)));
+}
+
+DateTime DateTime::AtUtcOffset(TimeSpan offset) const {
+    const DateTime universal = kind == DateTimeKind::Local ? ToUniversalTime() : *this;
+    return DateTime(ClampedTicks(universal.ticks + offset.Ticks()), DateTimeKind::Local);
+}
+
 std::chrono::system_clock::time_point DateTime::ToSystemClock() const {
     using Clock = std::chrono::system_clock;
     const DateTime universal = kind == DateTimeKind::Local ? ToUniversalTime() : *this;

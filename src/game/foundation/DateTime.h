@@ -51,6 +51,12 @@ public:
     DateTime ToUniversalTime() const;
     // A Utc or Unspecified instant becomes the device's local time; Local stays.
     DateTime ToLocalTime() const;
+    // The device's offset from universal time at this instant (seen as universal time unless
+    // the kind is Local): what its time zone and daylight-saving rule give then.
+    TimeSpan UtcOffset() const;
+    // This instant as local ticks at a fixed offset from universal time (seen as universal
+    // time unless the kind is Local), whatever the device's zone is now; kind Local.
+    DateTime AtUtcOffset(TimeSpan offset) const;
     // Seen as universal time unless the kind is Local. Throws std::out_of_range for instants the
     // system clock cannot hold (before about 1678 or after about 2262 with nanosecond clocks).
     std::chrono::system_clock::time_point ToSystemClock() const;

@@ -13,6 +13,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/MoneyIncomeController.h"
+#include "game/screens/WaitingBoxNotice.h"
 #include "game/services/AudioManager.h"
 
 namespace game {
@@ -52,6 +53,9 @@ void OpenWorldWindows(StartUpContext& context) {
     context.moneyIncomeController = context.guiController->ShowMoneyIncomePanel();
     context.worldWindows.eraFull = context.eraFullWindowOpener.get();
     context.worldWindows.moneyIncome = context.moneyIncomeController.get();
+    context.waitingBoxNotice = std::make_unique<WaitingBoxNotice>(
+        *context.guiController, context.inputController->CancelStack());
+    context.worldWindows.waitingBox = context.waitingBoxNotice.get();
 }
 
 }  // namespace game

@@ -20,6 +20,12 @@ CallbackStackEntry CallbackStack::Push(Callback callback) {
     return CallbackStackEntry(entries, id);
 }
 
+CallbackStackEntry CallbackStack::PushBottom(Callback callback) {
+    const std::uint64_t id = ++entries->lastId;
+    entries->items.insert(entries->items.begin(), {id, std::move(callback)});
+    return CallbackStackEntry(entries, id);
+}
+
 void CallbackStack::Entries::Remove(std::uint64_t entryId) {
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&](const Item& item) { return item.id == entryId; });

@@ -27,6 +27,9 @@ public:
     const Callback& Peek() const;
     // Adds an entry on top; it stays until the returned handle is reset or destroyed.
     CallbackStackEntry Push(Callback callback);
+    // Adds an entry under all others: what the back key does when nothing else is open, however
+    // many windows opened before it was added.
+    CallbackStackEntry PushBottom(Callback callback);
 
 private:
     struct Entries final : detail::CallbackStackEntries {

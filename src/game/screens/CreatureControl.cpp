@@ -49,10 +49,12 @@ void CreatureControl::SetData(const std::string& sprite, const std::string& name
 }
 
 void CreatureControl::SetSoftCurrencyPrice(const CurrencyValue& price) {
+    shownSoftPrice = price;
     softCurrencyPriceText->SetText(Format(price));
 }
 
 void CreatureControl::SetHardCurrencyPrice(const CurrencyValue& price) {
+    shownHardPrice = price;
     hardCurrencyPriceText->SetText(Format(price));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "game/economy/ICurrencyFormaterRequirable.h"
+#include "game/foundation/CurrencyValue.h"
 #include "game/foundation/TimeSpan.h"
 #include "game/localization/LocalizationControlBase.h"
 
@@ -17,7 +18,6 @@ class Text;
 namespace game {
 
 class AdsButtonControl;
-struct CurrencyValue;
 
 // One row of the creatures shop: the creature's picture, name, income and bought count, and
 // its soft and hard price buttons, and on the newest creature a button that gives it for a video.
@@ -34,6 +34,9 @@ public:
                  const CurrencyValue& moneyIncome);
     void SetSoftCurrencyPrice(const CurrencyValue& price);
     void SetHardCurrencyPrice(const CurrencyValue& price);
+    // The prices the row shows now: what a click on its buttons may charge.
+    const CurrencyValue& ShownSoftCurrencyPrice() const { return shownSoftPrice; }
+    const CurrencyValue& ShownHardCurrencyPrice() const { return shownHardPrice; }
     void SetBuyedCount(int count);
     // The tutorial's hand on the soft price, for the first purchase.
     void SetActiveTutorial(bool isActive);
@@ -72,6 +75,8 @@ private:
     engine::Text* hardCurrencyPriceText = nullptr;
     AdsButtonControl* adsButton = nullptr;
     ICurrencyFormater* currencyFormater = nullptr;
+    CurrencyValue shownSoftPrice;
+    CurrencyValue shownHardPrice;
     std::size_t rowIndex = 0;
 };
 

@@ -15,21 +15,21 @@
 #include "game/services/IAudioManager.h"
 #include "game/states/IGameStatesSaver.h"
 #include "game/states/PlanetState.h"
+#include "game/world/BoosterController.h"
 #include "game/world/EraController.h"
 #include "game/world/IEraFullWindow.h"
 #include "game/world/PlanetController.h"
 
 namespace game {
 
-CreaturesWindowController::CreaturesWindowController(IGuiController& guiController,
-                                                     IEraFullWindow* eraFullWindow,
-                                                     ICurrencyController& currencyController,
-                                                     const UnitsData& unitsData,
-                                                     IGameStatesSaver& gameStatesSaver,
-                                                     CallbackStack& cancelStack)
+CreaturesWindowController::CreaturesWindowController(
+    IGuiController& guiController, IEraFullWindow* eraFullWindow,
+    const BoosterController& creaturesSaleBooster, ICurrencyController& currencyController,
+    const UnitsData& unitsData, IGameStatesSaver& gameStatesSaver, CallbackStack& cancelStack)
     : InterstitionDialogWindowControllerBase(cancelStack),
       guiController(guiController),
       eraFullWindow(eraFullWindow),
+      creaturesSaleBooster(creaturesSaleBooster),
       currencyController(currencyController),
       unitsData(unitsData),
       gameStatesSaver(gameStatesSaver) {}
@@ -62,6 +62,16 @@ void CreaturesWindowController::InternalConnectView(CreaturesWindowView& view) {
     if (adsController != nullptr)
         adsDelayChanged = adsController->RewardedVideoAvailabilityTime().SubscribeOnValueChanged(
             [this](const TimeSpan&) { UpdateAdsDelay(); });
+    // The sale changes every price when it starts and when it ends; its seconds in between
+    // change none.
+    saleRuns = creaturesSaleBooster.TimeLeftMoreThenZero();
+    saleTimeLeftChanged =
+        creaturesSaleBooster.TimeLeft().SubscribeOnValueChanged([this](const TimeSpan& left) {
+            const bool runs = left > TimeSpan::Zero();
+            if (runs == saleRuns) return;
+            saleRuns = runs;
+            if (CreaturesWindowView* shown = View()) shown->RefreshCreatures();
+        });
     view.SetCreatures(rowUnitIds.size(),
                       [this](std::size_t row, CreatureControl& control) { FillRow(row, control); });
 }
@@ -71,6 +81,7 @@ void CreaturesWindowController::InternalDisconnectView(CreaturesWindowView& view
     hardClicked.Reset();
     adsClicked.Reset();
     adsDelayChanged.Reset();
+    saleTimeLeftChanged.Reset();
     rowUnitIds.clear();
     DialogWindowControllerBase::InternalDisconnectView(view);
 }
@@ -131,6 +142,16 @@ void CreaturesWindowController::TryGetUnitForAds(std::size_t row) {
         nullptr);
 }
 
+bool CreaturesWindowController::ShownPriceDiffers(std::size_t row, bool hardCurrency,
+                                                  const CurrencyValue& price) const {
+    const CreaturesWindowView* view = View();
+    const CreatureControl* control = view != nullptr ? view->VisibleControl(row) : nullptr;
+    if (control == nullptr) return false;
+    const CurrencyValue& shown =
+        hardCurrency ? control->ShownHardCurrencyPrice() : control->ShownSoftCurrencyPrice();
+    return shown != price;
+}
+
 void CreaturesWindowController::TryBuyUnit(std::size_t row, bool hardCurrency) {
     if (row >= rowUnitIds.size()) return;
     const std::string id = rowUnitIds[row];
@@ -139,6 +160,13 @@ void CreaturesWindowController::TryBuyUnit(std::size_t row, bool hardCurrency) {
                                              : Model().UnitPriceProvider->GetUnitSoftPrice(id);
     if (price.Currency != "Soft" && price.Currency != "Hard")
         throw std::invalid_argument("A creature priced in " + price.Currency + ": " + id);
+    if (ShownPriceDiffers(row, hardCurrency, price)) {
+        // Never charge what the player was not shown: the row shows the price now asked.
+        spdlog::warn("The price of {} changed to {} before the purchase; nothing is charged", id,
+                     price.Value.ToString());
+        if (CreaturesWindowView* view = View()) view->RefreshCreatures();
+        return;
+    }
     if (!currencyController.EnoughtCurrency(price)) {
         guiController.ShowNotEnoughCurrencyWindow(price);
         return;

@@ -10,6 +10,7 @@
 
 namespace game {
 
+class BoosterController;
 class CreatureControl;
 class IAdsController;
 class ICurrencyController;
@@ -25,11 +26,14 @@ struct CurrencyValue;
 // in a box on its era's field, the price is paid and counted (the next one costs more), and
 // the game is saved. Too little money changes nothing and asks the facade for the shortfall
 // window; a full field closes the shop and says so. The newest row also gives its creature for
-// a video, once the buttons' cool-down after the last video is over.
+// a video, once the buttons' cool-down after the last video is over. While the window is open
+// the prices follow the creature sale as it starts and ends, and a click pays the price its row
+// shows or nothing.
 class CreaturesWindowController final
     : public InterstitionDialogWindowControllerBase<CreaturesWindowModel, CreaturesWindowView> {
 public:
     CreaturesWindowController(IGuiController& guiController, IEraFullWindow* eraFullWindow,
+                              const BoosterController& creaturesSaleBooster,
                               ICurrencyController& currencyController, const UnitsData& unitsData,
                               IGameStatesSaver& gameStatesSaver, CallbackStack& cancelStack);
 
@@ -51,11 +55,14 @@ protected:
 
 private:
     void FillRow(std::size_t row, CreatureControl& control) const;
+    // The price shown on the row, when it is in sight, differs from the one a purchase charges.
+    bool ShownPriceDiffers(std::size_t row, bool hardCurrency, const CurrencyValue& price) const;
     bool TutorialPointsAtFirstRow() const;
     void UpdateAdsDelay();
 
     IGuiController& guiController;
     IEraFullWindow* eraFullWindow;
+    const BoosterController& creaturesSaleBooster;
     ICurrencyController& currencyController;
     const UnitsData& unitsData;
     IGameStatesSaver& gameStatesSaver;
@@ -66,6 +73,8 @@ private:
     engine::Subscription hardClicked;
     engine::Subscription adsClicked;
     engine::Subscription adsDelayChanged;
+    engine::Subscription saleTimeLeftChanged;
+    bool saleRuns = false;  // as the rows show it
 };
 
 }  // namespace game

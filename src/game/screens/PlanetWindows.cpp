@@ -19,8 +19,10 @@ PlanetWindows::PlanetWindows(IGuiController& guiController, const Database& data
       currencyController(currencyController),
       gameStatesSaver(gameStatesSaver),
       missionsManager(missionsManager),
-      creaturesWindowController(guiController, eraFullWindow, currencyController,
-                                database.UnitsData(), gameStatesSaver, cancelStack),
+      creaturesWindowController(
+          guiController, eraFullWindow,
+          universeController.GetBoosterController(BoosterTypes::CreaturesSale_25),
+          currencyController, database.UnitsData(), gameStatesSaver, cancelStack),
       catalogWindowController(guiController, database.ErasData(), database.UnitsData(),
                               cancelStack),
       universeWindowController(guiController, database.PlanetsData(), universeController,

@@ -93,7 +93,13 @@ void MobileNotificationsManager::CancelRetentionNotifyIfNeed() {
 }
 
 void MobileNotificationsManager::ScheduleMissionNotification(std::chrono::seconds interval) {
-    if (IsPending(MissionIdKey)) return;
+    // One still to come is for this mission; one delivered was for an earlier one, and the
+    // device may report it delivered for as long as it runs.
+    const auto stored = store.GetString(MissionIdKey);
+    if (stored && controller != nullptr &&
+        controller->CheckScheduledNotificationStatus(*stored) ==
+            platform::NotificationStatus::Scheduled)
+        return;
     platform::ZonedTime fireTime = clock.Now();
     fireTime.utc += interval;
     const auto id = SendNotification(localizator.Text("Notifications_mission_title"),

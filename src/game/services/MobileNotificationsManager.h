@@ -20,8 +20,9 @@ class IMobileNotificationsController;
 // 22:59 device time) scheduled at start and dropped when the player returns within 8 hours of
 // it, and a reminder when the running mission ends while the game is in the background. The
 // ids and fire times live in the preference store, the times in ISO 8601 with their UTC
-// offset, so they read back whatever the device's language or region. A notification still
-// scheduled or delivered keeps a new one of its kind from being sent.
+// offset, so they read back whatever the device's language or region. A retention reminder
+// still scheduled or delivered keeps a new one from being sent; a mission reminder only while
+// it is still scheduled (a delivered one was for an earlier mission).
 class MobileNotificationsManager final {
 public:
     static constexpr const char* RetentionIdKey = "retention_notify_id";

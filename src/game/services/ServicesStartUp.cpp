@@ -27,6 +27,7 @@
 #include "game/services/LikeAppRateUsController.h"
 #include "game/services/MobileNotificationsManager.h"
 #include "game/services/PrivacyPolicyWindowController.h"
+#include "game/services/PurchaseCompletedRelay.h"
 #include "game/services/RateUsTrigger.h"
 #include "game/services/RateUsWindowController.h"
 #include "game/services/ResetProgressDialogWindowController.h"
@@ -37,12 +38,13 @@
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsPrivacyPolicyStatesProvider.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
+#include "game/store/PurchaseManager.h"
 #include "game/world/UniverseController.h"
 #include "platform/analytics/LocalAppAnalyticsService.h"
 #include "platform/analytics/LocalAttributionService.h"
 #include "platform/analytics/LocalGameAnalyticsService.h"
 #include "platform/analytics/LocalSocialAppEventsService.h"
-#include "platform/clock/SystemDeviceClock.h"
+#include "platform/clock/DeviceClock.h"
 #include "platform/haptics/SdlHapticVibrator.h"
 #include "platform/links/SdlUrlOpener.h"
 #include "platform/notifications/DesktopNotificationService.h"
@@ -98,7 +100,6 @@ void CreateAudio(StartUpContext& context) {
 }
 
 void CreateNotifications(StartUpContext& context) {
-    context.deviceClock = std::make_unique<platform::SystemDeviceClock>();
     context.notificationService = std::make_unique<platform::DesktopNotificationService>(
         *context.preferenceStore, *context.deviceClock,
 #ifdef __EMSCRIPTEN__
@@ -169,8 +170,13 @@ void CreateAnalytics(StartUpContext& context) {
         *context.socialAppEventsService, context.app.GetTime()));
     manager->AddAnalyticsController(
         std::make_unique<AppAnalyticsController>(*context.appAnalyticsService, steps));
+    // Purchases reach the attribution service as the purchase manager completes them.
+    if (context.purchaseManager != nullptr)
+        context.purchaseCompletedRelay =
+            std::make_unique<PurchaseCompletedRelay>(*context.purchaseManager);
     manager->AddAnalyticsController(std::make_unique<AttributionAnalyticsController>(
-        *context.attributionService, nullptr, steps, AttributionUserFlowEvents()));
+        *context.attributionService, context.purchaseCompletedRelay.get(), steps,
+        AttributionUserFlowEvents()));
     context.analyticsManager = std::move(manager);
     if (context.privacyPolicyStatesProvider->States().Accepted()) StartAnalytics(context);
 }
@@ -211,7 +217,9 @@ void AskBeforeQuitting(StartUpContext& context) {
         std::make_unique<ExitDialogWindowController>(context.applicationQuiter, cancelStack);
     ExitDialogWindowController& exitDialog = *context.exitDialogWindowController;
     GuiController& facade = *context.guiController;
-    context.exitQuestionEntry = cancelStack.Push([&exitDialog, &facade] {
+    // Windows may already be open (the piggy bank of the time away): the question whether to
+    // quit goes under them.
+    context.exitQuestionEntry = cancelStack.PushBottom([&exitDialog, &facade] {
         if (!exitDialog.HasView()) facade.ShowSimpleDialogWindow(exitDialog);
     });
 }

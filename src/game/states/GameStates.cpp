@@ -1,5 +1,8 @@
 #include "game/states/GameStates.h"
 
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "game/data/Database.h"
@@ -53,9 +56,13 @@ std::vector<std::string> GameStates::LeaveOutUnknownIds(const Database& database
         leftOut.push_back("the planet \"" + planet->DataId() + "\", which has no era left");
         return true;
     });
-    if (database.PlanetsData().GetPlanetIndex(_selectedPlanetDataId) < 0 &&
-        !_planetStates.empty()) {
-        leftOut.push_back("the selected planet \"" + _selectedPlanetDataId + "\"");
+    // A selected planet the data no longer has, or one the player does not own: the first
+    // owned planet is shown instead, and the rest of the progress stays.
+    if (SelectedPlanetState() == nullptr && !_planetStates.empty()) {
+        leftOut.push_back("the selected planet \"" + _selectedPlanetDataId + "\"" +
+                          (database.PlanetsData().GetPlanetIndex(_selectedPlanetDataId) < 0
+                               ? " (no longer in the game)"
+                               : " (not among the player's planets)"));
         _selectedPlanetDataId = _planetStates.front()->DataId();
     }
     for (const std::string& key :
@@ -78,9 +85,43 @@ std::vector<std::string> GameStates::LeaveOutUnknownIds(const Database& database
     return leftOut;
 }
 
-void GameStates::Write(JsonWriter& writer) { WriteMembers(writer, *this); }
+namespace {
 
-void GameStates::Read(const JsonNode& node) { ReadMembers(node, *this); }
+// "+09:00", "-03:30", "+00:00": whole minutes east of universal time.
+std::string FormatUtcOffset(TimeSpan offset) {
+    const std::int64_t minutes = offset.Ticks() / TimeSpan::TicksPerMinute;
+    const std::int64_t magnitude = minutes < 0 ? -minutes : minutes;
+    return fmt::format("{}{:02}:{:02}", minutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+}
+
+// None for any other text; offsets lie within a day either way.
+std::optional<TimeSpan> ParseUtcOffset(const std::string& text) {
+    if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':') return {};
+    for (const std::size_t digit : {1, 2, 4, 5})
+        if (text[digit] < '0' || text[digit] > '9') return {};
+    const int hours = (text[1] - '0') * 10 + (text[2] - '0');
+    const int minutes = (text[4] - '0') * 10 + (text[5] - '0');
+    if (hours > 23 || minutes > 59) return {};
+    const TimeSpan offset = TimeSpan::FromMinutes(hours * 60 + minutes);
+    return text[0] == '-' ? TimeSpan::Zero() - offset : offset;
+}
+
+}  // namespace
+
+void GameStates::Write(JsonWriter& writer) {
+    _lastIngameTimeUtcOffset = clockUtcOffset ? FormatUtcOffset(*clockUtcOffset) : "";
+    WriteMembers(writer, *this);
+}
+
+void GameStates::Read(const JsonNode& node) {
+    ReadMembers(node, *this);
+    clockUtcOffset = ParseUtcOffset(_lastIngameTimeUtcOffset);
+    if (!clockUtcOffset && !_lastIngameTimeUtcOffset.empty())
+        spdlog::warn(
+            "The saved clock's offset \"{}\" is not an offset like +09:00; the clock is "
+            "read in today's offset",
+            _lastIngameTimeUtcOffset);
+}
 
 bool GameStates::WasPurchaseGranted(const std::string& transactionId) const {
     return std::find(_grantedPurchases.begin(), _grantedPurchases.end(), transactionId) !=

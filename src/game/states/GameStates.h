@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ public:
     const std::vector<std::unique_ptr<PlanetState>>& PlanetStates() const { return _planetStates; }
     DateTime LastIngameTime() const { return _lastIngameTimeSerializable.Value(); }
     void SetLastIngameTime(DateTime time) { _lastIngameTimeSerializable.SetValue(time); }
+    // The offset from universal time in which the in-game clock counts its local ticks; none in
+    // a save written before the offset was kept. Saved as "+09:00" beside the clock, so a
+    // change of time zone or daylight-saving time between two starts does not move the clock.
+    std::optional<TimeSpan> ClockUtcOffset() const { return clockUtcOffset; }
+    void SetClockUtcOffset(TimeSpan offset) { clockUtcOffset = offset; }
     DateTime LastOpenChestTime() const override { return _lastOpenChestTimeSerializable.Value(); }
     void SetLastOpenChestTime(DateTime time) override {
         _lastOpenChestTimeSerializable.SetValue(time);
@@ -98,6 +104,7 @@ public:
         visit("_offerStates", _offerStates);
         visit("_rated", _rated);
         visit("_grantedPurchases", _grantedPurchases);
+        visit("_lastIngameTimeUtcOffset", _lastIngameTimeUtcOffset);
     }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
@@ -112,6 +119,8 @@ private:
     std::vector<std::unique_ptr<OfferState>> _offerStates;
     bool _rated = false;
     std::vector<std::string> _grantedPurchases;  // transaction ids
+    std::string _lastIngameTimeUtcOffset;        // "+09:00", empty when unknown
+    std::optional<TimeSpan> clockUtcOffset;
 };
 
 }  // namespace game

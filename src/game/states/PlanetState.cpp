@@ -118,6 +118,11 @@ void PlanetState::LeaveOutUnknownIds(const Database& database, std::vector<std::
         warn("spawned creature", id);
         return true;
     });
+    std::erase_if(_waitingBoxes, [&](const std::string& id) {
+        if (isCreature(id)) return false;
+        warn("waiting creature", id);
+        return true;
+    });
     const PlanetData& planet = database.PlanetsData().GetData(_dataId);
     const auto isUpgrade = [&](const std::string& id) {
         return id == planet.EggTimerUpgradeData().Id() ||

@@ -54,6 +54,14 @@ public:
     bool IsUnitWasSpawned(const std::string& dataId) const;
     const std::vector<std::string>& UnitsWasSpawned() const { return _unitsWasSpawned; }
 
+    // Creatures won while their era's field was full, in the order won: each lands in a box as
+    // soon as its field has room.
+    const std::vector<std::string>& WaitingBoxes() const { return _waitingBoxes; }
+    void AddWaitingBox(const std::string& dataId) { _waitingBoxes.push_back(dataId); }
+    void RemoveWaitingBox(std::size_t index) {
+        _waitingBoxes.erase(_waitingBoxes.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+
     // The upgrade's state; a new one at level -1 is added when absent.
     UpgradeState& GetUpgradeState(const std::string& upgradeDataId);
 
@@ -73,6 +81,7 @@ public:
         visit("_combineCreaturesRewardUpgradeCount", _combineCreaturesRewardUpgradeCount);
         visit("_wasOpened", _wasOpened);
         visit("_lastBonusEvolutionTime", _lastBonusEvolutionTime);
+        visit("_waitingBoxes", _waitingBoxes);
     }
     void Write(JsonWriter& writer);
     void Read(const JsonNode& node);
@@ -87,6 +96,7 @@ private:
     int _combineCreaturesRewardUpgradeCount = 0;
     bool _wasOpened = false;
     DateTimeSerializable _lastBonusEvolutionTime;
+    std::vector<std::string> _waitingBoxes;
 };
 
 }  // namespace game

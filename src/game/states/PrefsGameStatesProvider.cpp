@@ -29,6 +29,7 @@ std::unique_ptr<GameStates> PrefsGameStatesProvider::CreateDefaultStates() {
     states->SetSelectedPlanetDataId(firstPlanet.Id());
     // The in-game clock starts now; left at the minimum it would run from year 1.
     states->SetLastIngameTime(now);
+    states->SetClockUtcOffset(now.UtcOffset());
     return states;
 }
 

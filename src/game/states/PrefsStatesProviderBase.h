@@ -43,6 +43,10 @@ public:
         return text;
     }
 
+    // The saved text could not be read at loading: the game goes on on a default root (the text
+    // is kept aside), and the player is told.
+    bool ReplacedUnreadable() const { return replacedUnreadable; }
+
     // Reads a saved text into a new root; throws on any text that is not a readable root.
     std::unique_ptr<T> Deserialize(const std::string& savedText) const {
         auto root = Read(savedText);
@@ -75,6 +79,7 @@ protected:
                 return;
             } catch (const std::exception& error) {
                 UnreadableStates::Keep(store, key, *saved, error.what());
+                replacedUnreadable = true;
             }
         }
         _states = CreateDefaultStates();
@@ -115,6 +120,7 @@ private:
     platform::PreferenceStore& store;
     std::unique_ptr<T> _states;
     std::string text;  // the last saved text; its capacity is reused by every save
+    bool replacedUnreadable = false;
 };
 
 }  // namespace game

@@ -63,6 +63,13 @@ void LoadGameStates(StartUpContext& context) {
     context.gameStatesProvider =
         std::make_unique<PrefsGameStatesProvider>(*context.preferenceStore);
     context.gameStatesProvider->Load(*context.database, startTime);
+    // The clock runs on in the offset from universal time it was saved in, so a move to
+    // another time zone or into daylight-saving time between two starts changes no timer.
+    // A save from before the offset was kept counts in today's offset.
+    GameStates& states = context.gameStatesProvider->States();
+    if (!states.ClockUtcOffset()) states.SetClockUtcOffset(startTime.UtcOffset());
+    if (context.worldTime)
+        context.worldTime = context.worldTime->AtUtcOffset(*states.ClockUtcOffset());
     context.progressReadWriter =
         std::make_unique<PrefsProgressReadWriter>(*context.preferenceStore);
 }
@@ -95,8 +102,18 @@ void WatchSaveFailures(StartUpContext& context) {
 }
 
 void ShowUnreadableProgressNotice(StartUpContext& context) {
-    // The log has named the file it was moved to; the player needs only to know what happened.
-    if (context.damagedStoreMovedTo.has_value()) context.storeNotices->ShowProgressUnreadable();
+    // The log has named the file it was moved to, or the key its text was kept under; the
+    // player needs only to know what happened.
+    const bool rootReplaced =
+        (context.gameStatesProvider && context.gameStatesProvider->ReplacedUnreadable()) ||
+        (context.settingsStatesProvider && context.settingsStatesProvider->ReplacedUnreadable()) ||
+        (context.vipStatesProvider && context.vipStatesProvider->ReplacedUnreadable()) ||
+        (context.privacyPolicyStatesProvider &&
+         context.privacyPolicyStatesProvider->ReplacedUnreadable()) ||
+        (context.userFlowStatesProvider && context.userFlowStatesProvider->ReplacedUnreadable()) ||
+        (context.missionsStatesProvider && context.missionsStatesProvider->ReplacedUnreadable());
+    if (context.damagedStoreMovedTo.has_value() || rootReplaced)
+        context.storeNotices->ShowProgressUnreadable();
 }
 
 void RecordFirstEnterTime(StartUpContext& context) {

@@ -23,7 +23,8 @@ void CreateMissionsStates(StartUpContext& context);
 // window facade and the input controller's cancel stack.
 void WatchSaveFailures(StartUpContext& context);
 // Once the loader has gone: tells the player that the saved progress could not be read and a
-// new game started, when the store found its file damaged and moved it aside.
+// new game started, when the store found its file damaged and moved it aside or a saved root
+// could not be read and was replaced.
 void ShowUnreadableProgressNotice(StartUpContext& context);
 // Notes the in-game time of the very first start. Needs the in-game clock.
 void RecordFirstEnterTime(StartUpContext& context);

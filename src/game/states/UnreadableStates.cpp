@@ -16,7 +16,7 @@ void UnreadableStates::KeepLeftOut(platform::PreferenceStore& store, const std::
                                    const std::string& text,
                                    const std::vector<std::string>& leftOut) {
     for (const std::string& entry : leftOut) {
-        spdlog::warn("The saved \"{}\" holds {}, which the game no longer has; it is left out", key,
+        spdlog::warn("The saved \"{}\" holds {}, which the game cannot use; it is left out", key,
                      entry);
     }
     const std::string copyKey = key + Suffix;

@@ -1,5 +1,7 @@
 #include "game/store/PiggyBankWindowController.h"
 
+#include <memory>
+
 #include "game/economy/ICurrencyController.h"
 #include "game/states/IGameStatesSaver.h"
 #include "game/store/IRewardedVideos.h"
@@ -29,8 +31,26 @@ void PiggyBankWindowController::InternalConnectView(PiggyBankWindow& view) {
     });
     claimX2Clicked = view.ClaimX2RewardClicked.Subscribe([this] {
         if (videos == nullptr) return;
+        // The offline amount is the player's either way: a video that does not pay leaves
+        // the plain amount, one that pays doubles it, even when its reward comes after the
+        // closing (this controller may be gone by then).
+        auto paid = std::make_shared<int>(0);
+        ICurrencyController& currency = currencyController;
+        IGameStatesSaver& saver = gameStatesSaver;
+        const CurrencyValue reward = Model();
+        const auto payUpTo = [paid, &currency, &saver, reward](int multiplier) {
+            if (*paid >= multiplier) return;
+            currency.CurrencyDelta(
+                {reward.Currency, reward.Value * BigInteger(multiplier - *paid)});
+            *paid = multiplier;
+            saver.Save();
+        };
         videos->Show(
-            Placement, [this] { Claim(2); }, [this] { Close(); });
+            Placement, [payUpTo] { payUpTo(2); },
+            [this, payUpTo] {
+                payUpTo(1);
+                Close();
+            });
     });
 }
 

@@ -10,6 +10,7 @@
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/time/WorldTimeProviderFactory.h"
+#include "platform/clock/SystemDeviceClock.h"
 #include "platform/settings/BuildSettings.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/FetchHttpClient.h"
@@ -30,6 +31,14 @@ using DeviceHttpClient = platform::CurlHttpClient;
 using DeviceUdpClient = platform::PosixUdpClient;
 #endif
 }  // namespace
+
+void OpenDeviceClock(StartUpContext& context) {
+    context.deviceClock = context.launchOptions.deviceClock;
+    if (context.deviceClock == nullptr) {
+        context.ownDeviceClock = std::make_unique<platform::SystemDeviceClock>();
+        context.deviceClock = context.ownDeviceClock.get();
+    }
+}
 
 void OpenNetworkClients(StartUpContext& context) {
     const platform::BuildSettings settings =

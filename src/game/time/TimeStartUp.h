@@ -6,6 +6,8 @@ struct StartUpContext;
 
 // The start-up steps of the clocks and the world time, in the order the start-up runs them.
 
+// The device's wall clock: the launch's, else the system's.
+void OpenDeviceClock(StartUpContext& context);
 // Reads the time server's host and the web time address from the build settings and opens the
 // network clients, unless the launch gave the UDP one.
 void OpenNetworkClients(StartUpContext& context);

@@ -110,6 +110,10 @@ PlanetController::~PlanetController() {
 // Frame, scene and eras
 
 void PlanetController::UpdateProcess(float deltaTime) {
+    if (roomForWaitingBoxes) {
+        roomForWaitingBoxes = false;
+        if (!state.WaitingBoxes().empty()) LandWaitingBoxes();
+    }
     if (eggTimer != nullptr) eggTimer->Update();
     replacedEggTimer.reset();
     if (EraController* era = currentEra.Value()) era->UpdateProcess(deltaTime);
@@ -274,6 +278,39 @@ UnitController& PlanetController::AddUnit(const std::string& unitId) {
     unitState.SetInBox(true);
     unitState.Count().SetValue(1);
     return era->SpawnBuyedUnit(context.unitsData.GetUnitData(unitId), unitState);
+}
+
+void PlanetController::PlaceRewardedUnit(const std::string& unitId) {
+    const EraController* era = GetEraControllerContainsUnitData(unitId);
+    if (era == nullptr)
+        throw MissingKeyError("Creature " + unitId + " is on no opened era of planet " + data.Id());
+    if (era->CanSpawnUnit().Value() && state.WaitingBoxes().empty()) {
+        AddUnit(unitId);
+        return;
+    }
+    spdlog::info("The field of {} is full: the won {} waits in its box", era->Data().Id(), unitId);
+    state.AddWaitingBox(unitId);
+    LandWaitingBoxes();
+    if (!state.WaitingBoxes().empty())
+        if (IWaitingBoxNotice* notice = context.windows.waitingBox) notice->ShowBoxWaits();
+}
+
+void PlanetController::LandWaitingBoxes() {
+    bool landed = false;
+    for (std::size_t index = 0; index < state.WaitingBoxes().size();) {
+        const std::string unitId = state.WaitingBoxes()[index];
+        EraController* era = GetEraControllerContainsUnitData(unitId);
+        if (era == nullptr || !era->CanSpawnUnit().Value()) {
+            ++index;
+            continue;
+        }
+        state.RemoveWaitingBox(index);
+        AddUnit(unitId);
+        landed = true;
+    }
+    if (!landed) return;
+    context.currencyController.UpdateMoneyIncome();
+    context.gameStatesSaver.Save();
 }
 
 UnitController& PlanetController::AddUnit(int globalUnitIndex) {
@@ -676,6 +713,11 @@ EraController& PlanetController::CreateEraController(const EraData& eraData, Era
         }));
     eraSubscriptions.push_back(era.TrySwitchEraEvent.Subscribe(
         [this](EraController& source, int direction) { OnTrySwitchEra(source, direction); }));
+    // A place that frees on the field lets the next waiting creature land, in the next frame
+    // step: not in the middle of the merge or hatching that freed it.
+    eraSubscriptions.push_back(era.CanSpawnUnit().SubscribeOnValueChanged([this](const bool& can) {
+        if (can && !state.WaitingBoxes().empty()) roomForWaitingBoxes = true;
+    }));
     eraControllers.Add(&era);
     return era;
 }

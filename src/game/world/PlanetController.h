@@ -77,6 +77,9 @@ public:
     // A creature in a box at a new spawn point, on the era that holds it; the caller saves.
     UnitController& AddUnit(const std::string& unitId);
     UnitController& AddUnit(int globalUnitIndex);
+    // A won creature: placed in a box when its era's field has room, else kept waiting in the
+    // saved planet (the player is told) and placed as soon as a place frees. The caller saves.
+    void PlaceRewardedUnit(const std::string& unitId);
 
     // Egg timers
     void StartScheduleEggTimerController();
@@ -108,6 +111,8 @@ private:
     void TryShowUnitBonusEvolution(UnitController& unit);
     void OnBonusEvolutionClaimed(UnitController& unit, const UnitData& nextUnitData);
     void ConnectEraView(EraController& era, IEraView& view);
+    // Places the waiting creatures whose fields have room, in the order they were won.
+    void LandWaitingBoxes();
     bool AdsEnabled() const;
     // The merge tutorial: its eggs, the egg and merge hints, and its end after the first merge.
     bool InMergeTutorial() const;
@@ -128,6 +133,7 @@ private:
     NotifyList<EraController*> eraControllers;
     NotifyProperty<EraController*> currentEra{nullptr};
     NotifyProperty<int> maxOpenedUnitIndex{0};
+    bool roomForWaitingBoxes = true;  // a field may have room for a waiting creature
     std::unique_ptr<IEggTimer> eggTimer;
     std::unique_ptr<IEggTimer> replacedEggTimer;  // kept until the frame that replaced it ends
     NotifyProperty<const IEggTimerView*> eggTimerView{nullptr};

@@ -204,13 +204,17 @@ void UniverseController::ApplyReward(const RewardBase& reward, PlanetController&
     if (const auto* currency = dynamic_cast<const CurrencyReward*>(&reward)) {
         context.currencyController.CurrencyDelta(currency->Value);
     } else if (const auto* creature = dynamic_cast<const CreatureReward*>(&reward)) {
-        planet.AddUnit(creature->UnitId);
+        planet.PlaceRewardedUnit(creature->UnitId);
         context.currencyController.UpdateMoneyIncome();
     } else if (const auto* random = dynamic_cast<const RandomCreatureReward*>(&reward)) {
         const int highest = planet.MaxOpenedUnitIndex().Value();
         const int drawn = context.random.NextInt(highest + random->MinUnitIndexOffset,
                                                  highest + random->MaxUnitIndexOffset);
-        planet.AddUnit(std::max(0, drawn));
+        const std::optional<std::string> unitId = planet.GetUnitId(std::max(0, drawn));
+        if (!unitId)
+            throw MissingKeyError("No creature at index " + std::to_string(drawn) + " of planet " +
+                                  planet.Data().Id());
+        planet.PlaceRewardedUnit(*unitId);
         context.currencyController.UpdateMoneyIncome();
     } else if (const auto* booster = dynamic_cast<const BoosterReward*>(&reward)) {
         GetBoosterController(booster->Type).AppendTime(booster->Duration);

@@ -48,6 +48,9 @@ void CreateUserFlow(StartUpContext& context) {
         *context.userFlowStatesProvider, *context.userFlowStatesProvider,
         *context.universeController, context.database->PlanetsData());
     context.userFlowController->Initialize();
+}
+
+void SendFirstDayReturn(StartUpContext& context) {
     const DateTime firstEnter = context.userFlowStatesProvider->States().FirstEnterTime();
     if (context.timeProvider->Time() - firstEnter > TimeSpan::FromDays(1))
         context.userFlowController->TrySendRetentionFirstDayUserFlowEvent();

@@ -12,6 +12,7 @@
 #include "game/world/IPiggyBankWindow.h"
 #include "game/world/ITutorialHints.h"
 #include "game/world/IUnitLevelOffers.h"
+#include "game/world/IWaitingBoxNotice.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ struct WorldWindows {
     IFieldFeedback* feedback = nullptr;
     ITutorialHints* tutorialHints = nullptr;
     IUnitLevelOffers* unitLevelOffers = nullptr;
+    IWaitingBoxNotice* waitingBox = nullptr;
 };
 
 }  // namespace game

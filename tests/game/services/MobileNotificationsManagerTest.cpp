@@ -164,6 +164,19 @@ TEST_F(MobileNotificationsManagerTest, TheMissionReminderIsSetOnPauseAndDroppedO
     EXPECT_EQ(controller.cancelled.size(), 1u) << "only a scheduled one is cancelled";
 }
 
+TEST_F(MobileNotificationsManagerTest, ADeliveredMissionReminderLeavesRoomForTheNextMissions) {
+    clock.now = Local(18, 0);
+    manager.ScheduleMissionNotification(minutes(45));
+    manager.ScheduleMissionNotification(minutes(40));
+    EXPECT_EQ(controller.sent.size(), 1u) << "the mission's reminder is still to come";
+    controller.status[Stored(game::MobileNotificationsManager::MissionIdKey)] =
+        NotificationStatus::Delivered;
+    manager.ScheduleMissionNotification(minutes(30));  // the next mission, the next pause
+    ASSERT_EQ(controller.sent.size(), 2u) << "a delivered reminder was for the mission before";
+    EXPECT_EQ(controller.sent[Stored(game::MobileNotificationsManager::MissionIdKey)].interval,
+              minutes(30));
+}
+
 TEST(MobileNotificationsManagerWithoutController, SchedulesNothing) {
     FixedClock clock;
     KeyLocalizator localizator;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/states/GameStates.h"
 #include "game/states/StatesJsonTesting.h"
 
@@ -20,7 +22,7 @@ TEST(GameStatesTest, ANewRootIsWrittenCompactInStoredOrder) {
         R"("_selectedPlanetDataId":"","_lastIngameTimeSerializable":{"_valueStr":""},)"
         R"("_lastOpenChestTimeSerializable":{"_valueStr":""},)"
         R"("_currencyStates":{"_currencyDictionary":{"_keys":[],"_values":[]}},"_offerStates":[],"_rated":false,)"
-        R"("_grantedPurchases":[]})");
+        R"("_grantedPurchases":[],"_lastIngameTimeUtcOffset":""})");
 }
 
 // A tree with one of every kind of state, and its exact saved text.
@@ -41,6 +43,7 @@ protected:
         unit.SetPosition({0.25f, 0.75f});
         unit.SetInBox(true);
         unit.Count().SetValue(3);
+        planet.AddWaitingBox("Fish");
         states.SetSelectedPlanetDataId("Earth");
         states.SetLastIngameTime(DateTime(637134336010000000));
         states.GetBoosterState(Birthrate).EndTime().SetValue(DateTime(637134336020000000));
@@ -54,6 +57,7 @@ protected:
         states.OfferStates().back()->SetBuyed(true);
         states.SetRated(true);
         states.RecordGrantedPurchase("DS.1.1");
+        states.SetClockUtcOffset(-TimeSpan::FromMinutes(5 * 60 + 30));
     }
 
     static constexpr const char* Expected =
@@ -66,7 +70,7 @@ protected:
         R"("_hardCurrencyUnitsBuyedDictionary":{"_keys":["Fish"],"_values":[1]},)"
         R"("_upgradeStatesDictionary":{"_keys":["EggTimer"],"_values":[{"_upgradeLevel":0}]},)"
         R"("_unitsWasSpawned":["Worm"],"_combineCreaturesRewardUpgradeCount":7,"_wasOpened":true,)"
-        R"("_lastBonusEvolutionTime":{"_valueStr":""}}],)"
+        R"("_lastBonusEvolutionTime":{"_valueStr":""},"_waitingBoxes":["Fish"]}],)"
         R"("_selectedPlanetDataId":"Earth","_lastIngameTimeSerializable":{"_valueStr":"637134336010000000"},)"
         R"("_lastOpenChestTimeSerializable":{"_valueStr":""},)"
         R"("_currencyStates":{"_currencyDictionary":{"_keys":["Soft"],"_values":[{"_value":)"
@@ -74,7 +78,7 @@ protected:
         R"("_offerStates":[{"_id":{"_bytes":[51,34,17,0,85,68,119,102,136,153,170,187,204,221,238,255]},)"
         R"("_dataId":{"_bytes":[12,13,14,15,10,11,8,9,7,6,5,4,3,2,1,0]},)"
         R"("_startTime":{"_valueStr":"637134336030000000"},"_planetId":"Earth","Buyed":true}],"_rated":true,)"
-        R"("_grantedPurchases":["DS.1.1"]})";
+        R"("_grantedPurchases":["DS.1.1"],"_lastIngameTimeUtcOffset":"-05:30"})";
 
     GameStates states;
 };
@@ -100,6 +104,33 @@ TEST_F(FullTreeTest, ReadsBackToTheSameTreeAndText) {
     EXPECT_EQ(read.FindOfferState(Guid::Parse("00112233-4455-6677-8899-aabbccddeeff")), nullptr)
         << "found by the offer record's id, not its own";
     EXPECT_EQ(read.LastIngameTime(), DateTime(637134336010000000));
+    EXPECT_EQ(read.ClockUtcOffset(), -TimeSpan::FromMinutes(330));
+}
+
+TEST(GameStatesTest, TheClocksOffsetReadsAsSavedOrUnknown) {
+    struct Case {
+        const char* saved;
+        std::optional<TimeSpan> offset;
+    };
+    const Case cases[] = {
+        {"+09:00", TimeSpan::FromHours(9)},
+        {"-03:30", -TimeSpan::FromMinutes(210)},
+        {"+00:00", TimeSpan::Zero()},
+        {"+14:00", TimeSpan::FromHours(14)},
+        {"", std::nullopt},
+        {"9", std::nullopt},
+        {"+9:00", std::nullopt},
+        {"+09:60", std::nullopt},
+        {"+24:00", std::nullopt},
+        {"09:00+", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto read = ReadRoot<GameStates>(std::string(R"({"_lastIngameTimeUtcOffset":")") + c.saved +
+                                         R"("})");
+        EXPECT_EQ(read->ClockUtcOffset(), c.offset) << c.saved;
+    }
+    auto old = ReadRoot<GameStates>(R"({"_rated":true})");
+    EXPECT_EQ(old->ClockUtcOffset(), std::nullopt) << "a save from before the offset was kept";
 }
 
 TEST_F(FullTreeTest, EveryDamageMakesTheWholeRootUnreadable) {
@@ -125,7 +156,7 @@ TEST_F(FullTreeTest, EveryDamageMakesTheWholeRootUnreadable) {
         {"negative ticks", "637134336010000000", "-1"},
         {"an int too large", R"("_combineCreaturesRewardUpgradeCount":7)",
          R"("_combineCreaturesRewardUpgradeCount":4294967296)"},
-        {"cut short", R"(,"_grantedPurchases":["DS.1.1"]})", R"(,"_grantedPurchases":["DS.1)"},
+        {"cut short", R"(,"_grantedPurchases":["DS.1.1"],)", R"(,"_grantedPurchases":["DS.1)"},
     };
     for (const Case& c : cases) {
         std::string text = Expected;

@@ -136,10 +136,6 @@ TEST_F(PrefsGameStatesProviderTest, ADamagedGameIsKeptAsideAndReplacedByTheDefau
         {"a date text at the end of the calendar",
          damage(R"("_lastIngameTimeSerializable":{"_valueStr":")" + std::to_string(start.Ticks()),
                 R"("_lastIngameTimeSerializable":{"_valueStr":"9999-12-31T23:59:59)")},
-        {"the selected planet not bought",
-         damage(R"("_selectedPlanetDataId":")" + FirstPlanet().Id() + "\"",
-                R"("_selectedPlanetDataId":")" + database->PlanetsData().PlanetDatas().back().Id() +
-                    "\"")},
         {"no planets", R"({"_planetStates":[]})"},
     };
     for (const Case& c : cases) {
@@ -181,6 +177,8 @@ TEST_F(PrefsGameStatesProviderTest, SavedIdsTheDataNoLongerHasAreLeftOut) {
         planet.IncrementHardCurrencyUnitBuyedCount("RemovedCreature");
         planet.AddUnitSpawned("RemovedCreature");
         planet.AddUnitSpawned(creature);
+        planet.AddWaitingBox("RemovedCreature");
+        planet.AddWaitingBox(creature);
         planet.GetUpgradeState(planetData.EggTimerUpgradeData().Id()).IncrementUpgradeLevel();
         planet.GetUpgradeState("RemovedUpgrade");
         states.GetCurrencyStates().GetCurrencyState("RemovedCurrency").SetValue(BigInteger(5));
@@ -224,6 +222,7 @@ TEST_F(PrefsGameStatesProviderTest, SavedIdsTheDataNoLongerHasAreLeftOut) {
     EXPECT_EQ(planet.GetSoftCurrencyUnitBuyedCount("RemovedCreature"), 0);
     EXPECT_EQ(planet.GetHardCurrencyUnitBuyedCount("RemovedCreature"), 0);
     EXPECT_EQ(planet.UnitsWasSpawned(), std::vector<std::string>{creature});
+    EXPECT_EQ(planet.WaitingBoxes(), std::vector<std::string>{creature});
     EXPECT_EQ(states.GetCurrencyStates().Currencies().Count(), 2u);
     EXPECT_EQ(states.GetCurrencyStates().Currencies().At(CurrencyKeys::Soft).Value(),
               BigInteger(7));

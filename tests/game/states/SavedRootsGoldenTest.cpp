@@ -31,6 +31,7 @@ const DateTime PlayTime(2026, 12, 23, 11, 0, 0);
 // every currency and started offers: what a player has after weeks of play.
 std::unique_ptr<GameStates> PlayedGameStates() {
     auto states = std::make_unique<GameStates>();
+    states->SetClockUtcOffset(TimeSpan::FromHours(3));
     Random random(7);
     for (int planetIndex = 0; planetIndex < 4; ++planetIndex) {
         const std::string planetId = "Planet" + std::to_string(planetIndex);

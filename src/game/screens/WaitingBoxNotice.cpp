@@ -1,0 +1,14 @@
+#include "game/screens/WaitingBoxNotice.h"
+
+#include "game/gui/GuiController.h"
+
+namespace game {
+
+WaitingBoxNotice::WaitingBoxNotice(GuiController& guiController, CallbackStack& cancelStack)
+    : guiController(guiController), notice(cancelStack) {
+    notice.LoadModel({"📦", "NoticeDialogWindow_boxWaits"});
+}
+
+void WaitingBoxNotice::ShowBoxWaits() { guiController.ShowNoticeDialog(notice); }
+
+}  // namespace game
