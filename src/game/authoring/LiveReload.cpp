@@ -38,7 +38,7 @@ const std::map<std::string, std::function<void(GuiController&)>, std::less<>>& R
         {"CreaturesCatalogWindow", [](GuiController& gui) { gui.ShowCreaturesCatalog(); }},
         {"UniverseWindow", [](GuiController& gui) { gui.ShowUniverseMap(); }},
         {"UpgradesWindow", [](GuiController& gui) { gui.ShowUpgrades(); }},
-        {"MissionSelectWindow", [](GuiController& gui) { gui.ShowMissions(); }},
+        {"SelectMissionWindow", [](GuiController& gui) { gui.ShowMissions(); }},
         {"SettingsWindow", [](GuiController& gui) { gui.ShowSettingsWindow(); }},
         {"VipWindow", [](GuiController& gui) { gui.ShowVipWindow(); }},
         {"MoreGoldWindow", [](GuiController& gui) { gui.ShowMoreGoldWindow(); }},
