@@ -117,13 +117,25 @@ int main(int argc, char** argv) {
         launch.language = flags.language;
         launch.randomSeed = flags.seed;
         std::unique_ptr<game::RunRecorder> recorder;
-        if (flags.recordFile) {
-            recorder = std::make_unique<game::RunRecorder>(
-                *flags.recordFile,
-                game::RunRecorder::FixStart(launch, flags.width, flags.height,
-                                            development || flags.autoplayMinutes.has_value(),
-                                            resourcesFolder));
-            recorder->Install(launch);
+        // The bot's game is always recorded, so whatever its referee finds can be replayed.
+        std::optional<std::filesystem::path> recordFile = flags.recordFile;
+        if (!recordFile && flags.autoplayMinutes) {
+            recordFile = flags.autoplayReport.value_or("pacing-report.txt")
+                             .replace_filename("autoplay-recording.jsonl");
+        }
+        if (recordFile) {
+            const game::RunStart start = game::RunRecorder::FixStart(
+                launch, flags.width, flags.height, development || flags.autoplayMinutes.has_value(),
+                resourcesFolder);
+            try {
+                recorder = std::make_unique<game::RunRecorder>(*recordFile, start);
+                recorder->Install(launch);
+            } catch (const std::runtime_error& error) {
+                // A recording asked for must be written; the bot's own is a help, not the run.
+                if (flags.recordFile) throw;
+                spdlog::warn("{}; the bot's game is not recorded", error.what());
+                recordFile.reset();
+            }
         }
         // The bot plays a fresh game in memory: the player's saves stay untouched, and its
         // play is no player's in analytics or notifications.
@@ -173,6 +185,12 @@ int main(int argc, char** argv) {
             int code = runner.Run();
             if (flags.screenshot && !app.SaveScreenshot(*flags.screenshot)) code = 1;
             if (recorder) PrintDigest(recorder->Finish());
+            if (recordFile && runner.Judge().FailureCount() > 0) {
+                spdlog::warn(
+                    "Referee: this game is recorded in {}; `hatchverse --replay {}` plays "
+                    "it again, `--until FRAME --screenshot FILE` stops at a frame",
+                    recordFile->string(), recordFile->string());
+            }
             return code;
         }
         const int code = app.Run();
