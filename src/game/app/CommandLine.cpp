@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <locale>
 #include <sstream>
 
 #include "engine/render/GraphicsDevice.h"
@@ -19,11 +21,16 @@ std::string Shown(const std::string& value) {
     return value.substr(0, MaxShownValue) + "... (" + std::to_string(value.size()) + " characters)";
 }
 
+// Read in the classic locale, whole or not at all (the browser build's library has no
+// floating-point from_chars).
 std::optional<double> PositiveFinite(const std::string& text) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
     double value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value) || value <= 0)
+    in >> value;
+    if (in.fail() || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value) ||
+        value <= 0)
         return std::nullopt;
     return value;
 }
