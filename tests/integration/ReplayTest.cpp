@@ -23,6 +23,7 @@
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 #include "support/BootedGame.h"
+#include "support/ReachLevel.h"
 
 namespace {
 
@@ -58,17 +59,7 @@ protected:
         // Before the recorded run: a few creatures met (the shop opens) and a balance that buys
         // anything, left in the store.
         EXPECT_TRUE(game.StepUntilStarted());
-        game::PlanetController& planet = game.Main().Universe()->CurrentPlanet();
-        while (planet.MaxOpenedUnitIndex().Value() < 4) {
-            const int reached = planet.MaxOpenedUnitIndex().Value();
-            const std::string kind = *planet.GetUnitId(reached);
-            game::EraController& opened = *planet.GetEraControllerContainsUnitData(kind);
-            for (int i = 0; i < 2; ++i) opened.OpenBox(planet.AddUnit(kind));
-            const std::size_t count = opened.Units().size();
-            opened.OfferCombine(*opened.Units()[count - 2], *opened.Units()[count - 1]);
-            if (game.StepUntil([&] { return planet.MaxOpenedUnitIndex().Value() > reached; }) < 0)
-                return {};
-        }
+        testing_support::ReachLevel(game.app, game.Main(), 5);
         game::CurrencyController& currency = *game.Main().GetCurrencyController();
         currency.CurrencyDelta({"Soft", game::BigInteger::Parse("1000000000000")});
         game.app.StepFrames(2);

@@ -5,6 +5,7 @@
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "game/app/MainController.h"
+#include "game/data/UnitData.h"
 #include "game/gui/GuiController.h"
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
