@@ -94,6 +94,8 @@ std::unique_ptr<AudioClip> SoundLibrary::Build(const std::string& name,
     const int sampleRate = device != nullptr && device->IsOpen() ? device->SampleRate() : 44100;
     const int channels = device != nullptr && device->IsOpen() ? device->OutputChannels() : 2;
     if (definition.description.is_object() && definition.description.contains("file")) {
+        if (!definition.description["file"].is_string())
+            throw ResourceError(definition.file, where + ": \"file\" must be a string");
         const std::filesystem::path path =
             root / ResourcePath::Checked(definition.description["file"].get<std::string>(), "");
         if (device == nullptr || !device->IsOpen()) {
@@ -110,6 +112,10 @@ std::unique_ptr<AudioClip> SoundLibrary::Build(const std::string& name,
     }
     if (!definition.description.is_object())
         throw ResourceError(definition.file, where + ": expected an object");
+    const nlohmann::json* loop =
+        definition.description.contains("loop") ? &definition.description["loop"] : nullptr;
+    if (loop != nullptr && !loop->is_boolean())
+        throw ResourceError(definition.file, where + ": \"loop\" must be true or false");
         // Synthesis is most of the start's work: with a device it runs on a worker while the game
         // starts, without one (headless, sound off) only when something asks for the samples. The
         // browser build has no threads: there a clip is made when it is first asked for.
@@ -130,7 +136,7 @@ std::unique_ptr<AudioClip> SoundLibrary::Build(const std::string& name,
     };
     return std::make_unique<AudioClip>(
         name, std::async(open ? std::launch::async : std::launch::deferred, std::move(synthesise)),
-        sampleRate, channels, definition.description.value("loop", false));
+        sampleRate, channels, loop != nullptr && loop->get<bool>());
 }
 
 }  // namespace engine

@@ -65,6 +65,20 @@ double Number(const nlohmann::json& object, const char* key, double fallback,
     return object[key].get<double>();
 }
 
+std::string Text(const nlohmann::json& object, const char* key, const std::string& fallback,
+                 const std::string& where) {
+    if (!object.contains(key)) return fallback;
+    if (!object[key].is_string()) Fail(where, std::string("\"") + key + "\" must be a string");
+    return object[key].get<std::string>();
+}
+
+bool Flag(const nlohmann::json& object, const char* key, const std::string& where) {
+    if (!object.contains(key)) return false;
+    if (!object[key].is_boolean())
+        Fail(where, std::string("\"") + key + "\" must be true or false");
+    return object[key].get<bool>();
+}
+
 Wave ParseWave(const std::string& name, const std::string& where) {
     static const std::pair<const char*, Wave> waves[] = {
         {"sine", Wave::Sine},   {"square", Wave::Square}, {"triangle", Wave::Triangle},
@@ -124,7 +138,7 @@ Voice ParseVoice(const nlohmann::json& json, double secondsPerBeat, const std::s
                  double& sequenceLength) {
     if (!json.is_object()) Fail(where, "a voice must be an object");
     Voice voice;
-    voice.wave = ParseWave(json.value("wave", std::string("sine")), where);
+    voice.wave = ParseWave(Text(json, "wave", "sine", where), where);
     voice.volume = Number(json, "volume", 1, where);
     voice.pan = std::clamp(Number(json, "pan", 0, where), -1.0, 1.0);
     voice.duty = std::clamp(Number(json, "duty", 0.5, where), 0.05, 0.95);
@@ -143,19 +157,20 @@ Voice ParseVoice(const nlohmann::json& json, double secondsPerBeat, const std::s
         voice.vibratoDepth = Number(json["vibrato"], "depth", 0, where);
     }
     if (json.contains("notes")) {
+        if (!json["notes"].is_array()) Fail(where, "\"notes\" must be a list");
         for (const auto& note : json["notes"]) {
             const double at = Number(note, "at", 0, where);
             const double length = Number(note, "length", 0.1, where);
             double frequency = Number(note, "frequency", 0, where);
             if (note.contains("pitch"))
-                frequency = SoundSynth::NoteFrequency(note["pitch"].get<std::string>());
+                frequency = SoundSynth::NoteFrequency(Text(note, "pitch", "", where));
             const bool pitched = !IsDrum(voice.wave) && voice.wave != Wave::Noise;
             if (frequency <= 0 && pitched) Fail(where, "a note needs a \"pitch\" or \"frequency\"");
             voice.notes.push_back({at, length, frequency, Number(note, "slideTo", 0, where)});
         }
     } else if (json.contains("sequence")) {
         if (secondsPerBeat <= 0) Fail(where, "a sequence needs a \"tempo\" on the clip");
-        voice.notes = ParseSequence(json["sequence"].get<std::string>(), secondsPerBeat,
+        voice.notes = ParseSequence(Text(json, "sequence", "", where), secondsPerBeat,
                                     Number(json, "beat", 1, where), IsDrum(voice.wave), where,
                                     sequenceLength);
     } else {
@@ -220,7 +235,7 @@ std::vector<std::int16_t> SoundSynth::Render(const nlohmann::json& clip, int sam
     if (!clip.is_object() || !clip.contains("voices") || !clip["voices"].is_array()) {
         Fail(where, "a clip needs a list of \"voices\"");
     }
-    const bool loop = clip.value("loop", false);
+    const bool loop = Flag(clip, "loop", where);
     const double tempo = Number(clip, "tempo", 0, where);
     const double secondsPerBeat = tempo > 0 ? 60.0 / tempo : 0;
     const double clipVolume = Number(clip, "volume", 1, where);

@@ -69,6 +69,31 @@ TEST(SoundSynthTest, ALoopLastsExactlyItsSequenceAndEffectsEndAfterTheirRelease)
     }
 }
 
+TEST(SoundSynthTest, AFieldOfTheWrongTypeIsRefusedNamingTheClipAndTheField) {
+    struct Case {
+        const char* clip;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"voices": [{"wave": 5, "sequence": "x"}]})", "\"wave\""},
+        {R"({"loop": 1, "voices": [{"wave": "kick", "sequence": "x"}]})", "\"loop\""},
+        {R"({"tempo": 60, "voices": [{"wave": "kick", "sequence": 3}]})", "\"sequence\""},
+        {R"({"voices": [{"notes": [{"pitch": 440}]}]})", "\"pitch\""},
+        {R"({"voices": [{"notes": 7}]})", "\"notes\""},
+    };
+    for (const Case& c : cases) {
+        try {
+            engine::SoundSynth::Render(nlohmann::json::parse(c.clip), 800, 1,
+                                       "Sounds/X.json: /clips/x");
+            ADD_FAILURE() << c.clip;
+        } catch (const std::invalid_argument& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("Sounds/X.json: /clips/x"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.field), std::string::npos) << message;
+        }
+    }
+}
+
 TEST(SoundSynthTest, EveryShippedClipBuildsAndIsAudible) {
     engine::App app(testing_support::HeadlessOptions());
     engine::SoundLibrary& sounds = app.GetResources().Sounds();
