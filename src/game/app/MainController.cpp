@@ -135,6 +135,7 @@ engine::Routine MainController::StartUp() {
 
     ConnectWorldToLevelScene(*context);
     ShowMainScreens(*context);
+    StartMergeHint(*context);
     CatchUpWithWorldTime(*context);
     RestartInterstitionInterval(*context);
     StartIncome(*context);

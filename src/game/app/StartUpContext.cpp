@@ -74,6 +74,7 @@
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialMoments.h"
+#include "game/world/MergeHintController.h"
 #include "game/world/PossibleRewardToRewardConverter.h"
 #include "game/world/UniverseController.h"
 #include "platform/ads/IAdMediationService.h"

@@ -53,6 +53,7 @@ class FieldFeedback;
 class IMobileNotificationsController;
 class IRateUsController;
 class LikeAppDialogWindowController;
+class MergeHintController;
 class MobileNotificationsManager;
 class PrivacyPolicyWindowController;
 class RateUsTrigger;
@@ -282,6 +283,9 @@ struct StartUpContext {
     std::unique_ptr<RouletteWindowController> rouletteWindowController;
     std::unique_ptr<ExitDialogWindowController> exitDialogWindowController;
     std::unique_ptr<MissionRewardPresenter> missionRewardPresenter;  // the mission windows'
+    // The merge hint over the field, and the touches that withdraw it.
+    std::unique_ptr<MergeHintController> mergeHint;
+    engine::Subscription mergeHintTouches;
 };
 
 }  // namespace game

@@ -3,12 +3,22 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/app/App.h"
+#include "engine/app/FrameInput.h"
 #include "engine/scene/Scene.h"
 #include "game/app/StartUpContext.h"
 #include "game/foundation/Random.h"
+#include "game/gui/GuiController.h"
+#include "game/gui/LoaderWindowController.h"
 #include "game/level/InputController.h"
 #include "game/level/LevelSceneController.h"
+#include "game/level/MergeHintView.h"
 #include "game/level/UnitAIFactory.h"
+#include "game/screens/EraPanelController.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
+#include "game/tutorial/TutorialMoments.h"
+#include "game/world/MergeHintController.h"
+#include "game/world/UniverseController.h"
 
 namespace game {
 
@@ -25,6 +35,29 @@ void PrepareLevelScene(StartUpContext& context) {
     context.levelScene = levelScene;
     context.unitAIs = std::make_unique<UnitAIFactory>(context.SharedRandom());
     context.unitAIFactory = context.unitAIs.get();
+}
+
+void StartMergeHint(StartUpContext& context) {
+    MergeHintView* view = context.scene.FindComponent<MergeHintView>();
+    if (view == nullptr) throw std::logic_error("The scene has no MergeHintView");
+    context.mergeHint = std::make_unique<MergeHintController>(
+        *context.universeController, context.settingsStatesProvider->States().MergeHintEnabled(),
+        [&context] {
+            const GuiController& facade = *context.guiController;
+            const LoaderWindowController* loader = facade.GetLoaderWindowController();
+            return facade.HasDialogWindows() || (loader != nullptr && loader->HasView()) ||
+                   (context.tutorialMoments != nullptr &&
+                    context.tutorialMoments->AnyStepRunning());
+        },
+        context.app.GetTime(), *view, context.eraPanelController.get());
+    context.mergeHintTouches =
+        context.app.FrameInputTaken.Subscribe([&context](const engine::FrameInput& frame) {
+            for (const engine::Input::PointerSample& sample : frame.pointer) {
+                if (sample.phase == engine::Input::Phase::Down) context.mergeHint->PointerPressed();
+                if (sample.phase == engine::Input::Phase::Up) context.mergeHint->PointerReleased();
+            }
+        });
+    context.updatables.push_back(context.mergeHint.get());
 }
 
 }  // namespace game
