@@ -85,6 +85,11 @@ void StoreWindows::OfferDailyVipReward() {
         });
 }
 
+void StoreWindows::UpdateProcess() {
+    // The gift is claimed as its window shows, so it is due again only on the next day.
+    if (services.vipController.NeedClaimDailyReward()) ShowDailyVipRewardWindow();
+}
+
 void StoreWindows::ShowMarket(MarketWindowSection section) {
     if (market == nullptr) {
         spdlog::warn("The market opens once the world is running");
