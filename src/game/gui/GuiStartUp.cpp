@@ -9,12 +9,19 @@
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/GuiController.h"
 #include "game/gui/LoaderWindowController.h"
+#include "game/gui/StoreNotices.h"
 #include "game/level/InputController.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/MoneyIncomeController.h"
 #include "game/screens/WaitingBoxNotice.h"
 #include "game/services/AudioManager.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsMissionsStatesProvider.h"
+#include "game/states/PrefsPrivacyPolicyStatesProvider.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
+#include "game/states/PrefsUserFlowStatesProvider.h"
+#include "game/states/PrefsVipStatesProvider.h"
 
 namespace game {
 
@@ -56,6 +63,26 @@ void OpenWorldWindows(StartUpContext& context) {
     context.waitingBoxNotice = std::make_unique<WaitingBoxNotice>(
         *context.guiController, context.inputController->CancelStack());
     context.worldWindows.waitingBox = context.waitingBoxNotice.get();
+}
+
+void WatchSaveFailures(StartUpContext& context) {
+    context.storeNotices = std::make_unique<StoreNotices>(
+        *context.preferenceStore, *context.guiController, context.inputController->CancelStack());
+}
+
+void ShowUnreadableProgressNotice(StartUpContext& context) {
+    // The log has named the file it was moved to, or the key its text was kept under; the
+    // player needs only to know what happened.
+    const bool rootReplaced =
+        (context.gameStatesProvider && context.gameStatesProvider->ReplacedUnreadable()) ||
+        (context.settingsStatesProvider && context.settingsStatesProvider->ReplacedUnreadable()) ||
+        (context.vipStatesProvider && context.vipStatesProvider->ReplacedUnreadable()) ||
+        (context.privacyPolicyStatesProvider &&
+         context.privacyPolicyStatesProvider->ReplacedUnreadable()) ||
+        (context.userFlowStatesProvider && context.userFlowStatesProvider->ReplacedUnreadable()) ||
+        (context.missionsStatesProvider && context.missionsStatesProvider->ReplacedUnreadable());
+    if (context.damagedStoreMovedTo.has_value() || rootReplaced)
+        context.storeNotices->ShowProgressUnreadable();
 }
 
 }  // namespace game

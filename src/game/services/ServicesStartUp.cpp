@@ -45,14 +45,10 @@
 #include "platform/analytics/LocalGameAnalyticsService.h"
 #include "platform/analytics/LocalSocialAppEventsService.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/haptics/SdlHapticVibrator.h"
 #include "platform/links/SdlUrlOpener.h"
 #include "platform/notifications/DesktopNotificationService.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/BrowserNotificationPopup.h"
-#else
-#include "platform/notifications/LibnotifyPopup.h"
-#endif
 #include "platform/settings/BuildSettings.h"
 
 namespace game {
@@ -101,12 +97,7 @@ void CreateAudio(StartUpContext& context) {
 
 void CreateNotifications(StartUpContext& context) {
     context.notificationService = std::make_unique<platform::DesktopNotificationService>(
-        *context.preferenceStore, *context.deviceClock,
-#ifdef __EMSCRIPTEN__
-        platform::ShowInBrowser);
-#else
-        platform::ShowWithLibnotify);
-#endif
+        *context.preferenceStore, *context.deviceClock, platform::DeviceNotificationPopup());
     context.notificationsController = std::make_unique<DeviceNotificationsController>(
         *context.notificationService, *context.deviceClock);
     context.notificationsManager = std::make_unique<MobileNotificationsManager>(

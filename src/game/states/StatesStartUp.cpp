@@ -4,7 +4,6 @@
 #include "game/app/LaunchOptions.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/Database.h"
-#include "game/level/InputController.h"
 #include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
@@ -13,14 +12,10 @@
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/PrefsUserFlowStatesProvider.h"
 #include "game/states/PrefsVipStatesProvider.h"
-#include "game/states/StoreNotices.h"
 #include "game/time/LastIngameTimeProvider.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/locale/SdlSystemLanguageProvider.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/BrowserPreferenceStore.h"
-#else
-#include "platform/storage/SqlitePreferenceStore.h"
-#endif
+#include "platform/storage/PreferenceStore.h"
 
 namespace game {
 
@@ -29,15 +24,10 @@ void OpenPreferenceStore(StartUpContext& context) {
     // the game never runs on without saving. A damaged one has been moved aside by now.
     platform::PreferenceStore* device = context.launchOptions.preferenceStore;
     if (device == nullptr) {
-#ifdef __EMSCRIPTEN__
-        context.ownPreferenceStore =
-            std::make_unique<platform::BrowserPreferenceStore>(context.launchOptions.dataDirectory);
-#else
-        auto store =
-            std::make_unique<platform::SqlitePreferenceStore>(context.launchOptions.dataDirectory);
-        context.damagedStoreMovedTo = store->DamagedFileMovedTo();
-        context.ownPreferenceStore = std::move(store);
-#endif
+        platform::OpenedPreferenceStore opened =
+            platform::OpenDevicePreferenceStore(context.launchOptions.dataDirectory);
+        context.damagedStoreMovedTo = std::move(opened.damagedFileMovedTo);
+        context.ownPreferenceStore = std::move(opened.store);
         device = context.ownPreferenceStore.get();
     }
     if (context.launchOptions.watchStore) device = &context.launchOptions.watchStore(*device);
@@ -94,26 +84,6 @@ void LoadUserFlowStates(StartUpContext& context) {
 void CreateMissionsStates(StartUpContext& context) {
     context.missionsStatesProvider =
         std::make_unique<PrefsMissionsStatesProvider>(*context.preferenceStore);
-}
-
-void WatchSaveFailures(StartUpContext& context) {
-    context.storeNotices = std::make_unique<StoreNotices>(
-        *context.preferenceStore, *context.guiController, context.inputController->CancelStack());
-}
-
-void ShowUnreadableProgressNotice(StartUpContext& context) {
-    // The log has named the file it was moved to, or the key its text was kept under; the
-    // player needs only to know what happened.
-    const bool rootReplaced =
-        (context.gameStatesProvider && context.gameStatesProvider->ReplacedUnreadable()) ||
-        (context.settingsStatesProvider && context.settingsStatesProvider->ReplacedUnreadable()) ||
-        (context.vipStatesProvider && context.vipStatesProvider->ReplacedUnreadable()) ||
-        (context.privacyPolicyStatesProvider &&
-         context.privacyPolicyStatesProvider->ReplacedUnreadable()) ||
-        (context.userFlowStatesProvider && context.userFlowStatesProvider->ReplacedUnreadable()) ||
-        (context.missionsStatesProvider && context.missionsStatesProvider->ReplacedUnreadable());
-    if (context.damagedStoreMovedTo.has_value() || rootReplaced)
-        context.storeNotices->ShowProgressUnreadable();
 }
 
 void RecordFirstEnterTime(StartUpContext& context) {

@@ -167,6 +167,7 @@ void FinishStoreStartUp(StartUpContext& context) {
     context.storeWindows->ConnectBoosters(*context.universeController);
     context.purchaseManager->DeliverPendingPurchases();
     context.storeWindows->OfferDailyVipReward();
+    context.updatables.push_back(context.storeWindows.get());
 }
 
 }  // namespace game
