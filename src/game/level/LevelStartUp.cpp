@@ -33,14 +33,14 @@ void PrepareLevelScene(StartUpContext& context) {
     LevelSceneController* levelScene = context.scene.FindComponent<LevelSceneController>();
     if (levelScene == nullptr) throw std::logic_error("The scene has no LevelSceneController");
     context.levelScene = levelScene;
-    context.unitAIs = std::make_unique<UnitAIFactory>(context.SharedRandom());
-    context.unitAIFactory = context.unitAIs.get();
+    context.unitAIs = &context.owned.Make<UnitAIFactory>(context.SharedRandom());
+    context.unitAIFactory = context.unitAIs;
 }
 
 void StartMergeHint(StartUpContext& context) {
     MergeHintView* view = context.scene.FindComponent<MergeHintView>();
     if (view == nullptr) throw std::logic_error("The scene has no MergeHintView");
-    context.mergeHint = std::make_unique<MergeHintController>(
+    context.mergeHint = &context.owned.Make<MergeHintController>(
         *context.universeController, context.settingsStatesProvider->States().MergeHintEnabled(),
         [&context] {
             const GuiController& facade = *context.guiController;
@@ -49,7 +49,7 @@ void StartMergeHint(StartUpContext& context) {
                    (context.tutorialMoments != nullptr &&
                     context.tutorialMoments->AnyStepRunning());
         },
-        context.app.GetTime(), *view, context.eraPanelController.get());
+        context.app.GetTime(), *view, context.eraPanelController);
     context.mergeHintTouches =
         context.app.FrameInputTaken.Subscribe([&context](const engine::FrameInput& frame) {
             for (const engine::Input::PointerSample& sample : frame.pointer) {
@@ -57,7 +57,7 @@ void StartMergeHint(StartUpContext& context) {
                 if (sample.phase == engine::Input::Phase::Up) context.mergeHint->PointerReleased();
             }
         });
-    context.updatables.push_back(context.mergeHint.get());
+    context.updatables.push_back(context.mergeHint);
 }
 
 }  // namespace game
