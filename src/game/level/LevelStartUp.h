@@ -13,10 +13,5 @@ void FindInputController(StartUpContext& context);
 // no step made it before). The field's sounds and pulses come from the services. A scene without
 // one is a broken scene file.
 void PrepareLevelScene(StartUpContext& context);
-// Starts the merge hint over the field: the scene's hint view, the era panel's pointer for a
-// full field, the settings' switch, and every touch to withdraw it. It keeps quiet during a
-// tutorial step, under a dialog and while the loader shows. Needs the universe, the tutorial,
-// the main screens and the window facade.
-void StartMergeHint(StartUpContext& context);
 
 }  // namespace game

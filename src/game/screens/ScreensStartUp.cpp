@@ -1,7 +1,10 @@
 #include "game/screens/ScreensStartUp.h"
 
 #include <memory>
+#include <stdexcept>
 
+#include "engine/app/App.h"
+#include "engine/app/FrameInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +14,7 @@
 #include "game/gui/GuiController.h"
 #include "game/gui/LoaderWindowController.h"
 #include "game/level/InputController.h"
+#include "game/level/MergeHintView.h"
 #include "game/missions/MissionsManager.h"
 #include "game/roulette/RouletteWindowController.h"
 #include "game/screens/AnnouncementWindows.h"
@@ -20,9 +24,11 @@
 #include "game/screens/TopPanelController.h"
 #include "game/services/AudioManager.h"
 #include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/store/VipController.h"
 #include "game/tutorial/TutorialMoments.h"
 #include "game/world/ILevelScene.h"
+#include "game/world/MergeHintController.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 
@@ -132,6 +138,29 @@ void ShowMainScreens(StartUpContext& context) {
         context.levelScene->SetConstraintAreaRect(
             ScreenRect(*freeArea, context.inputController->Camera()));
     }
+}
+
+void StartMergeHint(StartUpContext& context) {
+    MergeHintView* view = context.scene.FindComponent<MergeHintView>();
+    if (view == nullptr) throw std::logic_error("The scene has no MergeHintView");
+    context.mergeHint = &context.owned.Make<MergeHintController>(
+        *context.universeController, context.settingsStatesProvider->States().MergeHintEnabled(),
+        [&context] {
+            const GuiController& facade = *context.guiController;
+            const LoaderWindowController* loader = facade.GetLoaderWindowController();
+            return facade.HasDialogWindows() || (loader != nullptr && loader->HasView()) ||
+                   (context.tutorialMoments != nullptr &&
+                    context.tutorialMoments->AnyStepRunning());
+        },
+        context.app.GetTime(), *view, context.eraPanelController);
+    context.mergeHintTouches =
+        context.app.FrameInputTaken.Subscribe([&context](const engine::FrameInput& frame) {
+            for (const engine::Input::PointerSample& sample : frame.pointer) {
+                if (sample.phase == engine::Input::Phase::Down) context.mergeHint->PointerPressed();
+                if (sample.phase == engine::Input::Phase::Up) context.mergeHint->PointerReleased();
+            }
+        });
+    context.updatables.push_back(context.mergeHint);
 }
 
 }  // namespace game
