@@ -1,20 +1,14 @@
 #include "game/replay/RecordingLines.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
+
+#include "platform/purchases/HexText.h"
 
 namespace game::recording_lines {
 
 namespace {
 
 using nlohmann::json;
-
-std::string Hex(const std::vector<std::uint8_t>& bytes) {
-    std::string text;
-    for (const std::uint8_t byte : bytes) text += fmt::format("{:02x}", byte);
-    return text;
-}
 
 std::vector<std::uint8_t> FromHex(const std::string& text) {
     if (text.size() % 2 != 0) throw std::runtime_error("an even number of hex digits");
@@ -117,7 +111,7 @@ json Udp(const UdpAnswer& answer) {
     json body{{"request", answer.request}, {"polls", answer.polls}, {"finished", answer.finished}};
     if (answer.finished) {
         body["succeeded"] = answer.succeeded;
-        body["bytes"] = Hex(answer.reply.bytes);
+        body["bytes"] = platform::HexText(answer.reply.bytes);
         body["peer"] = answer.reply.peer;
         body["sender"] = answer.reply.sender;
         body["fromPeer"] = answer.reply.fromPeer;
