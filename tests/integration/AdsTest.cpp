@@ -267,7 +267,7 @@ TEST_F(NoFillAdsTest, ClosingTheMarketTwiceWithinTheIntervalShowsOneInterstitial
 
     openAndClose(true);
     EXPECT_EQ(counting.interstitions, 1) << "within the interval";
-    Context().storeWindows->SetInterstitionController(Context().interstitionController.get());
+    Context().storeWindows->SetInterstitionController(Context().interstitionController);
 }
 
 TEST_F(NoFillAdsTest, TheWaitingWindowOffersItsCloseButtonAfterThreeSecondsAndIgnoresTheBackKey) {

@@ -104,8 +104,8 @@ StartUpContext::StartUpContext(engine::App& app, engine::Scene& scene,
 
 Random& StartUpContext::SharedRandom() {
     if (random == nullptr) {
-        random = launchOptions.randomSeed ? std::make_unique<Random>(*launchOptions.randomSeed)
-                                          : std::make_unique<Random>();
+        random = launchOptions.randomSeed ? &owned.Make<Random>(*launchOptions.randomSeed)
+                                          : &owned.Make<Random>();
     }
     return *random;
 }

@@ -34,11 +34,11 @@ void CreateWindowFacade(StartUpContext& context) {
         context.app.GetResources().LoadTemplate("Gui"), nullptr);
     WindowServices services;
     services.localizator = &context.localizationManager->Localizator();
-    services.currencyFormater = context.currencyFormater.get();
-    services.aspectAdaptationController = context.aspectAdaptationController.get();
-    services.aspectAdaptationSettingsProvider = context.aspectAdaptationSettingsProvider.get();
-    services.audioManager = context.audioManager.get();
-    context.guiController = std::make_unique<GuiController>(*context.windowStack, services);
+    services.currencyFormater = context.currencyFormater;
+    services.aspectAdaptationController = context.aspectAdaptationController;
+    services.aspectAdaptationSettingsProvider = context.aspectAdaptationSettingsProvider;
+    services.audioManager = context.audioManager;
+    context.guiController = &context.owned.Make<GuiController>(*context.windowStack, services);
 }
 
 void ShowLoaderWindow(StartUpContext& context, const IVersionProvider& versionProvider) {
@@ -55,18 +55,19 @@ void CloseLoaderWindow(StartUpContext& context) {
 }
 
 void OpenWorldWindows(StartUpContext& context) {
-    context.eraFullWindowOpener = std::make_unique<EraFullWindowOpener>(
+    context.eraFullWindowOpener = &context.owned.Make<EraFullWindowOpener>(
         *context.guiController, context.inputController->CancelStack());
-    context.moneyIncomeController = context.guiController->ShowMoneyIncomePanel();
-    context.worldWindows.eraFull = context.eraFullWindowOpener.get();
-    context.worldWindows.moneyIncome = context.moneyIncomeController.get();
-    context.waitingBoxNotice = std::make_unique<WaitingBoxNotice>(
+    context.moneyIncomeController =
+        context.owned.Adopt(context.guiController->ShowMoneyIncomePanel());
+    context.worldWindows.eraFull = context.eraFullWindowOpener;
+    context.worldWindows.moneyIncome = context.moneyIncomeController;
+    context.waitingBoxNotice = &context.owned.Make<WaitingBoxNotice>(
         *context.guiController, context.inputController->CancelStack());
-    context.worldWindows.waitingBox = context.waitingBoxNotice.get();
+    context.worldWindows.waitingBox = context.waitingBoxNotice;
 }
 
 void WatchSaveFailures(StartUpContext& context) {
-    context.storeNotices = std::make_unique<StoreNotices>(
+    context.storeNotices = &context.owned.Make<StoreNotices>(
         *context.preferenceStore, *context.guiController, context.inputController->CancelStack());
 }
 

@@ -27,12 +27,11 @@ void OpenPreferenceStore(StartUpContext& context) {
         platform::OpenedPreferenceStore opened =
             platform::OpenDevicePreferenceStore(context.launchOptions.dataDirectory);
         context.damagedStoreMovedTo = std::move(opened.damagedFileMovedTo);
-        context.ownPreferenceStore = std::move(opened.store);
-        device = context.ownPreferenceStore.get();
+        device = context.owned.Adopt(std::move(opened.store));
     }
     if (context.launchOptions.watchStore) device = &context.launchOptions.watchStore(*device);
-    context.savedRootsStore = std::make_unique<ClosablePreferenceStore>(*device);
-    context.preferenceStore = context.savedRootsStore.get();
+    context.savedRootsStore = &context.owned.Make<ClosablePreferenceStore>(*device);
+    context.preferenceStore = context.savedRootsStore;
     // The saves asked during a frame are written once, after it.
     platform::PreferenceStore& frameStore = *context.preferenceStore;
     context.frameEnded = context.app.FrameEnded.Subscribe([&frameStore] { frameStore.EndFrame(); });
@@ -40,7 +39,7 @@ void OpenPreferenceStore(StartUpContext& context) {
 
 void LoadSettingsStates(StartUpContext& context) {
     context.settingsStatesProvider =
-        std::make_unique<PrefsSettingsStatesProvider>(*context.preferenceStore);
+        &context.owned.Make<PrefsSettingsStatesProvider>(*context.preferenceStore);
     const std::string systemLanguage = context.launchOptions.language.value_or(
         platform::SdlSystemLanguageProvider().SystemLanguage());
     context.settingsStatesProvider->Load(
@@ -51,7 +50,7 @@ void LoadGameStates(StartUpContext& context) {
     const DateTime startTime = context.worldTime.value_or(
         context.launchOptions.deviceTimeAtStart.value_or(DateTime::Now()));
     context.gameStatesProvider =
-        std::make_unique<PrefsGameStatesProvider>(*context.preferenceStore);
+        &context.owned.Make<PrefsGameStatesProvider>(*context.preferenceStore);
     context.gameStatesProvider->Load(*context.database, startTime);
     // The clock runs on in the offset from universal time it was saved in, so a move to
     // another time zone or into daylight-saving time between two starts changes no timer.
@@ -61,29 +60,30 @@ void LoadGameStates(StartUpContext& context) {
     if (context.worldTime)
         context.worldTime = context.worldTime->AtUtcOffset(*states.ClockUtcOffset());
     context.progressReadWriter =
-        std::make_unique<PrefsProgressReadWriter>(*context.preferenceStore);
+        &context.owned.Make<PrefsProgressReadWriter>(*context.preferenceStore);
 }
 
 void LoadVipStates(StartUpContext& context) {
-    context.vipStatesProvider = std::make_unique<PrefsVipStatesProvider>(*context.preferenceStore);
+    context.vipStatesProvider =
+        &context.owned.Make<PrefsVipStatesProvider>(*context.preferenceStore);
     context.vipStatesProvider->Load();
 }
 
 void LoadPrivacyPolicyStates(StartUpContext& context) {
     context.privacyPolicyStatesProvider =
-        std::make_unique<PrefsPrivacyPolicyStatesProvider>(*context.preferenceStore);
+        &context.owned.Make<PrefsPrivacyPolicyStatesProvider>(*context.preferenceStore);
     context.privacyPolicyStatesProvider->Load();
 }
 
 void LoadUserFlowStates(StartUpContext& context) {
     context.userFlowStatesProvider =
-        std::make_unique<PrefsUserFlowStatesProvider>(*context.preferenceStore);
+        &context.owned.Make<PrefsUserFlowStatesProvider>(*context.preferenceStore);
     context.userFlowStatesProvider->Load();
 }
 
 void CreateMissionsStates(StartUpContext& context) {
     context.missionsStatesProvider =
-        std::make_unique<PrefsMissionsStatesProvider>(*context.preferenceStore);
+        &context.owned.Make<PrefsMissionsStatesProvider>(*context.preferenceStore);
 }
 
 void RecordFirstEnterTime(StartUpContext& context) {

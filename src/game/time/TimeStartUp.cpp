@@ -22,8 +22,7 @@ namespace game {
 void OpenDeviceClock(StartUpContext& context) {
     context.deviceClock = context.launchOptions.deviceClock;
     if (context.deviceClock == nullptr) {
-        context.ownDeviceClock = std::make_unique<platform::SystemDeviceClock>();
-        context.deviceClock = context.ownDeviceClock.get();
+        context.deviceClock = &context.owned.Make<platform::SystemDeviceClock>();
     }
 }
 
@@ -34,12 +33,11 @@ void OpenNetworkClients(StartUpContext& context) {
     context.worldTimeAddress = settings.Get(platform::BuildSettings::WorldTimeAddress);
     context.udpClient = context.launchOptions.udpClient;
     if (context.udpClient == nullptr) {
-        context.ownUdpClient = platform::OpenDeviceUdpClient();
-        context.udpClient = context.ownUdpClient.get();
+        context.udpClient = context.owned.Adopt(platform::OpenDeviceUdpClient());
     }
     if (context.launchOptions.watchUdp)
         context.udpClient = &context.launchOptions.watchUdp(*context.udpClient);
-    context.httpClient = platform::OpenDeviceHttpClient();
+    context.httpClient = context.owned.Adopt(platform::OpenDeviceHttpClient());
 }
 
 void AskWorldTime(StartUpContext& context) {
@@ -66,10 +64,10 @@ void AskWorldTime(StartUpContext& context) {
 }
 
 void StartIngameClock(StartUpContext& context) {
-    context.timeProvider = std::make_unique<LastIngameTimeProvider>(*context.gameStatesProvider);
+    context.timeProvider = &context.owned.Make<LastIngameTimeProvider>(*context.gameStatesProvider);
     context.timeUpdater =
-        std::make_unique<LastIngameTimeUpdater>(*context.timeProvider, context.app.GetTime());
-    context.updatables.push_back(context.timeUpdater.get());
+        &context.owned.Make<LastIngameTimeUpdater>(*context.timeProvider, context.app.GetTime());
+    context.updatables.push_back(context.timeUpdater);
 }
 
 void CatchUpWithWorldTime(StartUpContext& context) {
