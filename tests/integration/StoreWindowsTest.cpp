@@ -174,6 +174,7 @@ TEST_F(StoreWindowsTest,
     ASSERT_NE(sheet, nullptr) << "the store asks on its sheet";
     EXPECT_EQ(Label(sheet, "Panel/Product"), "Handful of crystals");
     EXPECT_EQ(Label(sheet, "Panel/Price/Value"), "$0.99");
+    EXPECT_FALSE(sheet->Find("Panel/Terms")->ActiveSelf()) << "a pack is paid once";
     Screenshot("PurchaseConfirmationWindow");
     Press(sheet, "Panel/Buttons/Buy");
     app.StepFrames(2);
@@ -279,7 +280,8 @@ TEST_F(StoreWindowsTest, BuyingVipClosesItsWindowAndGivesTheDailyGiftOnce) {
     engine::Node* vip = Window<game::VipWindow>();
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(Label(vip, "Panel/Soft/Value"), "x2");
-    EXPECT_EQ(Label(vip, "Panel/Hard/Label"), "+50% crystals in every pack");
+    EXPECT_EQ(Label(vip, "Panel/Hard/Label"), "Crystal packs");
+    EXPECT_EQ(Label(vip, "Panel/Hard/Value"), "+50%") << "a value, as on the other rows";
     EXPECT_EQ(Label(vip, "Panel/Daily/Value"), "+30");
     EXPECT_EQ(Label(vip, "Panel/ButtonDescription"), "Free days: 3, then $4.99");
     Screenshot("VipWindow");
@@ -287,7 +289,12 @@ TEST_F(StoreWindowsTest, BuyingVipClosesItsWindowAndGivesTheDailyGiftOnce) {
     const game::BigInteger before = Main().GetCurrencyController()->HardCurrency().Value();
     Press(vip, "Panel/Buy");
     app.StepFrames(2);
-    Press(Window<game::PurchaseConfirmationWindow>(), "Panel/Buttons/Buy");
+    engine::Node* sheet = Window<game::PurchaseConfirmationWindow>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(Label(sheet, "Panel/Terms"), "3 days free, then $4.99 every 7 days until you cancel")
+        << "the sheet says what the trial leads to";
+    Screenshot("PurchaseConfirmationWindow_vip");
+    Press(sheet, "Panel/Buttons/Buy");
     app.StepFrames(2);
     EXPECT_EQ(Window<game::VipWindow>(), nullptr) << "closed once bought";
     engine::Node* gift = Window<game::DailyVipRewardWindow>();
