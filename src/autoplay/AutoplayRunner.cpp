@@ -43,7 +43,7 @@ RefereeOptions RefereeOptionsOf(const AutoplayOptions& options) {
 AutoplayRunner::AutoplayRunner(engine::App& app, AutoplayOptions options)
     : app(app),
       options(std::move(options)),
-      bot(app),
+      bot(app, this->options.actionInterval),
       referee(app, RefereeOptionsOf(this->options)),
       actionTaken(bot.ActionTaken.Subscribe(
           [this](const BotAction& action) { referee.NoteAction(action); })),

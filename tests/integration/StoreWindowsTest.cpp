@@ -68,8 +68,8 @@ protected:
         WaitForStartUp();
     }
 
-    game::StoreWindows& Windows() { return *Main().Context()->storeWindows; }
-    game::PurchaseManager& Purchases() { return *Main().Context()->purchaseManager; }
+    game::StoreWindows& Windows() { return *Main().Context()->store.storeWindows; }
+    game::PurchaseManager& Purchases() { return *Main().Context()->store.purchaseManager; }
     std::string Hard() { return Main().GetCurrencyController()->HardCurrency().Value().ToString(); }
 };
 
@@ -143,9 +143,9 @@ TEST_F(StoreWindowsTest, TheBoosterCardsSayWhatEachBoosterDoes) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             engine::Node* description = cards->Child(i).Find("Texts/Description");
             EXPECT_TRUE(description->ActiveInHierarchy()) << language << " card " << i;
-            EXPECT_EQ(
-                TextOf(*description),
-                Main().Context()->localizationManager->Localizator().Text(entries[i].Description()))
+            EXPECT_EQ(TextOf(*description),
+                      Main().Context()->localization.localizationManager->Localizator().Text(
+                          entries[i].Description()))
                 << language << " card " << i;
             EXPECT_FALSE(TextOf(*description).empty());
         }
@@ -174,6 +174,7 @@ TEST_F(StoreWindowsTest,
     ASSERT_NE(sheet, nullptr) << "the store asks on its sheet";
     EXPECT_EQ(Label(sheet, "Panel/Product"), "Handful of crystals");
     EXPECT_EQ(Label(sheet, "Panel/Price/Value"), "$0.99");
+    EXPECT_FALSE(sheet->Find("Panel/Terms")->ActiveSelf()) << "a pack is paid once";
     Screenshot("PurchaseConfirmationWindow");
     Press(sheet, "Panel/Buttons/Buy");
     app.StepFrames(2);
@@ -192,12 +193,12 @@ TEST_F(StoreWindowsTest,
     app.StepFrames(2);
     EXPECT_FALSE(market->Find("Panel/Scroll/Viewport/Content/Hard/NoAds")->ActiveSelf())
         << "the no-ads entry goes once bought";
-    EXPECT_TRUE(Main().Context()->advertisementsSwitch->DisableAds().Value());
+    EXPECT_TRUE(Main().Context()->store.advertisementsSwitch->DisableAds().Value());
 
     Restart();
     EXPECT_EQ(Hard(), (before + 80).ToString()) << "the pack's crystals were saved";
     EXPECT_TRUE(Purchases().GetProduct("disable_ads")->HasReceipt()) << "still owned";
-    EXPECT_TRUE(Main().Context()->advertisementsSwitch->DisableAds().Value());
+    EXPECT_TRUE(Main().Context()->store.advertisementsSwitch->DisableAds().Value());
 }
 
 TEST_F(StoreWindowsTest, APurchaseWindowTakesNoTouchInItsFirstMomentNorFromTheFingerThatOpenedIt) {
@@ -279,7 +280,8 @@ TEST_F(StoreWindowsTest, BuyingVipClosesItsWindowAndGivesTheDailyGiftOnce) {
     engine::Node* vip = Window<game::VipWindow>();
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(Label(vip, "Panel/Soft/Value"), "x2");
-    EXPECT_EQ(Label(vip, "Panel/Hard/Label"), "+50% crystals in every pack");
+    EXPECT_EQ(Label(vip, "Panel/Hard/Label"), "Crystal packs");
+    EXPECT_EQ(Label(vip, "Panel/Hard/Value"), "+50%") << "a value, as on the other rows";
     EXPECT_EQ(Label(vip, "Panel/Daily/Value"), "+30");
     EXPECT_EQ(Label(vip, "Panel/ButtonDescription"), "Free days: 3, then $4.99");
     Screenshot("VipWindow");
@@ -287,7 +289,12 @@ TEST_F(StoreWindowsTest, BuyingVipClosesItsWindowAndGivesTheDailyGiftOnce) {
     const game::BigInteger before = Main().GetCurrencyController()->HardCurrency().Value();
     Press(vip, "Panel/Buy");
     app.StepFrames(2);
-    Press(Window<game::PurchaseConfirmationWindow>(), "Panel/Buttons/Buy");
+    engine::Node* sheet = Window<game::PurchaseConfirmationWindow>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(Label(sheet, "Panel/Terms"), "3 days free, then $4.99 every 7 days until you cancel")
+        << "the sheet says what the trial leads to";
+    Screenshot("PurchaseConfirmationWindow_vip");
+    Press(sheet, "Panel/Buttons/Buy");
     app.StepFrames(2);
     EXPECT_EQ(Window<game::VipWindow>(), nullptr) << "closed once bought";
     engine::Node* gift = Window<game::DailyVipRewardWindow>();
@@ -297,7 +304,7 @@ TEST_F(StoreWindowsTest, BuyingVipClosesItsWindowAndGivesTheDailyGiftOnce) {
     Screenshot("DailyVipRewardWindow");
 
     Restart();
-    EXPECT_TRUE(Main().Context()->vipController->IsSubscribed().Value());
+    EXPECT_TRUE(Main().Context()->store.vipController->IsSubscribed().Value());
     app.StepFrames(2);
     EXPECT_EQ(Window<game::DailyVipRewardWindow>(), nullptr) << "not twice on one day";
     EXPECT_EQ(Hard(), (before + 30).ToString());
@@ -317,7 +324,7 @@ TEST_F(StoreWindowsTest, PlayingPastMidnightGivesTheNextDaysVipGiftWithoutAResta
     const game::BigInteger before = Main().GetCurrencyController()->HardCurrency().Value();
 
     // Two seconds before the in-game midnight; the game's own clock runs over it.
-    game::LastIngameTimeProvider& clock = *Main().Context()->timeProvider;
+    game::LastIngameTimeProvider& clock = *Main().Context()->time.timeProvider;
     const game::DateTime now = clock.Time();
     clock.SetTime(now.Date() + (game::TimeSpan::FromDays(1) - game::TimeSpan::FromSeconds(2)));
     app.StepFrames(60);

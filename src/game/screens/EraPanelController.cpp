@@ -82,9 +82,9 @@ void EraPanelController::InternalConnectView(EraPanelView& view) {
         if (PlanetController* planet = Planet()) windowSlots.ShowUpgradesWindow(*planet);
         if (EraPanelView* shown = View()) shown->UpgradesButton().SetActiveNotification(false);
     });
-    // The market opens at its first section.
+    // The market opens at what the button names: its boosters.
     on(view.BoostersButtonClicked,
-       [this] { windowSlots.ShowMarketWindow(MarketWindowSection::VIP); });
+       [this] { windowSlots.ShowMarketWindow(MarketWindowSection::BOOSTERS); });
     on(view.CatalogButtonClicked, [this] { windowSlots.ShowCreaturesCatalogWindow(); });
     on(view.MapButtonClicked, [this] { windowSlots.ShowMap(); });
     on(view.RouletteButtonClicked, [this] {

@@ -50,8 +50,8 @@ engine::Rect ScreenRect(const engine::RectTransform& rect, const engine::Camera*
 // The panels' buttons open the windows the facade knows. The slots are called at click time,
 // when every window's controller exists.
 void OpenWindowsThroughTheFacade(StartUpContext& context) {
-    GuiController& facade = *context.guiController;
-    ScreenWindowSlots& slots = *context.screenWindowSlots;
+    GuiController& facade = *context.gui.guiController;
+    ScreenWindowSlots& slots = *context.screens.screenWindowSlots;
     slots.ShowCreaturesWindow = [&facade](PlanetController&) { facade.ShowCreaturesShop(); };
     slots.ShowUpgradesWindow = [&facade](PlanetController&) { facade.ShowUpgrades(); };
     slots.ShowCreaturesCatalogWindow = [&facade] { facade.ShowCreaturesCatalog(); };
@@ -64,14 +64,15 @@ void OpenWindowsThroughTheFacade(StartUpContext& context) {
     auto mapHidden = std::make_shared<engine::Subscription>();
     slots.ShowMap = [&context, &facade, mapHidden] {
         facade.ShowUniverseMap();
-        if (context.planetWindows == nullptr) return;
-        EraPanelController& eraPanel = *context.eraPanelController;
+        if (context.screens.planetWindows == nullptr) return;
+        EraPanelController& eraPanel = *context.screens.eraPanelController;
         if (eraPanel.HasView()) eraPanel.Hide();
         if (mapHidden->IsActive()) return;
-        *mapHidden = context.planetWindows->UniverseWindow().Hided.Subscribe([&context] {
-            PlanetController& planet = context.universeController->CurrentPlanet();
-            context.topPanelController->ShowModel(TopPanelModel{&planet.CombineCreaturesReward()});
-            EraPanelController& shown = *context.eraPanelController;
+        *mapHidden = context.screens.planetWindows->UniverseWindow().Hided.Subscribe([&context] {
+            PlanetController& planet = context.world.universeController->CurrentPlanet();
+            context.screens.topPanelController->ShowModel(
+                TopPanelModel{&planet.CombineCreaturesReward()});
+            EraPanelController& shown = *context.screens.eraPanelController;
             if (shown.HasView()) shown.Show();
             shown.ShowPlanet(planet);
         });
@@ -81,7 +82,7 @@ void OpenWindowsThroughTheFacade(StartUpContext& context) {
     slots.ShowRouletteWindow = [&context, &facade, rouletteClosed](PlanetController&) {
         RouletteWindowController* roulette = facade.ShowRoulette();
         if (roulette == nullptr) return;
-        EraPanelController& eraPanel = *context.eraPanelController;
+        EraPanelController& eraPanel = *context.screens.eraPanelController;
         if (!rouletteClosed->IsActive()) {
             *rouletteClosed =
                 roulette->Closed.Subscribe([&eraPanel] { eraPanel.RouletteWindowHide.Raise(); });
@@ -93,74 +94,77 @@ void OpenWindowsThroughTheFacade(StartUpContext& context) {
 }  // namespace
 
 void CreateMainScreens(StartUpContext& context) {
-    context.screenWindowSlots = &context.owned.Make<ScreenWindowSlots>();
-    CallbackStack& cancelStack = context.inputController->CancelStack();
-    context.announcementWindows = &context.owned.Make<AnnouncementWindows>(
-        *context.guiController, cancelStack, context.database->ErasData(),
-        context.database->UnitsData(), context.audioManager);
-    context.eraPanelController = &context.owned.Make<EraPanelController>(
-        *context.database, *context.currencyController, *context.screenWindowSlots);
+    context.screens.screenWindowSlots = &context.owned.Make<ScreenWindowSlots>();
+    CallbackStack& cancelStack = context.level.inputController->CancelStack();
+    context.screens.announcementWindows = &context.owned.Make<AnnouncementWindows>(
+        *context.gui.guiController, cancelStack, context.database->ErasData(),
+        context.database->UnitsData(), context.services.audioManager);
+    context.screens.eraPanelController = &context.owned.Make<EraPanelController>(
+        *context.database, *context.economy.currencyController, *context.screens.screenWindowSlots);
     OpenWindowsThroughTheFacade(context);
-    context.worldWindows.newCreature = context.announcementWindows;
-    context.worldWindows.eraChoice = context.announcementWindows;
-    context.worldWindows.eraPanel = context.eraPanelController;
-    context.worldWindows.tutorialHints = context.eraPanelController;
+    context.world.worldWindows.newCreature = context.screens.announcementWindows;
+    context.world.worldWindows.eraChoice = context.screens.announcementWindows;
+    context.world.worldWindows.eraPanel = context.screens.eraPanelController;
+    context.world.worldWindows.tutorialHints = context.screens.eraPanelController;
     // The tutorial steps aside while a dialog or the loader covers the screen (under the map the
     // era panel, and its tutorial with it, is hidden).
-    context.eraPanelController->SetScreenBusy([&context] {
-        const GuiController& facade = *context.guiController;
+    context.screens.eraPanelController->SetScreenBusy([&context] {
+        const GuiController& facade = *context.gui.guiController;
         const LoaderWindowController* loader = facade.GetLoaderWindowController();
         return facade.HasDialogWindows() || (loader != nullptr && loader->HasView());
     });
-    context.eraPanelController->SetTutorial(context.tutorialMoments);
+    context.screens.eraPanelController->SetTutorial(context.tutorial.tutorialMoments);
 }
 
 void ShowMainScreens(StartUpContext& context) {
-    UniverseController& universe = *context.universeController;
-    context.topPanelController = &context.owned.Make<TopPanelController>(
-        *context.currencyController, universe, *context.gameStatesProvider,
-        *context.screenWindowSlots);
-    context.guiController->Open<TopPanelView>(*context.topPanelController);
-    context.announcementWindows->SetTopPanelController(context.topPanelController);
+    UniverseController& universe = *context.world.universeController;
+    context.screens.topPanelController = &context.owned.Make<TopPanelController>(
+        *context.economy.currencyController, universe, *context.states.gameStatesProvider,
+        *context.screens.screenWindowSlots);
+    context.gui.guiController->Open<TopPanelView>(*context.screens.topPanelController);
+    context.screens.announcementWindows->SetTopPanelController(context.screens.topPanelController);
 
-    EraPanelController& eraPanel = *context.eraPanelController;
-    eraPanel.AttachUniverse(universe, *context.vipController, context.worldWindows.ads);
-    if (context.missionsManager != nullptr)
-        eraPanel.AttachMissionEnded(&context.missionsManager->MissionEnded());
-    context.guiController->Open<EraPanelView>(eraPanel);
+    EraPanelController& eraPanel = *context.screens.eraPanelController;
+    eraPanel.AttachUniverse(universe, *context.store.vipController, context.world.worldWindows.ads);
+    if (context.missions.missionsManager != nullptr)
+        eraPanel.AttachMissionEnded(&context.missions.missionsManager->MissionEnded());
+    context.gui.guiController->Open<EraPanelView>(eraPanel);
 
     PlanetController& planet = universe.CurrentPlanet();
-    context.topPanelController->ShowModel(TopPanelModel{&planet.CombineCreaturesReward()});
+    context.screens.topPanelController->ShowModel(TopPanelModel{&planet.CombineCreaturesReward()});
     eraPanel.ShowPlanet(planet);
 
     const engine::RectTransform* freeArea = eraPanel.ConstraintAreaRect();
-    if (context.levelScene != nullptr && freeArea != nullptr) {
-        context.levelScene->SetConstraintAreaRect(
-            ScreenRect(*freeArea, context.inputController->Camera()));
+    if (context.level.levelScene != nullptr && freeArea != nullptr) {
+        context.level.levelScene->SetConstraintAreaRect(
+            ScreenRect(*freeArea, context.level.inputController->Camera()));
     }
 }
 
 void StartMergeHint(StartUpContext& context) {
     MergeHintView* view = context.scene.FindComponent<MergeHintView>();
     if (view == nullptr) throw std::logic_error("The scene has no MergeHintView");
-    context.mergeHint = &context.owned.Make<MergeHintController>(
-        *context.universeController, context.settingsStatesProvider->States().MergeHintEnabled(),
+    context.screens.mergeHint = &context.owned.Make<MergeHintController>(
+        *context.world.universeController,
+        context.states.settingsStatesProvider->States().MergeHintEnabled(),
         [&context] {
-            const GuiController& facade = *context.guiController;
+            const GuiController& facade = *context.gui.guiController;
             const LoaderWindowController* loader = facade.GetLoaderWindowController();
             return facade.HasDialogWindows() || (loader != nullptr && loader->HasView()) ||
-                   (context.tutorialMoments != nullptr &&
-                    context.tutorialMoments->AnyStepRunning());
+                   (context.tutorial.tutorialMoments != nullptr &&
+                    context.tutorial.tutorialMoments->AnyStepRunning());
         },
-        context.app.GetTime(), *view, context.eraPanelController);
-    context.mergeHintTouches =
+        context.app.GetTime(), *view, context.screens.eraPanelController);
+    context.screens.mergeHintTouches =
         context.app.FrameInputTaken.Subscribe([&context](const engine::FrameInput& frame) {
             for (const engine::Input::PointerSample& sample : frame.pointer) {
-                if (sample.phase == engine::Input::Phase::Down) context.mergeHint->PointerPressed();
-                if (sample.phase == engine::Input::Phase::Up) context.mergeHint->PointerReleased();
+                if (sample.phase == engine::Input::Phase::Down)
+                    context.screens.mergeHint->PointerPressed();
+                if (sample.phase == engine::Input::Phase::Up)
+                    context.screens.mergeHint->PointerReleased();
             }
         });
-    context.updatables.push_back(context.mergeHint);
+    context.updatables.push_back(context.screens.mergeHint);
 }
 
 }  // namespace game
