@@ -23,6 +23,7 @@ if (!url || !nativeExecutable || !stagedResources || !outFolder) {
   console.error("usage: node play.mjs URL NATIVE_EXECUTABLE STAGED_RESOURCES OUTPUT_FOLDER");
   process.exit(2);
 }
+const PhoneUserAgent = "Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36";
 const Phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const SlowLink = { offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 };
 const StartUpLine = "Start-up finished";
@@ -78,7 +79,7 @@ try {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.emulate({
-    userAgent: "Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36",
+    userAgent: PhoneUserAgent,
     viewport: Phone,
   });
   const log = [];
@@ -367,9 +368,10 @@ try {
 
   // A Japanese player's first visit: the fonts of the Japanese letters come before the game starts.
   step("a Japanese player");
+  await context.close();  // the English player's page stops drawing first
   const japanese = await browser.createBrowserContext();
   const japanesePage = await japanese.newPage();
-  await japanesePage.emulate({ userAgent: await page.evaluate(() => navigator.userAgent), viewport: Phone });
+  await japanesePage.emulate({ userAgent: PhoneUserAgent, viewport: Phone });
   await japanesePage.evaluateOnNewDocument(() => {
     Object.defineProperty(navigator, "languages", { get: () => ["ja-JP", "ja"] });
     Object.defineProperty(navigator, "language", { get: () => "ja-JP" });
