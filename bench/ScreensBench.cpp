@@ -2,9 +2,13 @@
 // 540 x 960 and at a phone's 1080 x 1920, so that the cost of the larger output reads off
 // side by side: the main screen, the creatures shop, the catalog scrolling, the upgrades, the
 // map, the missions, the roulette spinning, the new-creature window, the stand-in video, the
-// settings, a dialog over the field and the tutorial's dim. Every frame is drawn in full, as
-// when something on the screen moves. With HATCHVERSE_SCREENS_DIR set, each screen is also
+// settings, a dialog over the field and the tutorial's dim. Every frame is stepped and drawn as
+// the game draws it headless: again where it changed since the last one (what moves, scrolls
+// or counts); and, with the third argument 1, drawn whole every frame, as after the window was
+// exposed (the worst case, and what a renderer's output costs). With HATCHVERSE_SCREENS_DIR
+// set, each screen is also
 // written there as <screen>_<width>x<height>.png once it has settled, to look at.
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -82,13 +86,22 @@ void TimeScreen(benchmark::State& state, const std::string& screen, Player playe
     }
     game.app.StepFrames(30);
     game.app.RenderFrame();
+    const bool whole = state.range(2) != 0;
     if (const char* folder = std::getenv("HATCHVERSE_SCREENS_DIR")) {
         game.app.SaveScreenshot(std::filesystem::path(folder) /
                                 (screen + "_" + std::to_string(state.range(0)) + "x" +
-                                 std::to_string(state.range(1)) + ".png"));
+                                 std::to_string(state.range(1)) + (whole ? "_whole" : "") +
+                                 ".png"));
     }
     for (auto _ : state) {
         if (everyFrame) everyFrame(game);
+        if (whole) {
+            // What the output showed is gone, as when the window is exposed: drawn whole.
+            SDL_Event exposed{};
+            exposed.type = SDL_WINDOWEVENT;
+            exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+            SDL_PushEvent(&exposed);
+        }
         game.app.StepFrames(1);
         game.app.RenderFrame();
     }
@@ -193,8 +206,45 @@ void BM_TutorialDim(benchmark::State& state) {
     TimeScreen(state, "TutorialDim", Player::Learning, Nothing);
 }
 
-#define SCREEN(name) \
-    BENCHMARK(name)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)
+// A second of the main screen left alone, as the real-time loop plays it: 60 frames stepped,
+// each drawn only when it changed. Its CPU time per second is the share of a core the still
+// screen costs; the counters tell the frames and pixels drawn in it.
+void BM_MainScreenLeftAloneSecond(benchmark::State& state) {
+    BootOptions boot = BootOptions::ReturningPlayer();
+    boot.width = static_cast<int>(state.range(0));
+    boot.height = static_cast<int>(state.range(1));
+    BootedGame game(boot);
+    if (!game.StepUntilStarted(900)) {
+        state.SkipWithError("the game did not finish starting");
+        return;
+    }
+    FillField(game);
+    game.app.StepFrames(120);
+    game.app.RenderFrame();
+    const std::uint64_t framesBefore = game.app.FramesDrawn();
+    for (auto _ : state) {
+        for (int frame = 0; frame < 60; ++frame) {
+            game.app.StepFrames(1);
+            game.app.RenderFrameIfChanged();
+        }
+    }
+    state.counters["drawnPerSecond"] =
+        benchmark::Counter(static_cast<double>(game.app.FramesDrawn() - framesBefore) /
+                           static_cast<double>(state.iterations()));
+}
+
+BENCHMARK(BM_MainScreenLeftAloneSecond)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond);
+
+#define SCREEN(name)            \
+    BENCHMARK(name)             \
+        ->Args({540, 960, 0})   \
+        ->Args({1080, 1920, 0}) \
+        ->Args({540, 960, 1})   \
+        ->Args({1080, 1920, 1}) \
+        ->Unit(benchmark::kMillisecond)
 
 SCREEN(BM_MainScreen);
 SCREEN(BM_CreaturesShop);

@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
             autoplay.drawEveryFrame = !headless;
             autoplay.quitAfterSeconds = flags.seconds;
             autoplay.strict = flags.autoplayStrict;
+            if (flags.autoplayPace) autoplay.actionInterval = *flags.autoplayPace;
             if (flags.autoplayFrameBudget)
                 autoplay.frameBudgetMilliseconds = *flags.autoplayFrameBudget;
             if (flags.autoplayReport) autoplay.reportFile = *flags.autoplayReport;

@@ -53,7 +53,8 @@ const engine::Node* FindNamed(const engine::Node& root, std::string_view name) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::App& app) : app(app), reader(app) {}
+AutoplayBot::AutoplayBot(engine::App& app, double actionInterval)
+    : app(app), actionInterval(actionInterval), reader(app) {}
 
 void AutoplayBot::Step() {
     if (gesture) {
@@ -68,7 +69,7 @@ void AutoplayBot::Step() {
     if (game::Gui::Window* window = reader.TopWindow()) {
         AnswerWindow(*window);
         // A window still sliding in is looked at again a moment later.
-        if (!gesture && nextActionAt <= Now()) nextActionAt = Now() + ActionInterval;
+        if (!gesture && nextActionAt <= Now()) nextActionAt = Now() + actionInterval;
     } else {
         windowName.clear();
         planetToPlay = nullptr;
@@ -312,7 +313,7 @@ void AutoplayBot::PressBack(const std::string& name) {
         WindowStuck.Raise(name);
     }
     windowSteps = 0;
-    nextActionAt = Now() + ActionInterval * 2;
+    nextActionAt = Now() + actionInterval * 2;
 }
 
 bool AutoplayBot::TapOnce(const engine::Node& node, std::optional<std::string> shownPrice) {
@@ -521,7 +522,7 @@ bool AutoplayBot::SavingForPlanet() const {
 void AutoplayBot::ScheduleNextAction() {
     // Counted on from the last action's own time, so that on a fast clock, where actions can
     // only fall on frames, they still come at their pace on average; a pause is not made up.
-    nextActionAt = std::max(nextActionAt, Now() - ActionInterval) + ActionInterval;
+    nextActionAt = std::max(nextActionAt, Now() - actionInterval) + actionInterval;
 }
 
 game::MainController* AutoplayBot::Main() const {

@@ -52,8 +52,9 @@ struct BotActivity {
 // balance, the loading state) it only reads.
 class AutoplayBot final {
 public:
-    // Game seconds between two of the bot's actions: a quick player, about two touches a second.
-    static constexpr double ActionInterval = 0.45;
+    // Game seconds between two of the bot's actions when no pace is asked: a quick player,
+    // about two touches a second.
+    static constexpr double QuickActionInterval = 0.45;
     // Game seconds a drag from one creature to another takes.
     static constexpr double SwipeSeconds = 0.3;
     // Taps in a row on one spot of an egg or box after which the bot leaves the spot alone.
@@ -61,7 +62,8 @@ public:
     // Creatures are no longer bought once the next planet costs at most this much income.
     static constexpr double PlanetSavingSeconds = 15 * 60;
 
-    explicit AutoplayBot(engine::App& app);
+    // `actionInterval`: game seconds between two actions (the bot's pace).
+    explicit AutoplayBot(engine::App& app, double actionInterval = QuickActionInterval);
 
     // Every touch and back press, as it goes down.
     engine::Event<const BotAction&> ActionTaken;
@@ -120,6 +122,7 @@ private:
     double Now() const;
 
     engine::App& app;
+    const double actionInterval;
     ScreenReader reader;
     BotActivity activity;
     std::optional<PointerGesture> gesture;

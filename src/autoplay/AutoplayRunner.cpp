@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -42,7 +43,7 @@ RefereeOptions RefereeOptionsOf(const AutoplayOptions& options) {
 AutoplayRunner::AutoplayRunner(engine::App& app, AutoplayOptions options)
     : app(app),
       options(std::move(options)),
-      bot(app),
+      bot(app, this->options.actionInterval),
       referee(app, RefereeOptionsOf(this->options)),
       actionTaken(bot.ActionTaken.Subscribe(
           [this](const BotAction& action) { referee.NoteAction(action); })),
@@ -70,15 +71,18 @@ int AutoplayRunner::Run() {
         const game::MainController* before = app.GetScene().FindComponent<game::MainController>();
         const bool loading = before == nullptr || before->IsLoading();
         const Clock::time_point frameStart = Clock::now();
+        const std::clock_t frameCpuStart = std::clock();
         app.GetTime().SetTimeScale(loading ? 1.0f : scaleMakingUp);
         app.StepFrames(1, loading ? 1 / 60.0f : frameSeconds);
         // Found again: a reload during the frame builds a new one.
         const game::MainController* main = app.GetScene().FindComponent<game::MainController>();
         if (main == nullptr) throw std::runtime_error("Autoplay: the scene has no main component");
         const double stepMilliseconds = MillisecondsSince(frameStart);
+        const double stepCpuMilliseconds =
+            1000.0 * static_cast<double>(std::clock() - frameCpuStart) / CLOCKS_PER_SEC;
         bot.Step();
         recorder.Observe(*main, frameSeconds, stepMilliseconds);
-        referee.Check(stepMilliseconds);
+        referee.Check(stepMilliseconds, stepCpuMilliseconds);
         if (referee.ShouldStop()) break;
         if (options.drawEveryFrame || loading) {
             if (options.drawEveryFrame) {

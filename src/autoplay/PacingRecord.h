@@ -37,9 +37,11 @@ struct PacingRecord {
     std::vector<std::string> fieldsAtEnd;
     std::vector<EconomySample> economy;
     std::vector<SoakSample> soak;
-    double gameSeconds = 0;       // played so far
-    double fieldFullSeconds = 0;  // of which the shown field had no room for another egg
-    int fieldFullSpells = 0;      // times it filled up
+    double gameSeconds = 0;             // played so far
+    double fieldFullSeconds = 0;        // of which the shown field had no room for another egg
+    int fieldFullSpells = 0;            // times it filled up
+    double firstPlanetSeconds = 0;      // played with the first planet on screen
+    double firstPlanetFullSeconds = 0;  // of which its shown field had no room for another egg
     long long frames = 0;
     double wallSeconds = 0;
 };

@@ -49,6 +49,11 @@ void PacingRecorder::Observe(const game::MainController& main, double frameGameS
     if (full) record.fieldFullSeconds += frameGameSeconds;
     if (full && !wasFull) ++record.fieldFullSpells;
     wasFull = full;
+    const auto& planets = main.Universe()->Planets();
+    if (!planets.empty() && planets.front().get() == &planet) {
+        record.firstPlanetSeconds += frameGameSeconds;
+        if (full) record.firstPlanetFullSeconds += frameGameSeconds;
+    }
 
     NoteMilestones(main);
     if (record.gameSeconds >= nextEconomySample) {

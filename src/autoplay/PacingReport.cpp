@@ -85,6 +85,11 @@ std::string PacingReport::Text(const PacingRecord& record, const BotActivity& ac
         record.gameSeconds > 0 ? 100.0 * record.fieldFullSeconds / record.gameSeconds : 0;
     text += fmt::format("\nField full: {:.1f} % of the game time, {} times\n", fullShare,
                         record.fieldFullSpells);
+    if (record.firstPlanetSeconds > 0) {
+        text += fmt::format("Field full on the first planet: {:.1f} % of its {}\n",
+                            100.0 * record.firstPlanetFullSeconds / record.firstPlanetSeconds,
+                            GameTime(record.firstPlanetSeconds));
+    }
     text += fmt::format(
         "Bot: {} eggs cracked, {} merges tried ({} made), {} boxes opened, {} chests caught, "
         "{} creatures, {} upgrades and {} planets bought, {} back presses, {} windows it could "

@@ -48,19 +48,19 @@ void Referee::NoteStuckWindow(const std::string& windowName) {
             windowName + " stays open after its way-out buttons and several back presses"});
 }
 
-void Referee::Check(double frameMilliseconds) {
+void Referee::Check(double frameMilliseconds, double frameCpuMilliseconds) {
     const game::MainController* main = app.GetScene().FindComponent<game::MainController>();
     const bool loading = main == nullptr || main->IsLoading();
     std::vector<RefereeFailure> found;
     money.Check(app.GetTime().TimeSinceStart(), found);
     world.Check(found);
-    CheckTime(frameMilliseconds, loading, found);
+    CheckTime(frameMilliseconds, frameCpuMilliseconds, loading, found);
     CheckWindowOrder(found);
     CheckScreenWhenSettled(loading, found);
     for (const RefereeFailure& failure : found) Report(failure);
 }
 
-void Referee::CheckTime(double frameMilliseconds, bool loading,
+void Referee::CheckTime(double frameMilliseconds, double frameCpuMilliseconds, bool loading,
                         std::vector<RefereeFailure>& found) {
     const game::MainController* main = app.GetScene().FindComponent<game::MainController>();
     if (main != nullptr && !loading && main->TimeProvider() != nullptr) {
@@ -72,11 +72,21 @@ void Referee::CheckTime(double frameMilliseconds, bool loading,
         }
         lastClockTicks = ticks;
     }
-    if (!loading && app.GetTime().TimeSinceStart() > StartUpSeconds &&
-        frameMilliseconds > options.frameBudgetMilliseconds) {
+    if (loading || app.GetTime().TimeSinceStart() <= StartUpSeconds ||
+        frameMilliseconds <= options.frameBudgetMilliseconds) {
+        return;
+    }
+    if (frameCpuMilliseconds > options.frameBudgetMilliseconds) {
         found.push_back({"time.frameBudget",
-                         fmt::format("a frame step took {:.1f} ms, over the budget of {:g} ms",
-                                     frameMilliseconds, options.frameBudgetMilliseconds)});
+                         fmt::format("a frame step took {:.1f} ms ({:.1f} ms of work), over the "
+                                     "budget of {:g} ms",
+                                     frameMilliseconds, frameCpuMilliseconds,
+                                     options.frameBudgetMilliseconds)});
+    } else {
+        spdlog::warn(
+            "Referee: a frame step took {:.1f} ms but only {:.1f} ms of work: the machine held "
+            "the game back; not counted against the budget of {:g} ms",
+            frameMilliseconds, frameCpuMilliseconds, options.frameBudgetMilliseconds);
     }
 }
 

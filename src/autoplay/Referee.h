@@ -29,7 +29,8 @@ struct RefereeOptions {
     bool strict = false;
     // Where the screenshots of failures go ("referee-001-money.price.png", ...).
     std::filesystem::path evidenceFolder = ".";
-    // Wall milliseconds one frame's step may take once start-up is over.
+    // Milliseconds of the game's own work (the process's CPU time) one frame's step may take
+    // once start-up is over.
     double frameBudgetMilliseconds = 250;
 };
 
@@ -54,8 +55,10 @@ public:
 
     void NoteAction(const BotAction& action);
     void NoteStuckWindow(const std::string& windowName);
-    // After each frame's step, with the wall milliseconds it took.
-    void Check(double frameMilliseconds);
+    // After each frame's step, with the wall milliseconds it took and the milliseconds of CPU
+    // time the process spent in it. A step over the budget on the wall clock only is the machine
+    // holding the game back (other programs, swapping): it is logged, not counted.
+    void Check(double frameMilliseconds, double frameCpuMilliseconds);
     // Counts and logs one failure (once per distinct failure in a run).
     void Report(const RefereeFailure& failure);
 
@@ -68,7 +71,8 @@ public:
     std::string ReportText() const;
 
 private:
-    void CheckTime(double frameMilliseconds, bool loading, std::vector<RefereeFailure>& found);
+    void CheckTime(double frameMilliseconds, double frameCpuMilliseconds, bool loading,
+                   std::vector<RefereeFailure>& found);
     void CheckWindowOrder(std::vector<RefereeFailure>& found);
     void CheckScreenWhenSettled(bool loading, std::vector<RefereeFailure>& found);
     std::string LastActions() const;

@@ -27,8 +27,25 @@ constexpr float EdgeSlack = 0.25f;
 }  // namespace
 
 void WorldWatch::NoteAction(const BotAction& action) {
-    if (action.fieldObject != nullptr)
-        tapped.push_back({action.fieldObject, action.what, AnswerFrames});
+    if (action.fieldObject == nullptr) return;
+    const std::optional<Seen> seen = Find(action.fieldObject);
+    tapped.push_back({action.fieldObject, action.what, AnswerFrames,
+                      seen ? std::optional(seen->position) : std::nullopt});
+}
+
+std::optional<WorldWatch::Seen> WorldWatch::Find(const void* object) const {
+    auto* level = app.GetScene().FindComponent<game::LevelSceneController>();
+    if (level == nullptr) return std::nullopt;
+    for (std::size_t index = 0; index < 2; ++index) {
+        const game::EraView& era = level->EraViewAt(index);
+        for (const game::EggView* egg : era.Eggs()) {
+            if (egg == object) return Seen{egg->Position(), egg->IsFalling()};
+        }
+        for (const game::BoxView* box : era.Boxes()) {
+            if (box == object) return Seen{box->Position(), false};
+        }
+    }
+    return std::nullopt;
 }
 
 void WorldWatch::Check(std::vector<RefereeFailure>& failures) {
@@ -77,22 +94,18 @@ void WorldWatch::CheckCreaturesOnField(std::vector<RefereeFailure>& failures) co
 }
 
 void WorldWatch::CheckTapsAnswered(std::vector<RefereeFailure>& failures) {
-    auto* level = app.GetScene().FindComponent<game::LevelSceneController>();
-    if (level == nullptr) return;
-    const auto stillThere = [&](const void* object) {
-        for (std::size_t index = 0; index < 2; ++index) {
-            const game::EraView& era = level->EraViewAt(index);
-            for (const game::EggView* egg : era.Eggs()) {
-                if (egg == object) return true;
-            }
-            for (const game::BoxView* box : era.Boxes()) {
-                if (box == object) return true;
-            }
-        }
-        return false;
+    // The field's views are pooled: a cracked egg's view may come back at once as the next egg,
+    // falling in or standing elsewhere. Only the same view still standing where it was tapped
+    // is the tapped egg or box left shut.
+    constexpr float SamePlace = 0.01f;  // world units
+    const auto stillShut = [&](const Tapped& tap) {
+        const std::optional<Seen> seen = Find(tap.object);
+        if (!seen || seen->falling) return false;
+        return !tap.position ||
+               engine::Vector2::Distance(seen->position, *tap.position) <= SamePlace;
     };
     for (auto tap = tapped.begin(); tap != tapped.end();) {
-        if (!stillThere(tap->object)) {
+        if (!stillShut(*tap)) {
             tap = tapped.erase(tap);
         } else if (--tap->framesLeft <= 0) {
             failures.push_back({"world.tapUnanswered", fmt::format("{}: still shut {} frames later",

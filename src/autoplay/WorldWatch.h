@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "autoplay/BotAction.h"
 #include "autoplay/RefereeFailure.h"
+#include "engine/core/Vector2.h"
 
 namespace engine {
 class App;
@@ -30,10 +32,19 @@ private:
     void CheckCreaturesOnField(std::vector<RefereeFailure>& failures) const;
     void CheckTapsAnswered(std::vector<RefereeFailure>& failures);
 
+    // Where the egg or box `object` stands on a shown field and whether it is falling; nothing
+    // when no shown field holds it.
+    struct Seen {
+        engine::Vector2 position;
+        bool falling;
+    };
+    std::optional<Seen> Find(const void* object) const;
+
     struct Tapped {
         const void* object;
         std::string what;  // the bot's touch, as it announced it
         int framesLeft;
+        std::optional<engine::Vector2> position;  // where it stood when tapped
     };
 
     engine::App& app;

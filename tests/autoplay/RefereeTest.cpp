@@ -9,6 +9,7 @@
 #include "autoplay/Referee.h"
 #include "autoplay/ScreenChecks.h"
 #include "autoplay/ScreenReader.h"
+#include "engine/input/PointerDispatcher.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
@@ -53,7 +54,7 @@ protected:
     void Judge(int frames = 1) {
         for (int frame = 0; frame < frames; ++frame) {
             app.StepFrames(1);
-            referee->Check(1);
+            referee->Check(1, 1);
         }
     }
     std::vector<std::string> Broken() const {
@@ -282,14 +283,46 @@ TEST_F(RefereeTest, AFullerFieldThanItsCapAStrayCreatureAndADeafEggAreReported) 
     EXPECT_TRUE(Saw("world.fieldCap")) << Details();
 }
 
+// The field's views are pooled: the view of an egg a tap cracked comes straight back as the
+// next egg, falling in and then standing somewhere else. That is another egg, not the tapped
+// one left shut.
+TEST_F(RefereeTest, AnEggCrackedByATapWhoseViewReturnsAsTheNextEggIsAnswered) {
+    game::EraController& era = *Main().Universe()->CurrentPlanet().CurrentEra().Value();
+    for (const bool judgedWhileFalling : {true, false}) {
+        SCOPED_TRACE(judgedWhileFalling ? "judged while it falls" : "judged once it landed");
+        era.SpawnEgg();
+        Judge(120);  // landed
+        // A landed egg no creature covers at its centre.
+        const game::EggView* egg = nullptr;
+        engine::Vector2 at;
+        for (const game::EggView* landed : ShownEra().Eggs()) {
+            at = Pixels(landed->Position());
+            const engine::Node* touched = app.Pointer().Raycast(app.GetScene(), at);
+            if (touched != nullptr && touched->IsChildOf(landed->GetNode())) egg = landed;
+            if (egg != nullptr) break;
+        }
+        ASSERT_NE(egg, nullptr);
+        Touch("tap an egg", std::nullopt, egg);
+        QuickTap(at);
+        ASSERT_EQ(std::ranges::count(ShownEra().Eggs(), egg), 0) << "the touched egg cracks";
+        era.SpawnEgg();
+        ASSERT_EQ(ShownEra().Eggs().back(), egg) << "the next egg takes the cracked egg's view";
+        if (!judgedWhileFalling) app.StepFrames(120);
+        Judge(autoplay::WorldWatch::AnswerFrames + 1);
+        EXPECT_FALSE(Saw("world.tapUnanswered")) << Details();
+    }
+}
+
 TEST_F(RefereeTest, AClockThatGoesBackASlowFrameAndAWindowThatCannotBeLeftAreReported) {
     Judge(60 * 11);  // past start-up
     EXPECT_EQ(referee->FailureCount(), 0) << Details();
-    referee->Check(5000);
+    referee->Check(5000, 20);  // the machine, not the game, held the frame back
+    EXPECT_FALSE(Saw("time.frameBudget")) << Details();
+    referee->Check(5000, 4000);
     EXPECT_TRUE(Saw("time.frameBudget")) << Details();
     game::LastIngameTimeProvider& clock = *Main().TimeProvider();
     clock.SetTime(clock.Time() + game::TimeSpan::FromSeconds(-60));
-    referee->Check(1);
+    referee->Check(1, 1);
     EXPECT_TRUE(Saw("time.clockBack")) << Details();
     referee->NoteStuckWindow("FlyingChestWindow");
     EXPECT_TRUE(Saw("screen.cannotLeave")) << Details();

@@ -91,21 +91,45 @@ protected:
         ASSERT_EQ(Planet().MaxOpenedUnitIndex().Value() + 1, level) << "the saved game";
     }
 
-    // The stand-in video plays to its end, and the player closes it by its button.
-    void WatchTheVideoToItsEnd() {
+    // The stand-in video plays to its end, and the player closes it by its button, which
+    // stands inside a notched phone's safe area at the size of every dialog's close button.
+    // `counting` and `ended` are the texts under the video while it plays and at its end.
+    void WatchTheVideoToItsEnd(const std::string& counting, const std::string& ended) {
+        const engine::Vector2 screen = app.GetScene().ScreenSize();
+        const engine::Rect safe{0, 60, screen.x, screen.y - 100};
+        app.GetScene().SetSafeArea(safe);
         game::AdVideoWindow* video = OpenView<game::AdVideoWindow>();
         ASSERT_NE(video, nullptr) << "the stand-in video plays";
-        ASSERT_GT(StepUntil([video] { return video->CloseButtonShown(); }, 900), 0);
-        app.RenderFrame();
-        const engine::Rect group =
-            engine::RectTransform::Of(*video->GetNode().Find("CloseGroup"))->WorldRect();
-        const engine::Rect close =
-            engine::RectTransform::Of(*video->GetNode().Find("CloseGroup/Close"))->WorldRect();
-        EXPECT_NEAR(close.width, group.width, group.width * 1e-3)
-            << "the button fills its corner, no more";
-        EXPECT_NEAR(close.height, group.height, group.height * 1e-3);
-        Touch(video->GetNode(), "CloseGroup/Close");
+        const engine::Text& status =
+            *video->GetNode().Find("Safe/Status")->GetComponent<engine::Text>();
         app.StepFrames(2);
+        EXPECT_EQ(status.GetText().substr(0, counting.size()), counting);
+        ASSERT_GT(StepUntil([video] { return video->CloseButtonShown(); }, 900), 0);
+        EXPECT_EQ(status.GetText(), ended);
+        app.RenderFrame();
+        const engine::Affine2 toPixels = app.GetScene().MainCamera()->WorldToPixels();
+        const auto pixels = [&](const engine::Node& node) {
+            engine::Vector2 corners[4];
+            engine::RectTransform::Of(node)->WorldCorners(corners);
+            const engine::Vector2 a = toPixels.TransformPoint(corners[0]);
+            const engine::Vector2 b = toPixels.TransformPoint(corners[2]);
+            return engine::Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
+                                            {std::max(a.x, b.x), std::max(a.y, b.y)});
+        };
+        const engine::Node& closeNode = *video->GetNode().Find("Safe/CloseGroup/Close");
+        const engine::Rect close = pixels(closeNode);
+        EXPECT_GE(close.y, safe.y) << "below the notch";
+        EXPECT_LE(close.x + close.width, safe.x + safe.width + 0.5f);
+        // The dialogs' close button is 44 reference units wide: the same on the video.
+        const engine::Rect shadow = pixels(*video->GetNode().Find("Shadow"));
+        const float unit =
+            shadow.width /
+            engine::RectTransform::Of(*video->GetNode().Find("Shadow"))->LocalRect().width;
+        EXPECT_NEAR(close.width, 44 * unit, 1) << "no bigger than the others";
+        EXPECT_NEAR(close.height, 44 * unit, 1);
+        Touch(video->GetNode(), "Safe/CloseGroup/Close");
+        app.StepFrames(2);
+        app.GetScene().SetSafeArea({});
         ASSERT_EQ(OpenView<game::AdVideoWindow>(), nullptr);
         EXPECT_EQ(OpenView<game::WaitingAdsWindow>(), nullptr)
             << "the video's closing ends the wait";
@@ -225,7 +249,7 @@ TEST_F(PlayedAdsTest, TheFlyingChestIsTouchedOpenedForAVideoSpunAndItsRewardIsSa
     ASSERT_FALSE(HasFatalFailure());
     const DateTime touched = Saved()->LastOpenChestTime();
     EXPECT_EQ(OpenView<game::FlyingChestWindow>(), nullptr) << "nothing before the video's end";
-    WatchTheVideoToItsEnd();
+    WatchTheVideoToItsEnd("Reward in ", "Reward earned!");
     ASSERT_FALSE(HasFatalFailure());
 
     game::FlyingChestWindow* window = OpenView<game::FlyingChestWindow>();
@@ -306,7 +330,8 @@ TEST_F(PlayedAdsTest, ClosingTheMarketAfterTheIntervalShowsAVideoWhoseGiftIsSave
     ASSERT_FALSE(gui.HasDialogWindows());
     closeTheMarket();
     ASSERT_FALSE(HasFatalFailure());
-    WatchTheVideoToItsEnd();
+    // An interstitial rewards nothing by itself: its card speaks of no reward.
+    WatchTheVideoToItsEnd("Ad ends in ", "Thanks for watching!");
     ASSERT_FALSE(HasFatalFailure());
 
     game::InterstitionRewardWindow* gift = OpenView<game::InterstitionRewardWindow>();

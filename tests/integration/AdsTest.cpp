@@ -15,6 +15,7 @@
 #include "game/app/StartUpContext.h"
 #include "game/data/InterstitionData.h"
 #include "game/data/UnitData.h"
+#include "game/economy/BoosterController.h"
 #include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
 #include "game/screens/CreatureControl.h"
@@ -28,7 +29,6 @@
 #include "game/store/MoreGoldWindow.h"
 #include "game/store/StoreWindows.h"
 #include "game/time/LastIngameTimeProvider.h"
-#include "game/world/BoosterController.h"
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UnitController.h"
@@ -267,7 +267,7 @@ TEST_F(NoFillAdsTest, ClosingTheMarketTwiceWithinTheIntervalShowsOneInterstitial
 
     openAndClose(true);
     EXPECT_EQ(counting.interstitions, 1) << "within the interval";
-    Context().storeWindows->SetInterstitionController(Context().interstitionController.get());
+    Context().storeWindows->SetInterstitionController(Context().interstitionController);
 }
 
 TEST_F(NoFillAdsTest, TheWaitingWindowOffersItsCloseButtonAfterThreeSecondsAndIgnoresTheBackKey) {

@@ -15,6 +15,7 @@
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
+#include "support/ReachLevel.h"
 
 namespace {
 
@@ -29,19 +30,6 @@ protected:
     }
 
     game::PlanetController& Planet() { return Main().Universe()->CurrentPlanet(); }
-    // Merges its way up until the creature with this global index has been met.
-    void OpenCreaturesUpTo(int globalIndex) {
-        game::PlanetController& planet = Planet();
-        while (planet.MaxOpenedUnitIndex().Value() < globalIndex) {
-            const int reached = planet.MaxOpenedUnitIndex().Value();
-            const std::string kind = *planet.GetUnitId(reached);
-            game::EraController& era = *planet.GetEraControllerContainsUnitData(kind);
-            for (int i = 0; i < 2; ++i) era.OpenBox(planet.AddUnit(kind));
-            const std::size_t count = era.Units().size();
-            era.OfferCombine(*era.Units()[count - 2], *era.Units()[count - 1]);
-            ASSERT_GT(StepUntil([&] { return planet.MaxOpenedUnitIndex().Value() > reached; }), 0);
-        }
-    }
     int OnField(const game::EraController& era) {
         return static_cast<int>(era.Units().size() + era.Eggs().size());
     }
@@ -51,7 +39,8 @@ TEST_F(FullFieldRewardTest, AMultiplyBonusOnAFullFieldWaitsInBoxesThatLandAsPlac
     const game::MultiplyBonusOfferData& offer =
         Main().Context()->offersController->GetMultiplyBonusOfferData();
     const std::size_t count = static_cast<std::size_t>(offer.Count());
-    OpenCreaturesUpTo(offer.UnitNumber() - 1);
+    testing_support::ReachLevel(app, Main(), offer.UnitNumber(),
+                                testing_support::OpenedDialogs::LeaveOpen);
     const std::string bonusKind = *Planet().GetUnitId(offer.UnitNumber() - 1);
     game::EraController& era = *Planet().GetEraControllerContainsUnitData(bonusKind);
     const std::string filler = era.Data().UnitDataIds().front();

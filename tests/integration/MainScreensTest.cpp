@@ -15,6 +15,7 @@
 #include "game/app/StartUpContext.h"
 #include "game/data/Database.h"
 #include "game/data/EraData.h"
+#include "game/economy/BoosterController.h"
 #include "game/economy/CurrencyController.h"
 #include "game/economy/CurrencyFormater.h"
 #include "game/gui/GuiController.h"
@@ -40,7 +41,7 @@
 #include "game/states/PlanetState.h"
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/UpgradeState.h"
-#include "game/world/BoosterController.h"
+#include "game/store/MarketWindow.h"
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
@@ -186,6 +187,21 @@ TEST_F(MainScreensTest, PanelButtonsUnlockAtTheirCreatureLevelsWithBadgesForWhat
     StepSeconds(2);
     app.RenderFrame();
     app.SaveScreenshot(std::filesystem::path(HATCHVERSE_TEST_WORK_DIR) / "MainScreen.png");
+
+    // The boosters button opens the market scrolled to its boosters, not at its top.
+    app.GetInput().InjectBackKey();
+    StepSeconds(1);
+    panel->BoostersButton().GetButton().Press();
+    app.StepFrames(5);
+    game::MarketWindow* market = OpenView<game::MarketWindow>();
+    ASSERT_NE(market, nullptr);
+    const engine::Rect viewport =
+        engine::RectTransform::Of(*market->GetNode().Find("Panel/Scroll/Viewport"))->WorldRect();
+    const engine::Rect boosters =
+        engine::RectTransform::Of(*market->GetNode().Find("Panel/Scroll/Viewport/Content/Boosters"))
+            ->WorldRect();
+    EXPECT_NEAR(boosters.y + boosters.height, viewport.y + viewport.height, 2)
+        << "the boosters' top at the top of the list";
 }
 
 TEST_F(MainScreensTest, EraButtonsAppearWithTheSecondEraAndSwitchTheField) {

@@ -123,7 +123,9 @@ TEST_F(MissionsTest, AMissionRunsWhileTheGameIsClosedAndIsPaidOnceOnThePlanetOnS
     EXPECT_EQ(Label(*info, "Panel/Mission/Name"), "Scouting Trip");
     const std::string timeLeft = Label(*info, "Panel/Mission/Running/Time");
     EXPECT_TRUE(timeLeft == "30m" || timeLeft == "29m 59s") << timeLeft;
-    EXPECT_FALSE(info->GetMissionControl().CollectButton().IsInteractable());
+    EXPECT_FALSE(info->GetMissionControl().CollectButton().GetNode().ActiveSelf())
+        << "nothing to collect yet: no dead button";
+    EXPECT_EQ(Label(*info, "Panel/Mission/Buttons/Ads/Label"), "🎬 -30m") << "a video shortens it";
     Screenshot("MissionInfoWindow", 20);
     UseLanguage("ru", 0);
     Screenshot("MissionInfoWindow_ru", 20);
@@ -144,7 +146,8 @@ TEST_F(MissionsTest, AMissionRunsWhileTheGameIsClosedAndIsPaidOnceOnThePlanetOnS
     app.StepFrames(1);
     info = OpenView<game::MissionInfoWindow>();
     ASSERT_NE(info, nullptr) << "a running mission opens its own window";
-    EXPECT_TRUE(info->GetMissionControl().CollectButton().IsInteractable()) << "it has ended";
+    EXPECT_TRUE(info->GetMissionControl().CollectButton().GetNode().ActiveSelf()) << "it has ended";
+    EXPECT_TRUE(info->GetMissionControl().CollectButton().IsInteractable());
     EXPECT_TRUE(info->GetNode().Find("Panel/Mission/Ended")->ActiveSelf());
     Screenshot("MissionInfoWindowEnded", 20);
     UseLanguage("ru", 0);

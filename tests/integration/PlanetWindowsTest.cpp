@@ -50,6 +50,7 @@
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
+#include "support/ReachLevel.h"
 
 namespace {
 
@@ -70,20 +71,6 @@ protected:
     game::PlanetController& Planet() { return Main().Universe()->CurrentPlanet(); }
     game::PlanetWindows& Windows() { return *Gui().GetPlanetWindows(); }
 
-    // Merges its way up until the creature with this global index has been met.
-    void OpenCreaturesUpTo(int globalIndex) {
-        game::PlanetController& planet = Planet();
-        while (planet.MaxOpenedUnitIndex().Value() < globalIndex) {
-            const int reached = planet.MaxOpenedUnitIndex().Value();
-            const std::string kind = *planet.GetUnitId(reached);
-            game::EraController& era = *planet.GetEraControllerContainsUnitData(kind);
-            for (int i = 0; i < 2; ++i) era.OpenBox(planet.AddUnit(kind));
-            const std::size_t count = era.Units().size();
-            era.OfferCombine(*era.Units()[count - 2], *era.Units()[count - 1]);
-            // On the drawn field the two first fly together.
-            ASSERT_GT(StepUntil([&] { return planet.MaxOpenedUnitIndex().Value() > reached; }), 0);
-        }
-    }
     void SetBalance(const std::string& key, const BigInteger& amount) {
         Currency().CurrencyDelta({key, amount - Currency().GetCurrencyState(key).Value()});
     }
@@ -101,7 +88,7 @@ protected:
 };
 
 TEST_F(PlanetWindowsTest, TheShopSellsForTheFormulasPriceRaisesItAndDropsABoxOnTheField) {
-    OpenCreaturesUpTo(6);
+    testing_support::ReachLevel(app, Main(), 7);
     SetBalance("Soft", BigInteger::Parse("1000000000"));
     SetBalance("Hard", BigInteger(500));
     Gui().ShowCreaturesShop();
@@ -171,7 +158,7 @@ TEST_F(PlanetWindowsTest, TheShopSellsForTheFormulasPriceRaisesItAndDropsABoxOnT
 }
 
 TEST_F(PlanetWindowsTest, BuyingWithTooLittleMoneyChangesNothingAndAsksForTheShortfallWindow) {
-    OpenCreaturesUpTo(3);
+    testing_support::ReachLevel(app, Main(), 4);
     for (const std::string key : {"Soft", "Hard"}) {
         SCOPED_TRACE(key);
         SetBalance("Soft", BigInteger(0));
@@ -252,7 +239,7 @@ TEST_F(PlanetWindowsTest, TheCatalogLaysOutErasWhoseNextErasLoopBackOnceEach) {
 
 TEST_F(PlanetWindowsTest,
        TheCatalogShowsTheEraTreeOnceWithTheMetCreaturesAndScrollsThroughPooledRows) {
-    OpenCreaturesUpTo(12);
+    testing_support::ReachLevel(app, Main(), 13);
     Gui().ShowCreaturesCatalog();
     app.StepFrames(2);
     game::CreaturesCatalogWindow* catalog = OpenView<game::CreaturesCatalogWindow>();
@@ -381,7 +368,7 @@ TEST_F(PlanetWindowsTest, APlanetBoughtOnTheMapAndChosenIsSavedAndShown) {
 // Whatever a window sells, the buying sound plays: a creature in the shop, an upgrade level,
 // a booster in the market.
 TEST_F(PlanetWindowsTest, EveryPurchaseInAWindowPlaysTheBuyingSound) {
-    OpenCreaturesUpTo(11);
+    testing_support::ReachLevel(app, Main(), 12);
     SetBalance("Soft", BigInteger::Parse("1000000000000000"));
     SetBalance("Hard", BigInteger(10000));
     const engine::AudioClip& buying =
@@ -431,7 +418,7 @@ TEST_F(PlanetWindowsTest, EveryPurchaseInAWindowPlaysTheBuyingSound) {
 // Short of crystals for an upgrade level, the player is shown the market's crystals, over the
 // upgrades window.
 TEST_F(PlanetWindowsTest, AnUpgradeShortOfCrystalsOpensTheMarketAtItsCrystals) {
-    OpenCreaturesUpTo(11);
+    testing_support::ReachLevel(app, Main(), 12);
     const game::PiggyBankUpgradeData& piggy = Planet().Data().PiggyBankUpgradeData();
     const std::size_t last = piggy.UpgradeLevelsCount() - 1;
     ASSERT_EQ(piggy.GetUpgradeLevel(last).Price().Currency, "Hard");
@@ -490,7 +477,7 @@ TEST_F(PlanetWindowsTest, ThePiggyBanksTimeReadsAsADuration) {
 }
 
 TEST_F(PlanetWindowsTest, AnUpgradeBoughtToItsLastLevelStopsThere) {
-    OpenCreaturesUpTo(11);
+    testing_support::ReachLevel(app, Main(), 12);
     SetBalance("Soft", BigInteger::Parse("1000000000000000"));
     SetBalance("Hard", BigInteger(10000));
     Gui().ShowUpgrades();

@@ -203,8 +203,8 @@ TEST_F(SettingsWindowTest, SocialButtonsFollowTheLanguageOfTheStartAndOpenTheirP
                                               *context.resetProgressDialogWindowController,
                                               Main().GetInputController()->CancelStack(), Main(),
                                               browser, "https://hatchverse.example/privacy");
-    controller.LoadModel({context.settingsStatesProvider.get(),
-                          &Main().GetDatabase()->LocalizationData(), &networks, "en"});
+    controller.LoadModel({context.settingsStatesProvider, &Main().GetDatabase()->LocalizationData(),
+                          &networks, "en"});
     const auto openAndCount = [&] {
         Main().GetGuiController()->Open<game::SettingsWindow>(controller);
         app.StepFrames(1);

@@ -113,6 +113,18 @@ TEST(ShippedLanguagesTest, EveryLanguageHasExactlyTheKeysAndPlaceholdersOfTheDef
     }
 }
 
+TEST(ShippedLanguagesTest, AnOfferIsCalledAtTheStoreWhatItsWindowCallsIt) {
+    const std::pair<const char*, const char*> names[] = {
+        {"Product_spinmaster", "SpinMasterOfferWindow_title"},
+        {"Product_starterkit", "StarterKitOfferWindow_title"},
+    };
+    for (const auto& [code, json] : ReadLanguages()) {
+        const auto texts = Texts(json);
+        for (const auto& [product, title] : names)
+            EXPECT_EQ(texts.at(product), texts.at(title)) << code << ": " << product;
+    }
+}
+
 // A letter that neither a label's font nor its fallback holds is drawn as a box.
 TEST(ShippedLanguagesTest, EveryLetterIsInEachLabelFontOrItsFallback) {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();

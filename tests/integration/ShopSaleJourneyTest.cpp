@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "game/app/MainController.h"
 #include "game/data/BoosterTypes.h"
+#include "game/economy/BoosterController.h"
 #include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
 #include "game/screens/CreatureControl.h"
@@ -13,11 +14,11 @@
 #include "game/screens/PlanetWindows.h"
 #include "game/states/PlanetState.h"
 #include "game/time/LastIngameTimeProvider.h"
-#include "game/world/BoosterController.h"
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
+#include "support/ReachLevel.h"
 
 namespace {
 
@@ -33,19 +34,6 @@ protected:
     }
 
     game::PlanetController& Planet() { return Main().Universe()->CurrentPlanet(); }
-    // Merges its way up until the creature with this global index has been met.
-    void OpenCreaturesUpTo(int globalIndex) {
-        game::PlanetController& planet = Planet();
-        while (planet.MaxOpenedUnitIndex().Value() < globalIndex) {
-            const int reached = planet.MaxOpenedUnitIndex().Value();
-            const std::string kind = *planet.GetUnitId(reached);
-            game::EraController& era = *planet.GetEraControllerContainsUnitData(kind);
-            for (int i = 0; i < 2; ++i) era.OpenBox(planet.AddUnit(kind));
-            const std::size_t count = era.Units().size();
-            era.OfferCombine(*era.Units()[count - 2], *era.Units()[count - 1]);
-            ASSERT_GT(StepUntil([&] { return planet.MaxOpenedUnitIndex().Value() > reached; }), 0);
-        }
-    }
     game::BoosterController& Sale() {
         return Main().Universe()->GetBoosterController(game::BoosterTypes::CreaturesSale_25);
     }
@@ -72,7 +60,7 @@ protected:
 };
 
 TEST_F(ShopSaleJourneyTest, ASaleStartingAndEndingWhileTheShopIsOpenShowsAndChargesOnePrice) {
-    OpenCreaturesUpTo(9);
+    testing_support::ReachLevel(app, Main(), 10);
     Main().GetCurrencyController()->CurrencyDelta({"Soft", BigInteger(1000000)});
     Main().GetGuiController()->ShowCreaturesShop();
     app.StepFrames(2);

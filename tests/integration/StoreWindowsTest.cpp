@@ -13,6 +13,7 @@
 #include "game/data/EraData.h"
 #include "game/data/MarketData.h"
 #include "game/data/PlanetData.h"
+#include "game/economy/BoosterController.h"
 #include "game/economy/CurrencyController.h"
 #include "game/gui/GuiController.h"
 #include "game/localization/LocalizationManager.h"
@@ -35,7 +36,7 @@
 #include "game/store/StoreWindows.h"
 #include "game/store/VipController.h"
 #include "game/store/VipWindow.h"
-#include "game/world/BoosterController.h"
+#include "game/time/LastIngameTimeProvider.h"
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
 #include "game/world/UniverseController.h"
@@ -173,6 +174,7 @@ TEST_F(StoreWindowsTest,
     ASSERT_NE(sheet, nullptr) << "the store asks on its sheet";
     EXPECT_EQ(Label(sheet, "Panel/Product"), "Handful of crystals");
     EXPECT_EQ(Label(sheet, "Panel/Price/Value"), "$0.99");
+    EXPECT_FALSE(sheet->Find("Panel/Terms")->ActiveSelf()) << "a pack is paid once";
     Screenshot("PurchaseConfirmationWindow");
     Press(sheet, "Panel/Buttons/Buy");
     app.StepFrames(2);
@@ -278,7 +280,8 @@ TEST_F(StoreWindowsTest, BuyingVipClosesItsWindowAndGivesTheDailyGiftOnce) {
     engine::Node* vip = Window<game::VipWindow>();
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(Label(vip, "Panel/Soft/Value"), "x2");
-    EXPECT_EQ(Label(vip, "Panel/Hard/Label"), "+50% crystals in every pack");
+    EXPECT_EQ(Label(vip, "Panel/Hard/Label"), "Crystal packs");
+    EXPECT_EQ(Label(vip, "Panel/Hard/Value"), "+50%") << "a value, as on the other rows";
     EXPECT_EQ(Label(vip, "Panel/Daily/Value"), "+30");
     EXPECT_EQ(Label(vip, "Panel/ButtonDescription"), "Free days: 3, then $4.99");
     Screenshot("VipWindow");
@@ -286,7 +289,12 @@ TEST_F(StoreWindowsTest, BuyingVipClosesItsWindowAndGivesTheDailyGiftOnce) {
     const game::BigInteger before = Main().GetCurrencyController()->HardCurrency().Value();
     Press(vip, "Panel/Buy");
     app.StepFrames(2);
-    Press(Window<game::PurchaseConfirmationWindow>(), "Panel/Buttons/Buy");
+    engine::Node* sheet = Window<game::PurchaseConfirmationWindow>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(Label(sheet, "Panel/Terms"), "3 days free, then $4.99 every 7 days until you cancel")
+        << "the sheet says what the trial leads to";
+    Screenshot("PurchaseConfirmationWindow_vip");
+    Press(sheet, "Panel/Buttons/Buy");
     app.StepFrames(2);
     EXPECT_EQ(Window<game::VipWindow>(), nullptr) << "closed once bought";
     engine::Node* gift = Window<game::DailyVipRewardWindow>();
@@ -299,6 +307,30 @@ TEST_F(StoreWindowsTest, BuyingVipClosesItsWindowAndGivesTheDailyGiftOnce) {
     EXPECT_TRUE(Main().Context()->vipController->IsSubscribed().Value());
     app.StepFrames(2);
     EXPECT_EQ(Window<game::DailyVipRewardWindow>(), nullptr) << "not twice on one day";
+    EXPECT_EQ(Hard(), (before + 30).ToString());
+}
+
+TEST_F(StoreWindowsTest, PlayingPastMidnightGivesTheNextDaysVipGiftWithoutARestart) {
+    Main().GetGuiController()->ShowVipWindow();
+    app.StepFrames(2);
+    Press(Window<game::VipWindow>(), "Panel/Buy");
+    app.StepFrames(2);
+    Press(Window<game::PurchaseConfirmationWindow>(), "Panel/Buttons/Buy");
+    app.StepFrames(2);
+    ASSERT_NE(Window<game::DailyVipRewardWindow>(), nullptr) << "today's gift";
+    Press(Window<game::DailyVipRewardWindow>(), "Panel/Close");
+    app.StepFrames(30);
+    ASSERT_EQ(Window<game::DailyVipRewardWindow>(), nullptr);
+    const game::BigInteger before = Main().GetCurrencyController()->HardCurrency().Value();
+
+    // Two seconds before the in-game midnight; the game's own clock runs over it.
+    game::LastIngameTimeProvider& clock = *Main().Context()->timeProvider;
+    const game::DateTime now = clock.Time();
+    clock.SetTime(now.Date() + (game::TimeSpan::FromDays(1) - game::TimeSpan::FromSeconds(2)));
+    app.StepFrames(60);
+    EXPECT_EQ(Window<game::DailyVipRewardWindow>(), nullptr) << "still yesterday";
+    app.StepFrames(120);
+    ASSERT_NE(Window<game::DailyVipRewardWindow>(), nullptr) << "a new day, a new gift";
     EXPECT_EQ(Hard(), (before + 30).ToString());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 
 #include "engine/app/App.h"
@@ -13,6 +15,12 @@
 
 namespace testing_support {
 
+// What ReachLevel does with the windows a merge opens (new creatures, eras, offers).
+enum class OpenedDialogs {
+    CloseWithBackKey,  // as a player who dismisses each one
+    LeaveOpen,         // for a test about a window that a creature opens
+};
+
 // Closes the dialogs the way a player does, with the back key (a few at most).
 inline void CloseDialogsWithBackKey(engine::App& app, game::MainController& main) {
     for (int i = 0; i < 8 && main.GetGuiController()->HasDialogWindows(); ++i) {
@@ -22,8 +30,9 @@ inline void CloseDialogsWithBackKey(engine::App& app, game::MainController& main
 }
 
 // The selected planet's highest creature reaches `level` (global index + 1), one merge of two
-// new creatures a level, each announcement closed with the back key.
-inline void ReachLevel(engine::App& app, game::MainController& main, int level) {
+// new creatures a level. A merge that does not finish fails the test and stops the climb.
+inline void ReachLevel(engine::App& app, game::MainController& main, int level,
+                       OpenedDialogs dialogs = OpenedDialogs::CloseWithBackKey) {
     game::PlanetController& planet = main.Universe()->CurrentPlanet();
     while (planet.MaxOpenedUnitIndex().Value() + 1 < level) {
         const int index = planet.MaxOpenedUnitIndex().Value();
@@ -35,7 +44,12 @@ inline void ReachLevel(engine::App& app, game::MainController& main, int level) 
         const std::size_t before = era.Units().size();
         era.OfferCombine(a, b);
         for (int frame = 0; frame < 120 && era.Units().size() >= before; ++frame) app.StepFrames(1);
-        CloseDialogsWithBackKey(app, main);
+        if (planet.MaxOpenedUnitIndex().Value() <= index) {
+            ADD_FAILURE() << "the merge of two creatures of level " << index + 1
+                          << " did not open the next one";
+            return;
+        }
+        if (dialogs == OpenedDialogs::CloseWithBackKey) CloseDialogsWithBackKey(app, main);
     }
 }
 

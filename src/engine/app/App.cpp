@@ -55,6 +55,13 @@ App::App(AppOptions appOptions) : options(std::move(appOptions)) {
     graphicsOptions.title = options.title;
     graphicsOptions.width = options.width;
     graphicsOptions.height = options.height;
+#ifdef __EMSCRIPTEN__
+    // The page's canvas is stretched over its frame: its pixels are capped where the pictures
+    // would look no sharper.
+    const OutputSize drawn = CappedOutputSizeOf(options.width, options.height);
+    graphicsOptions.width = drawn.width;
+    graphicsOptions.height = drawn.height;
+#endif
     graphicsOptions.headless = options.headless;
     graphics = std::make_unique<GraphicsDevice>(graphicsOptions);
     audio = std::make_unique<AudioDevice>(options.audio);
@@ -163,6 +170,17 @@ float App::PictureScaleFor(int width, int height, int designWidth, int designHei
     const float larger = std::min(static_cast<float>(width) / static_cast<float>(designWidth),
                                   static_cast<float>(height) / static_cast<float>(designHeight));
     return std::clamp(std::round(larger * 4.0f) / 4.0f, 0.5f, MaxPictureScale);
+}
+
+App::OutputSize App::CappedOutputSize(int width, int height, int designWidth, int designHeight) {
+    if (width <= 0 || height <= 0 || designWidth <= 0 || designHeight <= 0) return {width, height};
+    // The same measure as the picture scale: the view's smaller ratio to the authored screen.
+    const double ratio = std::min(static_cast<double>(width) / designWidth,
+                                  static_cast<double>(height) / designHeight);
+    if (ratio <= MaxPictureScale) return {width, height};
+    const double shrink = MaxPictureScale / ratio;
+    return {std::max(1, static_cast<int>(std::floor(width * shrink + 0.5))),
+            std::max(1, static_cast<int>(std::floor(height * shrink + 0.5)))};
 }
 
 void App::RefreshPictureScale() {

@@ -48,6 +48,21 @@ public:
     // quarter steps (so that a window dragged larger remakes its pictures now and then, not at
     // every pixel), from a half to MaxPictureScale.
     static float PictureScaleFor(int width, int height, int designWidth, int designHeight);
+    // An output size in pixels.
+    struct OutputSize {
+        int width = 0;
+        int height = 0;
+        bool operator==(const OutputSize&) const = default;
+    };
+    // The output to draw for a view of width x height pixels: the same shape, with at most
+    // MaxPictureScale output pixels per authored pixel (beyond it the pictures would not look
+    // sharper, only cost more), so a view that is larger is scaled up by whoever shows it (the
+    // browser stretches its canvas). A view within the cap is drawn at its own pixels.
+    static OutputSize CappedOutputSize(int width, int height, int designWidth, int designHeight);
+    // CappedOutputSize for this app's authored screen.
+    OutputSize CappedOutputSizeOf(int width, int height) const {
+        return CappedOutputSize(width, height, options.designWidth, options.designHeight);
+    }
 
     explicit App(AppOptions options);
     App(const App&) = delete;

@@ -90,11 +90,13 @@ int App::Run() {
 }  // namespace engine
 
 // Called by the page when its size or orientation changed (src/web/shell.html), outside any
-// frame: the window takes the canvas's new size in pixels, and the next frame lays out for it.
+// frame: the window takes the canvas's new size in pixels, capped at App::CappedOutputSize (the
+// page stretches the canvas over its frame), and the next frame lays out for it.
 extern "C" EMSCRIPTEN_KEEPALIVE void hatchverse_page_resized(int width, int height) {
     if (engine::pageApp == nullptr || width <= 0 || height <= 0) return;
     SDL_Window* window = engine::pageApp->Graphics().Window();
-    if (window != nullptr) SDL_SetWindowSize(window, width, height);
+    const engine::App::OutputSize drawn = engine::pageApp->CappedOutputSizeOf(width, height);
+    if (window != nullptr) SDL_SetWindowSize(window, drawn.width, drawn.height);
 }
 
 // Called by the browser test outside any frame: the screen drawn and handed to the canvas now, so

@@ -72,6 +72,14 @@ std::string Text(const nlohmann::json& object, const char* key, const std::strin
     return object[key].get<std::string>();
 }
 
+// A time or a length: a number that is not negative.
+double Duration(const nlohmann::json& object, const char* key, double fallback,
+                const std::string& where) {
+    const double value = Number(object, key, fallback, where);
+    if (value < 0) Fail(where, std::string("\"") + key + "\" must not be negative");
+    return value;
+}
+
 bool Flag(const nlohmann::json& object, const char* key, const std::string& where) {
     if (!object.contains(key)) return false;
     if (!object[key].is_boolean())
@@ -115,6 +123,7 @@ std::vector<Note> ParseSequence(const std::string& sequence, double secondsPerBe
             } catch (const std::exception&) {
                 Fail(where, "bad length in step \"" + token + "\"");
             }
+            if (!(beats >= 0)) Fail(where, "a negative length in step \"" + token + "\"");
         }
         const double seconds = beats * secondsPerBeat;
         if (name != "-") {
@@ -147,10 +156,10 @@ Voice ParseVoice(const nlohmann::json& json, double secondsPerBeat, const std::s
     if (IsDrum(voice.wave)) voice.envelope = {0.001, 0.0, 1.0, 0.02};
     if (json.contains("envelope")) {
         const nlohmann::json& e = json["envelope"];
-        voice.envelope.attack = Number(e, "attack", voice.envelope.attack, where);
-        voice.envelope.decay = Number(e, "decay", voice.envelope.decay, where);
+        voice.envelope.attack = Duration(e, "attack", voice.envelope.attack, where);
+        voice.envelope.decay = Duration(e, "decay", voice.envelope.decay, where);
         voice.envelope.sustain = Number(e, "sustain", voice.envelope.sustain, where);
-        voice.envelope.release = Number(e, "release", voice.envelope.release, where);
+        voice.envelope.release = Duration(e, "release", voice.envelope.release, where);
     }
     if (json.contains("vibrato")) {
         voice.vibratoRate = Number(json["vibrato"], "rate", 0, where);
@@ -159,8 +168,8 @@ Voice ParseVoice(const nlohmann::json& json, double secondsPerBeat, const std::s
     if (json.contains("notes")) {
         if (!json["notes"].is_array()) Fail(where, "\"notes\" must be a list");
         for (const auto& note : json["notes"]) {
-            const double at = Number(note, "at", 0, where);
-            const double length = Number(note, "length", 0.1, where);
+            const double at = Duration(note, "at", 0, where);
+            const double length = Duration(note, "length", 0.1, where);
             double frequency = Number(note, "frequency", 0, where);
             if (note.contains("pitch"))
                 frequency = SoundSynth::NoteFrequency(Text(note, "pitch", "", where));
@@ -171,7 +180,7 @@ Voice ParseVoice(const nlohmann::json& json, double secondsPerBeat, const std::s
     } else if (json.contains("sequence")) {
         if (secondsPerBeat <= 0) Fail(where, "a sequence needs a \"tempo\" on the clip");
         voice.notes = ParseSequence(Text(json, "sequence", "", where), secondsPerBeat,
-                                    Number(json, "beat", 1, where), IsDrum(voice.wave), where,
+                                    Duration(json, "beat", 1, where), IsDrum(voice.wave), where,
                                     sequenceLength);
     } else {
         Fail(where, "a voice needs \"notes\" or a \"sequence\"");

@@ -14,6 +14,10 @@ void Input::InjectPointerUp(Vector2 screenPosition) { Add(Phase::Up, screenPosit
 
 void Input::InjectBackKey() { backQueued = true; }
 
+void Input::InjectScroll(Vector2 screenPosition, float lines) {
+    samples.push_back({Phase::Scroll, screenPosition, false, lines});
+}
+
 void Input::Add(Phase phase, Vector2 position, bool touch) {
     samples.push_back({phase, position, touch});
     pointerPosition = position;
@@ -44,6 +48,14 @@ void Input::HandleEvent(const SDL_Event& event, const GraphicsDevice& graphics) 
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
                 Add(Phase::Move, fromWindow(event.motion.x, event.motion.y), false);
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID && event.wheel.y != 0) {
+                const float lines = static_cast<float>(
+                    event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                    : event.wheel.y);
+                InjectScroll(pointerPosition, lines);
             }
             break;
         case SDL_FINGERDOWN:

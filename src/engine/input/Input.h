@@ -10,24 +10,31 @@ namespace engine {
 
 class GraphicsDevice;
 
-// The raw input of the frame: mouse and touch as one pointer (the first finger only), and the
-// back key (Escape, Android back). The app feeds it SDL events; tests inject the same events.
-// Screen positions are output pixels from the lower-left corner, y up.
+// The raw input of the frame: mouse and touch as one pointer (the first finger only), the mouse
+// wheel, and the back key (Escape, Android back). The app feeds it SDL events; tests inject the
+// same events. Screen positions are output pixels from the lower-left corner, y up.
 class Input final {
 public:
-    enum class Phase { Down, Move, Up };
+    // Scroll: the mouse wheel turned over `position` by `scrollLines` notches (up positive).
+    enum class Phase { Down, Move, Up, Scroll };
     struct PointerSample {
         Phase phase;
         Vector2 position;
         bool touch;
+        float scrollLines = 0;
     };
 
     void InjectPointerDown(Vector2 screenPosition);
     void InjectPointerMove(Vector2 screenPosition);
     void InjectPointerUp(Vector2 screenPosition);
     void InjectBackKey();
+    void InjectScroll(Vector2 screenPosition, float lines);
     // A sample as a recorded frame took it, touch or mouse.
     void InjectSample(const PointerSample& sample) {
+        if (sample.phase == Phase::Scroll) {
+            samples.push_back(sample);
+            return;
+        }
         Add(sample.phase, sample.position, sample.touch);
     }
 

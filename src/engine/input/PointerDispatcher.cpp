@@ -11,6 +11,7 @@
 #include "engine/input/IPointerExitHandler.h"
 #include "engine/input/IPointerRaycaster.h"
 #include "engine/input/IPointerUpHandler.h"
+#include "engine/input/IScrollHandler.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -89,6 +90,9 @@ void PointerDispatcher::Process(Scene& scene, const std::vector<Input::PointerSa
                 break;
             case Input::Phase::Up:
                 Up(scene, sample.position, sample.touch);
+                break;
+            case Input::Phase::Scroll:
+                Scroll(scene, sample.position, sample.scrollLines);
                 break;
         }
         lastPosition = sample.position;
@@ -183,6 +187,14 @@ void PointerDispatcher::Move(Scene& scene, Vector2 position, bool touch) {
             drag->OnDrag(MakeData(scene, position, touch, hit));
         }
     }
+}
+
+void PointerDispatcher::Scroll(Scene& scene, Vector2 position, float lines) {
+    Node* hit = Raycast(scene, position);
+    PointerEventData data = MakeData(scene, position, false, hit);
+    data.scrollLines = lines;
+    if (IScrollHandler* handler = FindHandler<IScrollHandler>(hit, nullptr))
+        handler->OnScroll(data);
 }
 
 void PointerDispatcher::Up(Scene& scene, Vector2 position, bool touch) {

@@ -52,6 +52,7 @@ private:
     void Down(Scene& scene, Vector2 position, bool touch);
     void Move(Scene& scene, Vector2 position, bool touch);
     void Up(Scene& scene, Vector2 position, bool touch);
+    void Scroll(Scene& scene, Vector2 position, float lines);
     void Hover(Node* target);
     PointerEventData MakeData(Scene& scene, Vector2 position, bool touch, Node* hit) const;
 

@@ -18,6 +18,7 @@ struct PointerEventData {
     bool touch = true;            // from a finger (or injected), not a mouse
     Node* hitNode = nullptr;      // the topmost receiver under the pointer now, or null
     Node* pressedNode = nullptr;  // the receiver of the press of this gesture
+    float scrollLines = 0;        // of a mouse wheel turn: notches, up positive
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/core/Mathf.h"
 #include "engine/render/GraphicsDevice.h"
@@ -185,15 +186,29 @@ void Painter::BeginFrame(Color frameBackground) {
 
 bool Painter::EndFrame(bool onlyWhenChanged) {
     const std::size_t first = FirstShown();
-    const std::uint64_t fingerprint = Fingerprint(first);
-    if (onlyWhenChanged && lastDrawn == fingerprint) {
+    std::vector<Shown> shown = ShownDrawing(first);
+    const bool unchanged = !lastDrawn.empty() && shown == lastDrawn;
+    // Pixels that keep the last frame are drawn again only where this frame differs from it; a
+    // renderer's output is drawn whole.
+    const bool keepsPixels = device.Target() != nullptr && !lastDrawn.empty();
+    if (unchanged && (onlyWhenChanged || keepsPixels)) {
         commands.clear();
         scaledCopies.EndFrame();
-        return false;
+        pixelsRedrawn = 0;
+        if (onlyWhenChanged) return false;
+        ++framesDrawn;  // the output shows it already
+        return true;
     }
-    Replay(first);
+    const std::vector<SDL_Rect> areas =
+        keepsPixels ? Changes(lastDrawn, shown)
+                    : std::vector<SDL_Rect>{{0, 0, device.Width(), device.Height()}};
+    pixelsRedrawn = 0;
+    for (const SDL_Rect& area : areas) {
+        Replay(first, area);
+        pixelsRedrawn += static_cast<std::int64_t>(area.w) * area.h;
+    }
     commands.clear();
-    lastDrawn = fingerprint;
+    lastDrawn = std::move(shown);
     ++framesDrawn;
     scaledCopies.EndFrame();
     PrepareRenderer();
@@ -219,69 +234,206 @@ std::size_t Painter::FirstShown() const {
     return first;
 }
 
-std::uint64_t Painter::Fingerprint(std::size_t first) const {
-    std::uint64_t hash = FingerprintSeed;
-    Fold(hash, device.Width());
-    Fold(hash, device.Height());
-    FoldColor(hash, background);
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const Command& command = commands[i];
-        // Before the first shown command only the hidden rectangle carries over.
-        if (i < first && command.kind != Command::Kind::Hide) continue;
-        Fold(hash, static_cast<int>(command.kind));
-        switch (command.kind) {
-            case Command::Kind::Quad: {
-                // What is drawn, as drawn: an upright quad at whole pixels (motion within a
-                // pixel shows nothing new), a turned one as it is turned, colours in bytes. A
-                // texture's pixels never change: its number stands for them.
-                const std::optional<Placement> placement =
-                    Place(*command.texture, command.source, command.toPixels, command.area,
-                          command.color);
-                if (!placement) break;
-                Fold(hash, command.texture->Id());
-                Fold(hash, command.source.x);
-                Fold(hash, command.source.y);
-                Fold(hash, command.source.width);
-                Fold(hash, command.source.height);
-                if (placement->upright) {
-                    FoldPixels(hash, placement->to);
-                } else {
-                    for (float value : {placement->center.x, placement->center.y, placement->width,
-                                        placement->height, placement->angle})
-                        Fold(hash, value);
-                    Fold(hash, placement->mirrored);
-                }
-                FoldColor(hash, command.color);
-                break;
-            }
-            case Command::Kind::Fill:
-                FoldPixels(hash, WholePixels(command.area.Center(), command.area.width,
-                                             command.area.height));
-                FoldColor(hash, command.color);
-                break;
-            case Command::Kind::PushClip:
-            case Command::Kind::Hide:
-                Fold(hash, command.pixels.has_value());
-                if (command.pixels) FoldPixels(hash, *command.pixels);
-                break;
-            case Command::Kind::PopClip:
-                break;
-        }
-    }
-    return hash;
+SDL_Rect Painter::Reach(const Placement& placement) {
+    if (placement.upright) return placement.to;
+    // A turned quad: the upright box around it, a pixel wider each way for the filter.
+    const float radians = placement.angle * Mathf::Deg2Rad;
+    const float cosine = std::fabs(std::cos(radians));
+    const float sine = std::fabs(std::sin(radians));
+    const float halfWidth = 0.5f * (placement.width * cosine + placement.height * sine);
+    const float halfHeight = 0.5f * (placement.width * sine + placement.height * cosine);
+    const int left = static_cast<int>(std::floor(placement.center.x - halfWidth)) - 1;
+    const int top = static_cast<int>(std::floor(placement.center.y - halfHeight)) - 1;
+    const int right = static_cast<int>(std::ceil(placement.center.x + halfWidth)) + 1;
+    const int bottom = static_cast<int>(std::ceil(placement.center.y + halfHeight)) + 1;
+    return {left, top, right - left, bottom - top};
 }
 
-void Painter::Replay(std::size_t first) {
+std::vector<Painter::Shown> Painter::ShownDrawing(std::size_t first) const {
+    std::vector<Shown> shown;
+    const SDL_Rect output{0, 0, device.Width(), device.Height()};
+    const bool covered = first < commands.size() && commands[first].kind == Command::Kind::Quad &&
+                         CoversOutput(commands[first]);
+    if (!covered) {
+        // The background shows: its colour over the whole output, of this size.
+        std::uint64_t look = FingerprintSeed;
+        FoldColor(look, background);
+        FoldPixels(look, output);
+        shown.push_back({look, output});
+    }
+    std::vector<SDL_Rect> clipStack;
+    std::optional<SDL_Rect> hiddenNow;
+    const auto visibleOf = [&](const SDL_Rect& reach) -> std::optional<SDL_Rect> {
+        SDL_Rect area = output;
+        if (!clipStack.empty()) area = clipStack.back();
+        SDL_Rect visible;
+        if (SDL_IntersectRect(&area, &reach, &visible) != SDL_TRUE) return std::nullopt;
+        return visible;
+    };
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command& command = commands[i];
+        switch (command.kind) {
+            case Command::Kind::PushClip: {
+                SDL_Rect clip = *command.pixels;
+                if (!clipStack.empty() &&
+                    SDL_IntersectRect(&clipStack.back(), &*command.pixels, &clip) != SDL_TRUE) {
+                    clip = {0, 0, 0, 0};
+                }
+                clipStack.push_back(clip);
+                continue;
+            }
+            case Command::Kind::PopClip:
+                if (!clipStack.empty()) clipStack.pop_back();
+                continue;
+            case Command::Kind::Hide:
+                hiddenNow = command.pixels;
+                continue;
+            case Command::Kind::Quad:
+            case Command::Kind::Fill:
+                break;
+        }
+        if (i < first) continue;
+        std::uint64_t look = FingerprintSeed;
+        Fold(look, static_cast<int>(command.kind));
+        std::optional<SDL_Rect> visible;
+        if (command.kind == Command::Kind::Quad) {
+            // What is drawn, as drawn: an upright quad at whole pixels (motion within a pixel
+            // shows nothing new), a turned one as it is turned, colours in bytes. A texture's
+            // pixels never change: its number stands for them.
+            const std::optional<Placement> placement = Place(
+                *command.texture, command.source, command.toPixels, command.area, command.color);
+            if (!placement) continue;
+            visible = visibleOf(Reach(*placement));
+            if (!visible) continue;
+            Fold(look, command.texture->Id());
+            for (int value :
+                 {command.source.x, command.source.y, command.source.width, command.source.height})
+                Fold(look, value);
+            if (placement->upright) {
+                FoldPixels(look, placement->to);
+            } else {
+                for (float value : {placement->center.x, placement->center.y, placement->width,
+                                    placement->height, placement->angle})
+                    Fold(look, value);
+                Fold(look, placement->mirrored);
+            }
+        } else {
+            if (command.color.a <= 0.002f) continue;
+            const SDL_Rect whole =
+                WholePixels(command.area.Center(), command.area.width, command.area.height);
+            visible = visibleOf(whole);
+            if (!visible) continue;
+            FoldPixels(look, whole);
+        }
+        FoldColor(look, command.color);
+        // Where it is cut off, and what it may leave out for the opaque card drawn next.
+        FoldPixels(look, *visible);
+        Fold(look, hiddenNow.has_value());
+        if (hiddenNow) FoldPixels(look, *hiddenNow);
+        shown.push_back({look, *visible});
+    }
+    return shown;
+}
+
+std::vector<SDL_Rect> Painter::Changes(const std::vector<Shown>& before,
+                                       const std::vector<Shown>& now) const {
+    // Drawings of both frames are matched in order: each drawing of this frame is paired with the
+    // first free one of the last that looks the same, and of those pairs the longest run in the
+    // same order on both sides is kept (a creature drawn earlier than before, as it walked in
+    // front of others, leaves the rest matched). Outside what is left unmatched every pixel is
+    // made by the same drawings in the same order as before, so it is unchanged.
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> placesBefore;
+    for (std::size_t i = 0; i < before.size(); ++i) placesBefore[before[i].look].push_back(i);
+    std::unordered_map<std::uint64_t, std::size_t> used;  // pairs made per look so far
+    constexpr std::size_t None = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> pairedWith(now.size(), None);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const auto found = placesBefore.find(now[i].look);
+        if (found == placesBefore.end()) continue;
+        std::size_t& taken = used[now[i].look];
+        if (taken < found->second.size()) pairedWith[i] = found->second[taken++];
+    }
+    // The longest run of pairs whose places in the last frame rise (patience sorting): `tails[k]`
+    // is the drawing ending the best run of k + 1 pairs found so far, `previous` links runs back.
+    std::vector<std::size_t> tails;
+    std::vector<std::size_t> previous(now.size(), None);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (pairedWith[i] == None) continue;
+        const auto place = std::lower_bound(
+            tails.begin(), tails.end(), pairedWith[i],
+            [&](std::size_t tail, std::size_t value) { return pairedWith[tail] < value; });
+        if (place != tails.begin()) previous[i] = *(place - 1);
+        if (place == tails.end()) {
+            tails.push_back(i);
+        } else {
+            *place = i;
+        }
+    }
+    std::vector<bool> keptNow(now.size(), false);
+    std::vector<bool> keptBefore(before.size(), false);
+    for (std::size_t i = tails.empty() ? None : tails.back(); i != None; i = previous[i]) {
+        keptNow[i] = true;
+        keptBefore[pairedWith[i]] = true;
+    }
+    std::vector<SDL_Rect> changed;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (!keptNow[i]) changed.push_back(now[i].bounds);
+    }
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!keptBefore[i]) changed.push_back(before[i].bounds);
+    }
+    return Merged(std::move(changed), {0, 0, device.Width(), device.Height()});
+}
+
+std::vector<SDL_Rect> Painter::Merged(std::vector<SDL_Rect> areas, const SDL_Rect& output) {
+    // Few rectangles: each is drawn by going through the whole frame's drawing once more.
+    constexpr std::size_t MostAreas = 6;
+    const auto unite = [](const SDL_Rect& a, const SDL_Rect& b) {
+        SDL_Rect both;
+        SDL_UnionRect(&a, &b, &both);
+        return both;
+    };
+    std::vector<SDL_Rect> kept;
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&area, &output, &inside) == SDL_TRUE) kept.push_back(inside);
+    }
+    bool merging = true;
+    while (merging) {
+        merging = false;
+        for (std::size_t i = 0; i < kept.size() && !merging; ++i) {
+            for (std::size_t j = i + 1; j < kept.size() && !merging; ++j) {
+                if (SDL_HasIntersection(&kept[i], &kept[j]) != SDL_TRUE) continue;
+                kept[i] = unite(kept[i], kept[j]);
+                kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(j));
+                merging = true;
+            }
+        }
+    }
+    if (kept.size() > MostAreas) {
+        SDL_Rect all = kept.front();
+        for (const SDL_Rect& area : kept) all = unite(all, area);
+        kept = {all};
+    }
+    return kept;
+}
+
+void Painter::Replay(std::size_t first, const SDL_Rect& area) {
     clips.clear();
-    ApplyClip();
+    baseClips = 0;
     hidden.reset();
     pendingFill.reset();
     if (device.Target() != nullptr) {
+        // Everything is drawn inside the area; the pixels outside keep the last frame.
+        clips.push_back(area);
+        baseClips = 1;
+        baseArea = area;
         pendingFill = background;
     } else {
         device.Clear(background);
         rendererPending = true;
     }
+    ApplyClip();
     for (std::size_t i = 0; i < first; ++i) {
         if (commands[i].kind == Command::Kind::Hide) hidden = commands[i].pixels;
     }
@@ -306,10 +458,11 @@ void Painter::Replay(std::size_t first) {
                 break;
         }
     }
-    if (!clips.empty()) {
-        clips.clear();
-        ApplyClip();
-    }
+    // The background, when nothing was drawn over it.
+    if (pendingFill && device.Target() != nullptr) FillPendingBackground(SDL_Rect{});
+    clips.clear();
+    baseClips = 0;
+    ApplyClip();
 }
 
 bool Painter::CoversOutput(const Command& quad) const {
@@ -353,6 +506,11 @@ void Painter::SetHidden(std::optional<SDL_Rect> pixels) {
 
 void Painter::PrepareRenderer() {
     if (!pendingFill) return;
+    if (device.Target() != nullptr) {
+        // Filled inside the area drawn only: the renderer's clear would fill the whole output.
+        FillPendingBackground(SDL_Rect{});
+        return;
+    }
     device.Clear(*pendingFill);
     pendingFill.reset();
     rendererPending = true;
@@ -406,6 +564,11 @@ void Painter::DrawQuadNow(const Texture& texture, const Sprite::PixelRect& sourc
     const float angle = placement->angle;
     const bool upright = placement->upright;
     const SDL_Rect& to = placement->to;
+    if (device.Target() != nullptr && !clips.empty()) {
+        // Nothing of it inside the area drawn: not even scaled or turned.
+        const SDL_Rect reach = Reach(*placement);
+        if (SDL_HasIntersection(&reach, &clips.back()) != SDL_TRUE) return;
+    }
     if (upright && device.Target() != nullptr && texture.HasPixels()) {
         const std::optional<Stretch> stretch = StretchOf(texture, from, to);
         if (stretch) {
@@ -630,12 +793,13 @@ std::optional<SDL_Rect> Painter::PrepareTarget(const SDL_Rect& to) {
 
 void Painter::FillPendingBackground(const SDL_Rect& opaque) {
     if (!pendingFill) return;
-    // A backdrop over the whole output hides the fill; anything else is drawn over it.
+    // A backdrop over the whole area drawn hides the fill; anything else is drawn over it.
     SDL_Surface& target = *device.Target();
-    const bool covered =
-        opaque.x == 0 && opaque.y == 0 && opaque.w == target.w && opaque.h == target.h;
+    const bool covered = opaque.x <= baseArea.x && opaque.y <= baseArea.y &&
+                         opaque.x + opaque.w >= baseArea.x + baseArea.w &&
+                         opaque.y + opaque.h >= baseArea.y + baseArea.h;
     if (!covered) {
-        SDL_FillRect(&target, nullptr,
+        SDL_FillRect(&target, &baseArea,
                      SDL_MapRGBA(target.format, pendingFill->R8(), pendingFill->G8(),
                                  pendingFill->B8(), 255));
     }
@@ -669,7 +833,7 @@ void Painter::PushClipNow(const SDL_Rect& pixels) {
 }
 
 void Painter::PopClipNow() {
-    if (!clips.empty()) clips.pop_back();
+    if (clips.size() > baseClips) clips.pop_back();
     ApplyClip();
 }
 

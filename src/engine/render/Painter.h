@@ -26,7 +26,10 @@ class Texture;
 // (most sprites, texts and panels) are blended by the painter itself, those drawn at another
 // size than their picture from a copy scaled once and kept, the rest by the renderer, in order.
 // A frame's drawing is noted as it is asked and done when the frame ends, so that a frame asking
-// exactly what the last drawn one did can be left out (a still screen costs no drawing).
+// exactly what the last drawn one did can be left out (a still screen costs no drawing). Drawn
+// into pixels that keep the last frame (headless, or a window drawn in software), only the parts
+// of the output where the drawing asked differs from the last frame's are drawn again: a moving
+// creature costs its own pixels, not the whole screen's.
 class Painter final {
 public:
     explicit Painter(GraphicsDevice& device);
@@ -68,8 +71,10 @@ public:
     // frame asking the same drawing of the same pictures as the last one drawn, at the same
     // output size, is left out (the output still holds it) and false.
     bool EndFrame(bool onlyWhenChanged = false);
-    // The next frame is drawn whatever it asks (the output lost what it showed).
-    void Invalidate() { lastDrawn.reset(); }
+    // The next frame is drawn whole whatever it asks (the output lost what it showed).
+    void Invalidate() { lastDrawn.clear(); }
+    // Output pixels drawn by the last frame drawn (the whole output, or only where it changed).
+    std::int64_t PixelsRedrawn() const { return pixelsRedrawn; }
 
 private:
     // One drawing call of the frame, as asked.
@@ -102,10 +107,25 @@ private:
     // The frame's first command that shows: the last opaque picture over the whole output
     // hides everything before it.
     std::size_t FirstShown() const;
-    // What the frame shows from `first` on, its background and the output size, as one number.
-    std::uint64_t Fingerprint(std::size_t first) const;
-    // Does the frame's commands in order from `first`.
-    void Replay(std::size_t first);
+    // One drawing that shows: what it draws, as one number, and the output pixels it may touch.
+    struct Shown {
+        std::uint64_t look;
+        SDL_Rect bounds;  // folded into `look` too
+        bool operator==(const Shown& other) const { return look == other.look; }
+    };
+    // What the frame shows from `first` on, in drawing order, the background first.
+    std::vector<Shown> ShownDrawing(std::size_t first) const;
+    // The parts of the output where `now` draws otherwise than `before` (the drawings only one
+    // of them has, matched in order); none when both draw alike.
+    std::vector<SDL_Rect> Changes(const std::vector<Shown>& before,
+                                  const std::vector<Shown>& now) const;
+    // Overlapping rectangles joined, those outside the output left out, and at most a few
+    // kept (else the one rectangle around them all).
+    static std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> areas, const SDL_Rect& output);
+    // The output pixels a placed quad may touch.
+    static SDL_Rect Reach(const Placement& placement);
+    // Does the frame's commands in order from `first`, inside `area` only.
+    void Replay(std::size_t first, const SDL_Rect& area);
     // Whether a quad command covers the whole output with opaque pixels.
     bool CoversOutput(const Command& quad) const;
     void DrawQuadNow(const Texture& texture, const Sprite::PixelRect& source,
@@ -144,12 +164,15 @@ private:
     GraphicsDevice& device;
     ScaledPictureCache scaledCopies;  // pictures drawn at another size than they were made
     std::vector<SDL_Rect> clips;
+    std::size_t baseClips = 0;       // clips of the area drawn, under those the frame pushes
+    SDL_Rect baseArea{};             // the area drawn, in pixels that keep the last frame
     std::optional<SDL_Rect> hidden;  // see SetHidden
     std::uint64_t quadsDrawn = 0;
     std::uint64_t framesDrawn = 0;
-    std::vector<Command> commands;           // the frame's, in order
-    Color background;                        // the frame's
-    std::optional<std::uint64_t> lastDrawn;  // the fingerprint of the frame last drawn
+    std::vector<Command> commands;  // the frame's, in order
+    Color background;               // the frame's
+    std::vector<Shown> lastDrawn;   // what the frame last drawn showed; empty: none kept
+    std::int64_t pixelsRedrawn = 0;
     bool rendererPending = true;       // drawing queued in the renderer that the target lacks yet
     std::optional<Color> pendingFill;  // the frame's background, not filled in yet
 };

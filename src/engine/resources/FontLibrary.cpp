@@ -2,10 +2,12 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/JsonPointer.h"
 #include "engine/resources/ResourceError.h"
 
 namespace engine {
@@ -41,14 +43,23 @@ void FontLibrary::LoadFamilies() {
         throw ResourceError("Fonts/Fonts",
                             "Font list " + file.string() + ": expected {\"fonts\": {...}}");
     }
+    // Filled apart and kept only once the whole list is read: a list that fails leaves no half
+    // of it behind for the next look-up.
+    std::map<std::string, std::vector<std::string>> found;
     for (const auto& [family, candidates] : document["fonts"].items()) {
-        if (!candidates.is_array()) {
-            throw ResourceError("Fonts/Fonts", "Font list " + file.string() + ": /fonts/" + family +
-                                                   " must be a list of files");
+        const bool files =
+            candidates.is_array() &&
+            std::all_of(candidates.begin(), candidates.end(),
+                        [](const nlohmann::json& entry) { return entry.is_string(); });
+        if (!files) {
+            throw ResourceError("Fonts/Fonts", "Font list " + file.string() + ": /fonts/" +
+                                                   JsonPointerToken(family) +
+                                                   " must be a list of file names");
         }
         for (const auto& candidate : candidates)
-            families[family].push_back(candidate.get<std::string>());
+            found[family].push_back(candidate.get<std::string>());
     }
+    families = std::move(found);
     familiesLoaded = true;
 }
 

@@ -1,5 +1,8 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/PropertyBinder.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
@@ -16,9 +19,15 @@ void LayoutGroup::BindProperties(PropertyBinder& binder) {
     if (binder.Has("padding")) {
         std::vector<float> values;
         binder.Value("padding", values);
-        if (values.size() == 4) {
+        // A padding is a few pixels; a wider one is a typing slip that would not fit an int.
+        constexpr float Widest = 100000.0f;
+        const bool fits = std::all_of(values.begin(), values.end(),
+                                      [](float value) { return std::abs(value) <= Widest; });
+        if (values.size() == 4 && fits) {
             padding = {static_cast<int>(values[0]), static_cast<int>(values[1]),
                        static_cast<int>(values[2]), static_cast<int>(values[3])};
+        } else if (values.size() == 4) {
+            binder.Problem(binder.Describe("padding") + ": each side lies within 100000 pixels");
         } else {
             binder.Problem(binder.Describe("padding") + ": expected [left, right, top, bottom]");
         }

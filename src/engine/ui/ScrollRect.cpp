@@ -119,6 +119,30 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { dragging = false; }
 
+void ScrollRect::OnScroll(const PointerEventData& event) {
+    RectTransform* rect = content.Get();
+    if (!IsActiveAndEnabled() || dragging || !rect || event.scrollLines == 0) return;
+    // Turning the wheel up shows what lies above (or to the left): the content moves the other
+    // way. A vertical list takes the wheel; a list that only moves sideways takes it sideways.
+    const float step = event.scrollLines * WheelStep;
+    Vector2 delta{0, 0};
+    if (vertical)
+        delta.y = -step;
+    else if (horizontal)
+        delta.x = step;
+    else
+        return;
+    const Bounds view = ViewBounds();
+    const Bounds bounds = ContentBounds();
+    Vector2 position = rect->AnchoredPosition() + delta;
+    if (movementType != MovementType::Unrestricted) {
+        position.x += ScrollMath::OutOfBounds(view.x, bounds.x, delta.x);
+        position.y += ScrollMath::OutOfBounds(view.y, bounds.y, delta.y);
+    }
+    velocity = {0, 0};
+    SetContentPosition(position);
+}
+
 void ScrollRect::OnDisable() {
     dragging = false;
     velocity = {0, 0};

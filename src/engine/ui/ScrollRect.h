@@ -6,6 +6,7 @@
 #include "engine/input/IBeginDragHandler.h"
 #include "engine/input/IDragHandler.h"
 #include "engine/input/IEndDragHandler.h"
+#include "engine/input/IScrollHandler.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScrollMath.h"
 
@@ -17,13 +18,17 @@ class RectTransform;
 // vertically, gliding on after a fling (inertia), pulled back by a spring when dragged past an
 // end (elastic) or stopped there (clamped). The normalized position is 0..1 per axis (0 left or
 // bottom, 1 right or top). Put a RectMask on the viewport to clip what lies outside. Once a drag
-// starts on it, the button under the finger does not click.
+// starts on it, the button under the finger does not click. The mouse wheel moves it too, a
+// fixed step a notch, never past its ends.
 class ScrollRect final : public Component,
                          public IBeginDragHandler,
                          public IDragHandler,
-                         public IEndDragHandler {
+                         public IEndDragHandler,
+                         public IScrollHandler {
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+    // How far one notch of the mouse wheel moves the content, in the viewport's units.
+    static constexpr float WheelStep = 80;
 
     // The normalized position after the content moved.
     Event<Vector2> ValueChanged;
@@ -62,6 +67,7 @@ public:
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
+    void OnScroll(const PointerEventData& event) override;
 
     void BindProperties(PropertyBinder& binder) override;
 

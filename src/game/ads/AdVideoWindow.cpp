@@ -33,7 +33,7 @@ void AdVideoWindow::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("countdownText", countdownText);
     binder.Reference("closeGroup", closeGroup);
     binder.Reference("progress", progress);
-    binder.Reference("rewardText", rewardText);
+    binder.Reference("statusText", statusText);
 }
 
 std::string AdVideoWindow::Localized(const char* key) const {
@@ -42,7 +42,8 @@ std::string AdVideoWindow::Localized(const char* key) const {
 }
 
 void AdVideoWindow::Play(const AdVideoFeature& feature, float lengthSeconds,
-                         std::optional<float> closesItself) {
+                         std::optional<float> closesItself, bool rewardedVideo) {
+    rewarded = rewardedVideo;
     length = std::max(lengthSeconds, 0.1f);
     elapsed = 0;
     ended = false;
@@ -66,11 +67,14 @@ void AdVideoWindow::ShowSecondsLeft() {
     if (secondsLeft == shownSecondsLeft) return;
     shownSecondsLeft = secondsLeft;
     countdownText->SetText(std::to_string(secondsLeft));
-    std::string reward;
+    std::string status;
     const ILocalizator* localizator = Services().localizator;
-    if (localizator != nullptr)
-        localizator->LocalizeTextFormat("AdVideoWindow_rewardInFormat", secondsLeft, reward);
-    rewardText->SetText(reward);
+    if (localizator != nullptr) {
+        localizator->LocalizeTextFormat(
+            rewarded ? "AdVideoWindow_rewardInFormat" : "AdVideoWindow_adEndsInFormat", secondsLeft,
+            status);
+    }
+    statusText->SetText(status);
 }
 
 void AdVideoWindow::End() {
@@ -78,7 +82,8 @@ void AdVideoWindow::End() {
     progress->SetValueWithoutNotify(1);
     countdownGroup->SetActive(false);
     closeGroup->SetActive(true);
-    rewardText->SetText(Localized("AdVideoWindow_rewardEarned"));
+    statusText->SetText(
+        Localized(rewarded ? "AdVideoWindow_rewardEarned" : "AdVideoWindow_adEnded"));
 }
 
 void AdVideoWindow::Update() {

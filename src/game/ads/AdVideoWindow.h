@@ -17,7 +17,8 @@ namespace game {
 
 // The full-screen card of the desktop stand-in video: a feature of the game advertised with a
 // bouncing emoji over turning rays, a count-down and a progress bar; the close button appears
-// only once the video has run to its end.
+// only once the video has run to its end. A rewarded video counts down to its reward; an
+// interstitial, which rewards nothing, only to its end.
 class AdVideoWindow final : public DialogWindowBase {
 public:
     static constexpr WindowKind Kind{
@@ -27,12 +28,12 @@ public:
     engine::Event<> CloseDue;
 
     void Play(const AdVideoFeature& feature, float lengthSeconds,
-              std::optional<float> closesItselfAfter);
+              std::optional<float> closesItselfAfter, bool rewarded);
     bool Ended() const { return ended; }
     bool CloseButtonShown() const;
 
     // "backdrop", "rays", "icon", "titleText", "messageText", "countdownGroup",
-    // "countdownText", "closeGroup", "progress", "rewardText" and the "closeButtons".
+    // "countdownText", "closeGroup", "progress", "statusText" and the "closeButtons".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -53,12 +54,13 @@ private:
     engine::Text* countdownText = nullptr;
     engine::Node* closeGroup = nullptr;
     engine::Slider* progress = nullptr;
-    engine::Text* rewardText = nullptr;
+    engine::Text* statusText = nullptr;
 
     float length = 1;
     float elapsed = 0;
     int shownSecondsLeft = -1;
     std::optional<float> closesItselfAfter;
+    bool rewarded = true;
     bool ended = false;
     bool closeRaised = false;
 };

@@ -1,5 +1,6 @@
 #include "game/ads/AdVideoWindowController.h"
 
+#include "game/ads/AdsConstants.h"
 #include "game/gui/GuiController.h"
 
 namespace game {
@@ -22,7 +23,8 @@ void AdVideoWindowController::Play(const platform::AdVideoShowing& showing,
 void AdVideoWindowController::InternalConnectView(AdVideoWindow& view) {
     DialogWindowControllerBase::InternalConnectView(view);
     view.Play(AdVideoFeature::All()[Model().featureIndex], Model().showing.lengthSeconds,
-              Model().showing.closesItselfAfter);
+              Model().showing.closesItselfAfter,
+              Model().showing.placement != Constants::Ads::Interstition);
     closeDue = view.CloseDue.Subscribe([this] { Close(); });
 }
 

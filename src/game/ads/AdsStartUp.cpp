@@ -65,26 +65,26 @@ void CreateAds(StartUpContext& context) {
         platform::BuildSettings::Load(context.app.GetResources().Root() / "Settings.json");
     CallbackStack& cancelStack = context.inputController->CancelStack();
     context.waitingAdsWindowController =
-        std::make_unique<WaitingAdsWindowController>(*context.guiController, cancelStack);
+        &context.owned.Make<WaitingAdsWindowController>(*context.guiController, cancelStack);
     context.adVideoWindowController =
-        std::make_unique<AdVideoWindowController>(*context.guiController, cancelStack);
-    context.adMediationService = std::make_unique<platform::DesktopAdMediationService>(
-        context.adVideoWindowController.get(), platform::DesktopAdMediationService::Options{
-                                                   .outcome = ChosenOutcome(context, settings),
-                                                   .fillRate = ChosenFillRate(settings),
-                                               });
-    context.ownAdsController = std::make_unique<AdsController>(
-        *context.timeProvider, *context.waitingAdsWindowController,
-        context.adMediationService.get(), context.app.IsDevelopmentRun());
+        &context.owned.Make<AdVideoWindowController>(*context.guiController, cancelStack);
+    context.adMediationService = &context.owned.Make<platform::DesktopAdMediationService>(
+        context.adVideoWindowController, platform::DesktopAdMediationService::Options{
+                                             .outcome = ChosenOutcome(context, settings),
+                                             .fillRate = ChosenFillRate(settings),
+                                         });
+    context.ownAdsController = &context.owned.Make<AdsController>(
+        *context.timeProvider, *context.waitingAdsWindowController, context.adMediationService,
+        context.app.IsDevelopmentRun());
     context.ownAdsController->Initialize(settings.Find(Constants::Ads::AppKeySetting).value_or(""));
-    context.adsController = context.ownAdsController.get();
-    context.updatables.push_back(context.ownAdsController.get());
-    context.storeRewardedVideos = std::make_unique<StoreRewardedVideos>(*context.adsController);
-    GuiController* guiController = context.guiController.get();
-    context.interstitionController = std::make_unique<InterstitionController>(
+    context.adsController = context.ownAdsController;
+    context.updatables.push_back(context.ownAdsController);
+    context.storeRewardedVideos = &context.owned.Make<StoreRewardedVideos>(*context.adsController);
+    GuiController* guiController = context.guiController;
+    context.interstitionController = &context.owned.Make<InterstitionController>(
         context.database->InterstitionData(), *context.adsController, *context.timeProvider,
         [guiController] { return guiController->HasDialogWindows(); });
-    context.worldWindows.ads = context.interstitionController.get();
+    context.worldWindows.ads = context.interstitionController;
 }
 
 void FollowAdvertisementsSwitch(StartUpContext& context) {
@@ -92,11 +92,11 @@ void FollowAdvertisementsSwitch(StartUpContext& context) {
 }
 
 void OfferStoreVideos(StartUpContext& context) {
-    context.storeWindows->SetRewardedVideos(context.storeRewardedVideos.get());
+    context.storeWindows->SetRewardedVideos(context.storeRewardedVideos);
 }
 
 void ConnectAdsToUniverse(StartUpContext& context) {
-    context.interstitionController->SetUniverseController(context.universeController.get());
+    context.interstitionController->SetUniverseController(context.universeController);
 }
 
 void RestartInterstitionInterval(StartUpContext& context) {
@@ -106,17 +106,17 @@ void RestartInterstitionInterval(StartUpContext& context) {
 }
 
 void OfferInterstitionsAfterDialogs(StartUpContext& context) {
-    InterstitionController* interstitions = context.interstitionController.get();
+    InterstitionController* interstitions = context.interstitionController;
     context.storeWindows->SetInterstitionController(interstitions);
     if (SettingsWindowController* settings = context.guiController->GetSettingsWindowController())
         settings->SetInterstitionController(interstitions);
-    if (PlanetWindows* planetWindows = context.planetWindows.get()) {
+    if (PlanetWindows* planetWindows = context.planetWindows) {
         planetWindows->CreaturesWindow().SetInterstitionController(interstitions);
         planetWindows->CreaturesCatalogWindow().SetInterstitionController(interstitions);
         planetWindows->UpgradesWindow().SetInterstitionController(interstitions);
         planetWindows->CreaturesWindow().SetAdsController(context.adsController);
     }
-    if (RouletteWindowController* roulette = context.rouletteWindowController.get())
+    if (RouletteWindowController* roulette = context.rouletteWindowController)
         interstitions->TryShowAfter(roulette->Closed);
 }
 

@@ -15,7 +15,7 @@ namespace game {
 
 void OpenRewardWindows(StartUpContext& context) {
     const Database& database = *context.database;
-    context.rewardWindows = std::make_unique<RewardWindows>(RewardWindows::Services{
+    context.rewardWindows = &context.owned.Make<RewardWindows>(RewardWindows::Services{
         .guiController = *context.guiController,
         .cancelStack = context.inputController->CancelStack(),
         .currencyDatas = database.CurrencyDatas(),
@@ -23,10 +23,10 @@ void OpenRewardWindows(StartUpContext& context) {
         .unitsData = database.UnitsData(),
         .currencyController = *context.currencyController,
         .random = context.SharedRandom(),
-        .audioManager = context.audioManager.get(),
+        .audioManager = context.audioManager,
     });
-    context.guiController->SetRewardWindows(context.rewardWindows.get());
-    context.worldWindows.chest = context.rewardWindows.get();
+    context.guiController->SetRewardWindows(context.rewardWindows);
+    context.worldWindows.chest = context.rewardWindows;
     context.worldWindows.bonusEvolution = &context.rewardWindows->BonusEvolution();
 }
 
@@ -35,7 +35,7 @@ void ConnectRewardWindows(StartUpContext& context) {
     context.rewardWindows->SetAdsController(context.adsController);
     // A watched interstitial's gift opens here.
     if (context.interstitionController != nullptr)
-        context.interstitionController->SetInterstitionRewardWindow(context.rewardWindows.get());
+        context.interstitionController->SetInterstitionRewardWindow(context.rewardWindows);
 }
 
 }  // namespace game

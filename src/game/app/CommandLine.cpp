@@ -149,6 +149,12 @@ CommandLineOutcome CommandLine::Parse(const std::vector<std::string>& arguments)
     cli.add_option("--autoplay-chart", chart,
                    "With --autoplay: where the chart PNG goes (default pacing-chart.png)")
         ->needs(autoplayOption);
+    std::optional<std::string> pace;
+    cli.add_option("--autoplay-pace", pace,
+                   "With --autoplay: game seconds between two of the bot's actions (default "
+                   "0.45, a quick player; 2 is an unhurried person)")
+        ->check(PositiveSeconds("seconds"))
+        ->needs(autoplayOption);
     cli.add_flag("--autoplay-strict", flags.autoplayStrict,
                  "With --autoplay: the first rule the referee sees broken ends the run (exit 3)")
         ->needs(autoplayOption);
@@ -218,6 +224,7 @@ CommandLineOutcome CommandLine::Parse(const std::vector<std::string>& arguments)
     flags.language = language;
     if (seconds) flags.seconds = PositiveFinite(*seconds);
     if (autoplayMinutes) flags.autoplayMinutes = PositiveFinite(*autoplayMinutes);
+    if (pace) flags.autoplayPace = PositiveFinite(*pace);
     const auto size = WindowSize(window);
     flags.width = size->first;
     flags.height = size->second;

@@ -30,6 +30,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> autoplayChart;
     bool autoplayStrict = false;
     std::optional<double> autoplayFrameBudget;  // wall milliseconds
+    std::optional<double> autoplayPace;         // game seconds between the bot's actions
     std::optional<std::filesystem::path> tourFolder;
     std::vector<std::string> tourLanguages;
     std::vector<std::string> tourShapes;

@@ -169,7 +169,7 @@ void MainController::RemoveDefaultBackground() {
 void MainController::Update() {
     clockSavedSinceLastFrame = false;
     if (loading) return;
-    if (UniverseController* universe = context->universeController.get())
+    if (UniverseController* universe = context->universeController)
         universe->UpdateProcess(GetScene().GetTime().DeltaTime());
     for (IUpdatable* updatable : context->updatables) updatable->UpdateProcess();
 }
@@ -298,7 +298,7 @@ LoaderWindow* MainController::Loader() const {
 }
 
 GuiController* MainController::GetGuiController() const {
-    return context != nullptr ? context->guiController.get() : nullptr;
+    return context != nullptr ? context->guiController : nullptr;
 }
 
 InputController* MainController::GetInputController() const {
@@ -306,31 +306,31 @@ InputController* MainController::GetInputController() const {
 }
 
 const Database* MainController::GetDatabase() const {
-    return context != nullptr ? context->database.get() : nullptr;
+    return context != nullptr ? context->database : nullptr;
 }
 
 PrefsSettingsStatesProvider* MainController::SettingsStatesProvider() const {
-    return context != nullptr ? context->settingsStatesProvider.get() : nullptr;
+    return context != nullptr ? context->settingsStatesProvider : nullptr;
 }
 
 PrefsGameStatesProvider* MainController::GameStatesProvider() const {
-    return context != nullptr ? context->gameStatesProvider.get() : nullptr;
+    return context != nullptr ? context->gameStatesProvider : nullptr;
 }
 
 LastIngameTimeProvider* MainController::TimeProvider() const {
-    return context != nullptr ? context->timeProvider.get() : nullptr;
+    return context != nullptr ? context->timeProvider : nullptr;
 }
 
 CurrencyController* MainController::GetCurrencyController() const {
-    return context != nullptr ? context->currencyController.get() : nullptr;
+    return context != nullptr ? context->currencyController : nullptr;
 }
 
 UniverseController* MainController::Universe() const {
-    return context != nullptr ? context->universeController.get() : nullptr;
+    return context != nullptr ? context->universeController : nullptr;
 }
 
 CurrencyControllerUpdater* MainController::GetCurrencyControllerUpdater() const {
-    return context != nullptr ? context->currencyControllerUpdater.get() : nullptr;
+    return context != nullptr ? context->currencyControllerUpdater : nullptr;
 }
 
 engine::RoutineHandle MainController::StartRoutine(engine::Routine routine) {

@@ -14,6 +14,7 @@
 #include "game/economy/CurrencyFormater.h"
 #include "game/foundation/Random.h"
 #include "game/gui/GuiController.h"
+#include "game/gui/StoreNotices.h"
 #include "game/layout/AspectAdaptaionControllerUpdater.h"
 #include "game/layout/AspectAdaptationController.h"
 #include "game/layout/IAspectAdaptationSettingsProvider.h"
@@ -63,7 +64,6 @@
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/PrefsUserFlowStatesProvider.h"
 #include "game/states/PrefsVipStatesProvider.h"
-#include "game/states/StoreNotices.h"
 #include "game/store/AdvertisementsSwitch.h"
 #include "game/store/PurchaseConfirmationWindowController.h"
 #include "game/store/PurchaseGrants.h"
@@ -104,8 +104,8 @@ StartUpContext::StartUpContext(engine::App& app, engine::Scene& scene,
 
 Random& StartUpContext::SharedRandom() {
     if (random == nullptr) {
-        random = launchOptions.randomSeed ? std::make_unique<Random>(*launchOptions.randomSeed)
-                                          : std::make_unique<Random>();
+        random = launchOptions.randomSeed ? &owned.Make<Random>(*launchOptions.randomSeed)
+                                          : &owned.Make<Random>();
     }
     return *random;
 }

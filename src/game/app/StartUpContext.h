@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
+#include "game/app/OwnershipStack.h"
 #include "game/foundation/DateTime.h"
 #include "game/level/CallbackStackEntry.h"
 #include "game/world/WorldWindows.h"
@@ -124,10 +125,11 @@ struct LaunchOptions;
 struct ScreenWindowSlots;
 
 // What the start-up has built so far. Each step of the start-up (a function in its subsystem's
-// folder, see docs/StartUp.md) reads the services made before it and adds its own here. The main
-// component owns the context for as long as the scene runs; the services are members in the
-// order the steps make them, so they are destroyed in reverse: a later service may hold on to
-// an earlier one.
+// folder, see docs/StartUp.md) reads the handles of what was made before it and makes its own
+// objects on `owned`, keeping a handle here. The stack destroys them in the reverse order they
+// were made, so a later object may hold on to an earlier one; the handles are plain pointers
+// and may be declared in any order. The values kept here (subscriptions, the cancel stack's
+// bottom entry) go before anything on the stack.
 struct StartUpContext {
     StartUpContext(engine::App& app, engine::Scene& scene, const LaunchOptions& launchOptions,
                    IRoutineHost& routineHost, IApplicationQuiter& applicationQuiter);
@@ -146,142 +148,140 @@ struct StartUpContext {
     IApplicationQuiter& applicationQuiter;
     // Stepped every frame once loading is over, in the order they were added.
     std::vector<IUpdatable*> updatables;
+    // Everything the steps make; destroyed last, the newest first.
+    OwnershipStack owned;
 
     // Made while the main component wakes, before the loader is shown.
-    std::unique_ptr<Database> database;
-    std::unique_ptr<platform::PreferenceStore> ownPreferenceStore;  // unless the launch gave one
+    Database* database = nullptr;
     // Where a damaged store file was moved when the store opened, for a notice to the player.
     std::optional<std::filesystem::path> damagedStoreMovedTo;
     // What the saved roots write through (closed by a progress reset), and the hand-over of
     // the frame's saves at its end.
-    std::unique_ptr<ClosablePreferenceStore> savedRootsStore;
+    ClosablePreferenceStore* savedRootsStore = nullptr;
     platform::PreferenceStore* preferenceStore = nullptr;  // the saved roots' store
     engine::Subscription frameEnded;
     std::string ntpHost;
     std::string worldTimeAddress;
-    std::unique_ptr<platform::DeviceClock> ownDeviceClock;  // unless the launch gave one
     platform::DeviceClock* deviceClock = nullptr;
-    std::unique_ptr<platform::UdpClient> ownUdpClient;  // unless the launch gave one
     platform::UdpClient* udpClient = nullptr;
-    std::unique_ptr<platform::HttpClient> httpClient;
-    std::unique_ptr<PrefsSettingsStatesProvider> settingsStatesProvider;
-    std::unique_ptr<LocalizationManager> localizationManager;
-    std::unique_ptr<CurrencyFormater> currencyFormater;
-    std::unique_ptr<platform::UrlOpener> ownUrlOpener;  // unless the launch gave one
+    platform::HttpClient* httpClient = nullptr;
+    PrefsSettingsStatesProvider* settingsStatesProvider = nullptr;
+    LocalizationManager* localizationManager = nullptr;
+    CurrencyFormater* currencyFormater = nullptr;
     platform::UrlOpener* urlOpener = nullptr;
-    std::unique_ptr<AudioPlayer> audioPlayer;
-    std::unique_ptr<AudioManager> audioManager;
-    std::unique_ptr<IScreenProvider> screenProvider;
-    std::unique_ptr<AspectAdaptationController> aspectAdaptationController;
-    std::unique_ptr<AspectAdaptaionControllerUpdater> aspectAdaptationUpdater;
-    std::unique_ptr<IAspectAdaptationSettingsProvider> aspectAdaptationSettingsProvider;
+    AudioPlayer* audioPlayer = nullptr;
+    AudioManager* audioManager = nullptr;
+    IScreenProvider* screenProvider = nullptr;
+    AspectAdaptationController* aspectAdaptationController = nullptr;
+    AspectAdaptaionControllerUpdater* aspectAdaptationUpdater = nullptr;
+    IAspectAdaptationSettingsProvider* aspectAdaptationSettingsProvider = nullptr;
     Gui::GuiController* windowStack = nullptr;  // a component of the scene
-    std::unique_ptr<GuiController> guiController;
+    GuiController* guiController = nullptr;
 
     // Made by the start-up routine while the loader fills.
     bool waitingWorldTime = false;
     std::optional<DateTime> worldTime;  // once the time server has answered
     bool worldTimeAtStart = false;      // it answered the start's question
-    std::unique_ptr<PrefsGameStatesProvider> gameStatesProvider;
-    std::unique_ptr<PrefsProgressReadWriter> progressReadWriter;
-    std::unique_ptr<TutorialManager> tutorialManager;
-    std::unique_ptr<TutorialMoments> tutorialMoments;  // the tutorial as the game drives it
-    std::unique_ptr<LastIngameTimeProvider> timeProvider;
-    std::unique_ptr<LastIngameTimeUpdater> timeUpdater;
-    std::unique_ptr<PrefsVipStatesProvider> vipStatesProvider;
-    std::unique_ptr<VipController> vipController;
-    std::unique_ptr<PrefsPrivacyPolicyStatesProvider> privacyPolicyStatesProvider;
-    std::unique_ptr<PrefsUserFlowStatesProvider> userFlowStatesProvider;
-    std::unique_ptr<platform::LocalNotificationService> notificationService;
-    std::unique_ptr<IMobileNotificationsController> notificationsController;
-    std::unique_ptr<MobileNotificationsManager> notificationsManager;
-    std::unique_ptr<CurrencyController> currencyController;
-    std::unique_ptr<platform::Vibrator> vibrator;  // none on a device without one
-    std::unique_ptr<DeviceVibration> deviceVibration;
-    std::unique_ptr<VibrationController> vibrationController;
-    std::unique_ptr<FieldFeedback> fieldFeedback;
+    PrefsGameStatesProvider* gameStatesProvider = nullptr;
+    PrefsProgressReadWriter* progressReadWriter = nullptr;
+    TutorialManager* tutorialManager = nullptr;
+    TutorialMoments* tutorialMoments = nullptr;  // the tutorial as the game drives it
+    LastIngameTimeProvider* timeProvider = nullptr;
+    LastIngameTimeUpdater* timeUpdater = nullptr;
+    PrefsVipStatesProvider* vipStatesProvider = nullptr;
+    VipController* vipController = nullptr;
+    PrefsPrivacyPolicyStatesProvider* privacyPolicyStatesProvider = nullptr;
+    PrefsUserFlowStatesProvider* userFlowStatesProvider = nullptr;
+    platform::LocalNotificationService* notificationService = nullptr;
+    IMobileNotificationsController* notificationsController = nullptr;
+    MobileNotificationsManager* notificationsManager = nullptr;
+    CurrencyController* currencyController = nullptr;
+    platform::Vibrator* vibrator = nullptr;  // none on a device without one
+    DeviceVibration* deviceVibration = nullptr;
+    VibrationController* vibrationController = nullptr;
+    FieldFeedback* fieldFeedback = nullptr;
     InputController* inputController = nullptr;  // a component of the scene
     // Advertisements: the waiting window, the desktop mediation and its stand-in video screen,
     // the gate to rewarded videos (`adsController`, what the windows hold), the store windows'
     // way to it and the interstitials.
-    std::unique_ptr<WaitingAdsWindowController> waitingAdsWindowController;
-    std::unique_ptr<AdVideoWindowController> adVideoWindowController;
-    std::unique_ptr<platform::IAdMediationService> adMediationService;
-    std::unique_ptr<AdsController> ownAdsController;
+    WaitingAdsWindowController* waitingAdsWindowController = nullptr;
+    AdVideoWindowController* adVideoWindowController = nullptr;
+    platform::IAdMediationService* adMediationService = nullptr;
+    AdsController* ownAdsController = nullptr;  // the gate itself, for its pause
     IAdsController* adsController = nullptr;
-    std::unique_ptr<StoreRewardedVideos> storeRewardedVideos;
-    std::unique_ptr<InterstitionController> interstitionController;
+    StoreRewardedVideos* storeRewardedVideos = nullptr;
+    InterstitionController* interstitionController = nullptr;
     // The purchase side: the desktop store (asking the player on its confirmation sheet), the
     // purchase manager, what grants the store's products and the advertisements rule.
-    std::unique_ptr<PurchaseConfirmationWindowController> purchaseConfirmation;
-    std::unique_ptr<platform::HmacReceiptSigner> receiptSigner;
-    std::unique_ptr<platform::DesktopPurchaseService> purchaseService;
-    std::unique_ptr<PurchaseManager> purchaseManager;
+    PurchaseConfirmationWindowController* purchaseConfirmation = nullptr;
+    platform::HmacReceiptSigner* receiptSigner = nullptr;
+    platform::DesktopPurchaseService* purchaseService = nullptr;
+    PurchaseManager* purchaseManager = nullptr;
     bool waitingPurchaseService = false;
     engine::Subscription storeLanguageChanged;  // prices follow the language
     // The timed offers, and what starts them at a creature level and after the last spin.
-    std::unique_ptr<OffersController> offersController;
-    std::unique_ptr<UnitLevelOffers> unitLevelOffers;
-    std::unique_ptr<SpinMasterOfferHook> spinMasterOfferHook;
-    std::unique_ptr<AdvertisementsSwitch> advertisementsSwitch;
-    std::unique_ptr<PurchaseGrants> purchaseGrants;
+    OffersController* offersController = nullptr;
+    UnitLevelOffers* unitLevelOffers = nullptr;
+    SpinMasterOfferHook* spinMasterOfferHook = nullptr;
+    AdvertisementsSwitch* advertisementsSwitch = nullptr;
+    PurchaseGrants* purchaseGrants = nullptr;
     // The market, VIP, piggy-bank, shortfall and daily VIP reward windows.
-    std::unique_ptr<StoreWindows> storeWindows;
-    std::unique_ptr<StoreNotices> storeNotices;
+    StoreWindows* storeWindows = nullptr;
+    StoreNotices* storeNotices = nullptr;
     // The flying chest, its preview, the interstitial's gift and the bonus evolution offer;
     // the interstitials open their gift through it (an IInterstitionRewardWindow).
-    std::unique_ptr<RewardWindows> rewardWindows;
-    std::unique_ptr<LikeAppDialogWindowController> likeAppDialogWindowController;
-    std::unique_ptr<RateUsWindowController> rateUsWindowController;
-    std::unique_ptr<IRateUsController> rateUsController;
+    RewardWindows* rewardWindows = nullptr;
+    LikeAppDialogWindowController* likeAppDialogWindowController = nullptr;
+    RateUsWindowController* rateUsWindowController = nullptr;
+    IRateUsController* rateUsController = nullptr;
     // The windows of the world, made before the universe that holds on to them.
-    std::unique_ptr<EraFullWindowOpener> eraFullWindowOpener;
-    std::unique_ptr<MoneyIncomeController> moneyIncomeController;
-    std::unique_ptr<WaitingBoxNotice> waitingBoxNotice;
+    EraFullWindowOpener* eraFullWindowOpener = nullptr;
+    MoneyIncomeController* moneyIncomeController = nullptr;
+    WaitingBoxNotice* waitingBoxNotice = nullptr;
     CallbackStackEntry exitQuestionEntry;  // the bottom entry of the cancel stack
     // The main screens: the windows their buttons open (slots other parts fill), the
     // announcements of new creatures and eras, and the era panel the planets talk to.
-    std::unique_ptr<ScreenWindowSlots> screenWindowSlots;
-    std::unique_ptr<AnnouncementWindows> announcementWindows;
-    std::unique_ptr<EraPanelController> eraPanelController;
+    ScreenWindowSlots* screenWindowSlots = nullptr;
+    AnnouncementWindows* announcementWindows = nullptr;
+    EraPanelController* eraPanelController = nullptr;
     // The world: the windows and the level scene it talks to are set by their own steps before
     // the universe is made (windows) or connected (level scene); each may stay empty.
     WorldWindows worldWindows;
     IUnitAIFactory* unitAIFactory = nullptr;
     ILevelScene* levelScene = nullptr;
-    std::unique_ptr<Random> random;          // the game's one random source
-    std::unique_ptr<UnitAIFactory> unitAIs;  // the level's wandering, for every creature
-    std::unique_ptr<UniverseController> universeController;
-    std::unique_ptr<TopPanelController> topPanelController;  // on the universe's boosters
+    Random* random = nullptr;          // the game's one random source
+    UnitAIFactory* unitAIs = nullptr;  // the level's wandering, for every creature
+    UniverseController* universeController = nullptr;
+    TopPanelController* topPanelController = nullptr;  // on the universe's boosters
     // The offer dialogs and the era panel's offer icons.
-    std::unique_ptr<OfferWindows> offerWindows;
-    std::unique_ptr<EraPanelOfferIcons> eraPanelOfferIcons;
-    std::unique_ptr<PrefsMissionsStatesProvider> missionsStatesProvider;
-    std::unique_ptr<PossibleRewardToRewardConverter> possibleRewardConverter;
-    std::unique_ptr<MissionController> missionController;
-    std::unique_ptr<MissionsManager> missionsManager;
-    std::unique_ptr<UserFlowController> userFlowController;
-    std::unique_ptr<RateUsTrigger> rateUsTrigger;
+    OfferWindows* offerWindows = nullptr;
+    EraPanelOfferIcons* eraPanelOfferIcons = nullptr;
+    PrefsMissionsStatesProvider* missionsStatesProvider = nullptr;
+    PossibleRewardToRewardConverter* possibleRewardConverter = nullptr;
+    MissionController* missionController = nullptr;
+    MissionsManager* missionsManager = nullptr;
+    UserFlowController* userFlowController = nullptr;
+    RateUsTrigger* rateUsTrigger = nullptr;
     // None in a --dev run. The services write only once the gate has the player's consent.
-    std::unique_ptr<platform::GameAnalyticsService> gameAnalyticsService;
-    std::unique_ptr<platform::SocialAppEventsService> socialAppEventsService;
-    std::unique_ptr<platform::AppAnalyticsService> appAnalyticsService;
-    std::unique_ptr<platform::AttributionService> attributionService;
-    std::unique_ptr<AnalyticsConsentGate> analyticsConsentGate;
-    std::unique_ptr<PurchaseCompletedRelay> purchaseCompletedRelay;  // to the attribution
-    std::unique_ptr<AnalyticsManager> analyticsManager;
+    platform::GameAnalyticsService* gameAnalyticsService = nullptr;
+    platform::SocialAppEventsService* socialAppEventsService = nullptr;
+    platform::AppAnalyticsService* appAnalyticsService = nullptr;
+    platform::AttributionService* attributionService = nullptr;
+    AnalyticsConsentGate* analyticsConsentGate = nullptr;
+    PurchaseCompletedRelay* purchaseCompletedRelay = nullptr;  // to the attribution
+    AnalyticsManager* analyticsManager = nullptr;
     // Its routine refers to the controllers above and stops when it is destroyed.
-    std::unique_ptr<CurrencyControllerUpdater> currencyControllerUpdater;
+    CurrencyControllerUpdater* currencyControllerUpdater = nullptr;
     // The shop, catalog, map and upgrades; the facade holds on to them until they go.
-    std::unique_ptr<PlanetWindows> planetWindows;
-    std::unique_ptr<ResetProgressDialogWindowController> resetProgressDialogWindowController;
-    std::unique_ptr<PrivacyPolicyWindowController> privacyPolicyWindowController;
+    PlanetWindows* planetWindows = nullptr;
+    ResetProgressDialogWindowController* resetProgressDialogWindowController = nullptr;
+    PrivacyPolicyWindowController* privacyPolicyWindowController = nullptr;
     engine::Subscription privacyPolicyAccepted;
     // The slot machine, opened through the window facade.
-    std::unique_ptr<RouletteSounds> rouletteSounds;
-    std::unique_ptr<RouletteWindowController> rouletteWindowController;
-    std::unique_ptr<ExitDialogWindowController> exitDialogWindowController;
-    std::unique_ptr<MissionRewardPresenter> missionRewardPresenter;  // the mission windows'
+    RouletteSounds* rouletteSounds = nullptr;
+    RouletteWindowController* rouletteWindowController = nullptr;
+    ExitDialogWindowController* exitDialogWindowController = nullptr;
+    MissionRewardPresenter* missionRewardPresenter = nullptr;  // the mission windows'
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@ void LoadDatabase(StartUpContext& context) {
     // A broken data file throws here, naming the file, the field and what is wrong, and nothing
     // else of the game starts.
     engine::Resources& resources = context.app.GetResources();
-    context.database = DatabaseFactory(resources.Root()).Construct();
+    context.database = context.owned.Adopt(DatabaseFactory(resources.Root()).Construct());
     DatabaseAssetCheck::Check(*context.database, resources,
                               PathDatabaseContainerProvider(resources.Root()).FilePath().string());
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "game/data/CurrencyPossibleReward.h"
@@ -12,6 +13,7 @@
 #include "game/data/MultiplyBonusOfferData.h"
 #include "game/data/SpinMasterOfferData.h"
 #include "game/data/StarterKitOfferData.h"
+#include "game/economy/FormulaUtils.h"
 #include "game/foundation/CurrencyValue.h"
 
 namespace game {
@@ -121,7 +123,54 @@ std::unique_ptr<Database> DatabaseBuilder::Build() {
     });
     references.Check(*database, container.Source());
     CheckFlyingChestCurrencies(database->FlyingChestData());
+    CheckFormulaRanges(*database);
     return database;
+}
+
+namespace {
+
+// How many creatures the longest walk along a planet's eras holds: the global index of its
+// last creature plus one.
+int CreaturesOnLongestEraChain(const game::ErasData& eras, const std::string& eraId,
+                               std::map<std::string, int>& known) {
+    const auto found = known.find(eraId);
+    if (found != known.end()) return found->second;
+    const EraData& era = eras.GetEraData(eraId);
+    int longestNext = 0;
+    for (const std::string& next : era.NextEraIds())
+        longestNext = std::max(longestNext, CreaturesOnLongestEraChain(eras, next, known));
+    const int count = static_cast<int>(era.UnitDataIds().size()) + longestNext;
+    known[eraId] = count;
+    return count;
+}
+
+}  // namespace
+
+// Every price a planet can ask for stays inside the float range of its formula, for its last
+// creature and for any number of purchases a save can hold: data that would leave it is refused
+// here rather than stopping the game when the shop first asks for the price. The income formula
+// (2^index) holds far more creatures than the price formula (2.79^index), so it needs no check.
+void DatabaseBuilder::CheckFormulaRanges(const Database& database) const {
+    std::map<std::string, int> creaturesFrom;
+    const auto& planets = database.PlanetsData().PlanetDatas();
+    for (std::size_t i = 0; i < planets.size(); ++i) {
+        const PlanetData& planet = planets[i];
+        const int lastIndex =
+            CreaturesOnLongestEraChain(database.ErasData(), planet.StartEraId(), creaturesFrom) - 1;
+        if (lastIndex < 0) continue;
+        try {
+            FormulaUtils::GetUnitSoftPrice(lastIndex, std::numeric_limits<int>::max(),
+                                           planet.UnitPriceModificator(),
+                                           planet.UnitBuyPriceIncreaseModificator());
+        } catch (const FormulaOverflowError&) {
+            throw DatabaseLoadError(
+                container.Source(), "/PlanetsData/PlanetDatas/" + std::to_string(i),
+                "planet " + Quoted(planet.Id()),
+                "the price of creature " + std::to_string(lastIndex + 1) +
+                    " leaves the float range of the price formula: fewer creatures or a smaller "
+                    "UnitBuyPriceIncreaseModificator");
+        }
+    }
 }
 
 // The chest's preview shows the range of crystals and the range of coins it may hold; an

@@ -44,6 +44,7 @@ private:
     game::VipData BuildVip(RecordReader record);
     game::FlyingChestData BuildFlyingChest(RecordReader record);
     void CheckFlyingChestCurrencies(const game::FlyingChestData& chest) const;
+    void CheckFormulaRanges(const Database& database) const;
     game::InterstitionData BuildInterstition(RecordReader record);
     std::vector<PossibleRewardChance> BuildRewardChances(RecordReader& record,
                                                          std::string_view field);

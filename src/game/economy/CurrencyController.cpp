@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "game/economy/CurrencyIncomeCalculator.h"
-#include "game/world/IBoosterControllersProvider.h"
+#include "game/economy/IBoosterControllersProvider.h"
 
 namespace game {
 

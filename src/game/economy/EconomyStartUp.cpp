@@ -11,18 +11,18 @@
 namespace game {
 
 void CreateCurrencyFormater(StartUpContext& context) {
-    context.currencyFormater = std::make_unique<CurrencyFormater>();
+    context.currencyFormater = &context.owned.Make<CurrencyFormater>();
 }
 
 void CreateCurrencyController(StartUpContext& context) {
     GameStates& gameStates = context.gameStatesProvider->States();
-    context.currencyController = std::make_unique<CurrencyController>(
+    context.currencyController = &context.owned.Make<CurrencyController>(
         context.database->CurrencyDatas(), gameStates.GetCurrencyStates(),
         *context.gameStatesProvider, *context.timeProvider, gameStates);
 }
 
 void StartIncome(StartUpContext& context) {
-    context.currencyControllerUpdater = std::make_unique<CurrencyControllerUpdater>(
+    context.currencyControllerUpdater = &context.owned.Make<CurrencyControllerUpdater>(
         context.routineHost, *context.currencyController, *context.timeProvider);
     context.currencyControllerUpdater->Start();
 }

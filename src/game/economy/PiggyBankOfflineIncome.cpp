@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/economy/CurrencyIncomeCalculator.h"
-#include "game/world/IBoosterControllersProvider.h"
+#include "game/economy/IBoosterControllersProvider.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "game/data/EraData.h"
 #include "game/data/StringMap.h"
 #include "game/economy/IUnitIncomeProvider.h"
+#include "game/economy/IVipStateReadOnly.h"
 #include "game/foundation/BigInteger.h"
-#include "game/store/IVipStateReadOnly.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/economy/FormulaUtils.h"
-#include "game/world/IBoosterControllersProvider.h"
+#include "game/economy/IBoosterControllersProvider.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "game/data/PlanetData.h"
 #include "game/data/UnitTapCriticalData.h"
+#include "game/economy/IVipStateReadOnly.h"
 #include "game/foundation/CurrencyValue.h"
 #include "game/foundation/Random.h"
-#include "game/store/IVipStateReadOnly.h"
 
 namespace game {
 

@@ -9,12 +9,19 @@
 #include "game/gui/Gui/GuiController.h"
 #include "game/gui/GuiController.h"
 #include "game/gui/LoaderWindowController.h"
+#include "game/gui/StoreNotices.h"
 #include "game/level/InputController.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/EraFullWindowOpener.h"
 #include "game/screens/MoneyIncomeController.h"
 #include "game/screens/WaitingBoxNotice.h"
 #include "game/services/AudioManager.h"
+#include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsMissionsStatesProvider.h"
+#include "game/states/PrefsPrivacyPolicyStatesProvider.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
+#include "game/states/PrefsUserFlowStatesProvider.h"
+#include "game/states/PrefsVipStatesProvider.h"
 
 namespace game {
 
@@ -27,11 +34,11 @@ void CreateWindowFacade(StartUpContext& context) {
         context.app.GetResources().LoadTemplate("Gui"), nullptr);
     WindowServices services;
     services.localizator = &context.localizationManager->Localizator();
-    services.currencyFormater = context.currencyFormater.get();
-    services.aspectAdaptationController = context.aspectAdaptationController.get();
-    services.aspectAdaptationSettingsProvider = context.aspectAdaptationSettingsProvider.get();
-    services.audioManager = context.audioManager.get();
-    context.guiController = std::make_unique<GuiController>(*context.windowStack, services);
+    services.currencyFormater = context.currencyFormater;
+    services.aspectAdaptationController = context.aspectAdaptationController;
+    services.aspectAdaptationSettingsProvider = context.aspectAdaptationSettingsProvider;
+    services.audioManager = context.audioManager;
+    context.guiController = &context.owned.Make<GuiController>(*context.windowStack, services);
 }
 
 void ShowLoaderWindow(StartUpContext& context, const IVersionProvider& versionProvider) {
@@ -48,14 +55,35 @@ void CloseLoaderWindow(StartUpContext& context) {
 }
 
 void OpenWorldWindows(StartUpContext& context) {
-    context.eraFullWindowOpener = std::make_unique<EraFullWindowOpener>(
+    context.eraFullWindowOpener = &context.owned.Make<EraFullWindowOpener>(
         *context.guiController, context.inputController->CancelStack());
-    context.moneyIncomeController = context.guiController->ShowMoneyIncomePanel();
-    context.worldWindows.eraFull = context.eraFullWindowOpener.get();
-    context.worldWindows.moneyIncome = context.moneyIncomeController.get();
-    context.waitingBoxNotice = std::make_unique<WaitingBoxNotice>(
+    context.moneyIncomeController =
+        context.owned.Adopt(context.guiController->ShowMoneyIncomePanel());
+    context.worldWindows.eraFull = context.eraFullWindowOpener;
+    context.worldWindows.moneyIncome = context.moneyIncomeController;
+    context.waitingBoxNotice = &context.owned.Make<WaitingBoxNotice>(
         *context.guiController, context.inputController->CancelStack());
-    context.worldWindows.waitingBox = context.waitingBoxNotice.get();
+    context.worldWindows.waitingBox = context.waitingBoxNotice;
+}
+
+void WatchSaveFailures(StartUpContext& context) {
+    context.storeNotices = &context.owned.Make<StoreNotices>(
+        *context.preferenceStore, *context.guiController, context.inputController->CancelStack());
+}
+
+void ShowUnreadableProgressNotice(StartUpContext& context) {
+    // The log has named the file it was moved to, or the key its text was kept under; the
+    // player needs only to know what happened.
+    const bool rootReplaced =
+        (context.gameStatesProvider && context.gameStatesProvider->ReplacedUnreadable()) ||
+        (context.settingsStatesProvider && context.settingsStatesProvider->ReplacedUnreadable()) ||
+        (context.vipStatesProvider && context.vipStatesProvider->ReplacedUnreadable()) ||
+        (context.privacyPolicyStatesProvider &&
+         context.privacyPolicyStatesProvider->ReplacedUnreadable()) ||
+        (context.userFlowStatesProvider && context.userFlowStatesProvider->ReplacedUnreadable()) ||
+        (context.missionsStatesProvider && context.missionsStatesProvider->ReplacedUnreadable());
+    if (context.damagedStoreMovedTo.has_value() || rootReplaced)
+        context.storeNotices->ShowProgressUnreadable();
 }
 
 }  // namespace game

@@ -22,5 +22,12 @@ void CloseLoaderWindow(StartUpContext& context);
 // Opens the income panel and makes the era-full dialog's opener, and hands both to the world.
 // Runs before the universe is made.
 void OpenWorldWindows(StartUpContext& context);
+// From here on a save the store could not write is shown to the player as a notice. Needs the
+// window facade and the input controller's cancel stack.
+void WatchSaveFailures(StartUpContext& context);
+// Once the loader has gone: tells the player that the saved progress could not be read and a
+// new game started, when the store found its file damaged and moved it aside or a saved root
+// could not be read and was replaced.
+void ShowUnreadableProgressNotice(StartUpContext& context);
 
 }  // namespace game

@@ -14,23 +14,23 @@
 namespace game {
 
 void StartAspectAdaptation(StartUpContext& context) {
-    context.screenProvider = std::make_unique<SceneScreenProvider>(context.scene);
+    context.screenProvider = &context.owned.Make<SceneScreenProvider>(context.scene);
     context.aspectAdaptationController =
-        std::make_unique<AspectAdaptationController>(context.screenProvider.get());
+        &context.owned.Make<AspectAdaptationController>(context.screenProvider);
     context.aspectAdaptationUpdater =
-        std::make_unique<AspectAdaptaionControllerUpdater>(*context.aspectAdaptationController);
+        &context.owned.Make<AspectAdaptaionControllerUpdater>(*context.aspectAdaptationController);
     context.aspectAdaptationUpdater->StartUpdate(context.routineHost);
     context.aspectAdaptationSettingsProvider =
-        std::make_unique<PathAspectAdaptationSettingsProvider>(context.app.GetResources(),
-                                                               "AspectAdaptationSettings");
+        &context.owned.Make<PathAspectAdaptationSettingsProvider>(context.app.GetResources(),
+                                                                  "AspectAdaptationSettings");
 }
 
 void AdaptWindowStack(StartUpContext& context) {
     engine::Node& stack = context.windowStack->GetNode();
     for (auto* control : stack.GetComponentsInChildren<IAspectAdaptationSettingsRequirable>(true))
-        control->SetSettingsProvider(context.aspectAdaptationSettingsProvider.get());
+        control->SetSettingsProvider(context.aspectAdaptationSettingsProvider);
     for (auto* control : stack.GetComponentsInChildren<IAspectAdaptationListener>(true))
-        control->SetController(context.aspectAdaptationController.get());
+        control->SetController(context.aspectAdaptationController);
 }
 
 }  // namespace game

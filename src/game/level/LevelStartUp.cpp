@@ -23,8 +23,8 @@ void PrepareLevelScene(StartUpContext& context) {
     LevelSceneController* levelScene = context.scene.FindComponent<LevelSceneController>();
     if (levelScene == nullptr) throw std::logic_error("The scene has no LevelSceneController");
     context.levelScene = levelScene;
-    context.unitAIs = std::make_unique<UnitAIFactory>(context.SharedRandom());
-    context.unitAIFactory = context.unitAIs.get();
+    context.unitAIs = &context.owned.Make<UnitAIFactory>(context.SharedRandom());
+    context.unitAIFactory = context.unitAIs;
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ void StartLocalization(StartUpContext& context) {
     if (context.launchOptions.language) {
         settings.SetSelectedLanguage(*context.launchOptions.language);
     }
-    context.localizationManager = std::make_unique<LocalizationManager>(
+    context.localizationManager = &context.owned.Make<LocalizationManager>(
         settings, context.database->LocalizationData(),
         std::make_unique<ResourceLanguageJsonProvider>(context.app.GetResources().Root()));
 }

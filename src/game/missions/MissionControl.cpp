@@ -27,6 +27,9 @@ void MissionControl::Awake() {
 void MissionControl::SetEnded(bool ended) {
     missionEndGroup->SetActive(ended);
     missionInfoGroup->SetActive(!ended);
+    // A running mission has nothing to collect: its button is not shown rather than shown
+    // dead, and the video that shortens the wait has the row to itself.
+    collectButton->GetNode().SetActive(ended);
     collectButton->SetInteractable(ended);
 }
 

@@ -32,7 +32,9 @@ void MissionInfoWindowController::InternalConnectView(MissionInfoWindow& view) {
             services.adsController->RewardedVideoAvailabilityTime().SubscribeOnValueChanged(
                 [this, &view](const TimeSpan&) { ShowAdsDelay(view); });
     }
-    control.SetReadyToUseText(TimeSpanTexts::Shortening(services.missionsData.AdsReduceDuration(),
+    // The clapperboard says the shortening is paid with a video, as on the template.
+    control.SetReadyToUseText("🎬 " +
+                              TimeSpanTexts::Shortening(services.missionsData.AdsReduceDuration(),
                                                         view.Services().localizator));
     ShowMission(view);
 }

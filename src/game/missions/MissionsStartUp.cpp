@@ -24,8 +24,8 @@ namespace game {
 
 void CreateMissions(StartUpContext& context) {
     context.possibleRewardConverter =
-        std::make_unique<PossibleRewardToRewardConverter>(*context.currencyController);
-    context.missionController = std::make_unique<MissionController>(MissionController::Services{
+        &context.owned.Make<PossibleRewardToRewardConverter>(*context.currencyController);
+    context.missionController = &context.owned.Make<MissionController>(MissionController::Services{
         .timeProvider = *context.timeProvider,
         .converter = *context.possibleRewardConverter,
         .rewardApplier = *context.universeController,
@@ -36,23 +36,23 @@ void CreateMissions(StartUpContext& context) {
         .missionsData = context.database->MissionsData(),
     });
     context.missionController->Initialize();
-    context.missionsManager = std::make_unique<MissionsManager>(MissionsManager::Services{
+    context.missionsManager = &context.owned.Make<MissionsManager>(MissionsManager::Services{
         .missionController = *context.missionController,
         .missionsData = context.database->MissionsData(),
         .planetProvider = *context.universeController,
         .guiController = *context.guiController,
         .timeProvider = *context.timeProvider,
         .adsController = context.adsController,
-        .startMissionTutorial = context.tutorialMoments.get(),
-        .notificationsManager = context.notificationsManager.get(),
+        .startMissionTutorial = context.tutorialMoments,
+        .notificationsManager = context.notificationsManager,
     });
     context.missionsManager->Initialize();
-    context.updatables.push_back(context.missionsManager.get());
-    context.guiController->SetMissionsManager(context.missionsManager.get());
+    context.updatables.push_back(context.missionsManager);
+    context.guiController->SetMissionsManager(context.missionsManager);
 }
 
 void OpenMissionWindows(StartUpContext& context) {
-    context.missionRewardPresenter = std::make_unique<MissionRewardPresenter>(
+    context.missionRewardPresenter = &context.owned.Make<MissionRewardPresenter>(
         context.database->CurrencyDatas(), *context.currencyFormater,
         *context.possibleRewardConverter, *context.universeController);
     CallbackStack& cancelStack = context.inputController->CancelStack();

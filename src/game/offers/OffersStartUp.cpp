@@ -23,23 +23,23 @@ namespace game {
 
 void CreateOffers(StartUpContext& context) {
     Database& database = *context.database;
-    context.offersController = std::make_unique<OffersController>(
+    context.offersController = &context.owned.Make<OffersController>(
         database.OffersData(), context.gameStatesProvider->States(), *context.timeProvider,
         *context.purchaseManager, *context.purchaseManager, context.SharedRandom());
     OffersController& offers = *context.offersController;
     offers.Initialize();
     context.updatables.push_back(&offers);
 
-    context.unitLevelOffers = std::make_unique<UnitLevelOffers>(
+    context.unitLevelOffers = &context.owned.Make<UnitLevelOffers>(
         offers, *context.guiController, *context.gameStatesProvider, context.routineHost);
-    context.worldWindows.unitLevelOffers = context.unitLevelOffers.get();
-    context.spinMasterOfferHook = std::make_unique<SpinMasterOfferHook>(
+    context.worldWindows.unitLevelOffers = context.unitLevelOffers;
+    context.spinMasterOfferHook = &context.owned.Make<SpinMasterOfferHook>(
         offers, *context.guiController, *context.gameStatesProvider, *context.timeProvider);
 }
 
 void OpenOfferWindows(StartUpContext& context) {
     Database& database = *context.database;
-    context.offerWindows = std::make_unique<OfferWindows>(OfferWindows::Services{
+    context.offerWindows = &context.owned.Make<OfferWindows>(OfferWindows::Services{
         .guiController = *context.guiController,
         .cancelStack = context.inputController->CancelStack(),
         .timeProvider = *context.timeProvider,
@@ -52,14 +52,14 @@ void OpenOfferWindows(StartUpContext& context) {
         .unitsData = database.UnitsData(),
         .universe = *context.universeController,
     });
-    context.guiController->SetOfferWindows(context.offerWindows.get());
+    context.guiController->SetOfferWindows(context.offerWindows);
     // A spin master bought before: the authored cap is raised again for this run.
     OffersController& offers = *context.offersController;
     if (offers.OfferWasBuyed(offers.GetSpinMasterOfferData().Id()))
         context.offerWindows->SpinMaster().RaiseSpinCapOnce(offers.GetSpinMasterOfferData());
     context.eraPanelOfferIcons =
-        std::make_unique<EraPanelOfferIcons>(*context.offersController, *context.guiController,
-                                             database.UnitsData(), *context.timeProvider);
+        &context.owned.Make<EraPanelOfferIcons>(*context.offersController, *context.guiController,
+                                                database.UnitsData(), *context.timeProvider);
     context.eraPanelController->AttachOfferIcons(*context.eraPanelOfferIcons);
 }
 

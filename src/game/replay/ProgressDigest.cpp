@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/states/SavedRootKeys.h"
+#include "platform/purchases/HexText.h"
 #include "platform/purchases/Sha256.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -17,9 +18,7 @@ std::string ProgressDigest(const platform::PreferenceStore& store) {
         hash.Update(value ? fmt::format("={}:", value->size()) : std::string("-"));
         if (value) hash.Update(*value);
     }
-    std::string text;
-    for (const std::uint8_t byte : hash.Finish()) text += fmt::format("{:02x}", byte);
-    return text;
+    return platform::HexText(hash.Finish());
 }
 
 }  // namespace game

@@ -1,20 +1,14 @@
 #include "game/replay/RecordingLines.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
+
+#include "platform/purchases/HexText.h"
 
 namespace game::recording_lines {
 
 namespace {
 
 using nlohmann::json;
-
-std::string Hex(const std::vector<std::uint8_t>& bytes) {
-    std::string text;
-    for (const std::uint8_t byte : bytes) text += fmt::format("{:02x}", byte);
-    return text;
-}
 
 std::vector<std::uint8_t> FromHex(const std::string& text) {
     if (text.size() % 2 != 0) throw std::runtime_error("an even number of hex digits");
@@ -76,8 +70,10 @@ json Frame(const engine::FrameInput& frame) {
     if (!frame.pointer.empty()) {
         json samples = json::array();
         for (const engine::Input::PointerSample& sample : frame.pointer) {
-            samples.push_back({static_cast<int>(sample.phase), sample.position.x, sample.position.y,
-                               sample.touch ? 1 : 0});
+            json entry{static_cast<int>(sample.phase), sample.position.x, sample.position.y,
+                       sample.touch ? 1 : 0};
+            if (sample.phase == engine::Input::Phase::Scroll) entry.push_back(sample.scrollLines);
+            samples.push_back(std::move(entry));
         }
         line["p"] = std::move(samples);
     }
@@ -94,10 +90,13 @@ engine::FrameInput ReadFrame(const json& line) {
     if (const auto samples = line.find("p"); samples != line.end()) {
         for (const json& sample : *samples) {
             const int phase = sample.at(0).get<int>();
-            if (phase < 0 || phase > 2) throw std::runtime_error("a pointer phase of 0, 1 or 2");
-            frame.pointer.push_back({static_cast<engine::Input::Phase>(phase),
-                                     {sample.at(1).get<float>(), sample.at(2).get<float>()},
-                                     sample.at(3).get<int>() != 0});
+            if (phase < 0 || phase > 3) throw std::runtime_error("a pointer phase of 0, 1, 2 or 3");
+            const auto kind = static_cast<engine::Input::Phase>(phase);
+            frame.pointer.push_back(
+                {kind,
+                 {sample.at(1).get<float>(), sample.at(2).get<float>()},
+                 sample.at(3).get<int>() != 0,
+                 kind == engine::Input::Phase::Scroll ? sample.at(4).get<float>() : 0.0f});
         }
     }
     frame.backKey = line.value("b", 0) != 0;
@@ -112,7 +111,7 @@ json Udp(const UdpAnswer& answer) {
     json body{{"request", answer.request}, {"polls", answer.polls}, {"finished", answer.finished}};
     if (answer.finished) {
         body["succeeded"] = answer.succeeded;
-        body["bytes"] = Hex(answer.reply.bytes);
+        body["bytes"] = platform::HexText(answer.reply.bytes);
         body["peer"] = answer.reply.peer;
         body["sender"] = answer.reply.sender;
         body["fromPeer"] = answer.reply.fromPeer;

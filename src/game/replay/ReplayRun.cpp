@@ -13,6 +13,7 @@
 #include "game/app/LaunchOptions.h"
 #include "game/replay/ProgressDigest.h"
 #include "game/replay/RunReplayer.h"
+#include "platform/purchases/HexText.h"
 #include "platform/purchases/Sha256.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
 
@@ -37,13 +38,7 @@ std::string DatabaseDigest(const std::filesystem::path& resources) {
     std::ifstream in(resources / "Database.json", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    std::string hex;
-    for (const std::uint8_t byte : platform::Sha256::Hash(text.str())) {
-        static constexpr char Digits[] = "0123456789abcdef";
-        hex += Digits[byte >> 4];
-        hex += Digits[byte & 15];
-    }
-    return hex;
+    return platform::HexText(platform::Sha256::Hash(text.str()));
 }
 
 ReplayOutcome ReplayRun(const RunRecording& recording, const std::filesystem::path& resources,

@@ -21,9 +21,9 @@ namespace game {
 
 void CreateRouletteWindow(StartUpContext& context) {
     context.rouletteSounds =
-        std::make_unique<RouletteSounds>(*context.audioManager, context.app.GetResources());
+        &context.owned.Make<RouletteSounds>(*context.audioManager, context.app.GetResources());
     context.rouletteWindowController =
-        std::make_unique<RouletteWindowController>(RouletteWindowController::Services{
+        &context.owned.Make<RouletteWindowController>(RouletteWindowController::Services{
             .rouletteData = context.database->RouletteData(),
             .unitsData = context.database->UnitsData(),
             .guiController = *context.guiController,
@@ -35,12 +35,12 @@ void CreateRouletteWindow(StartUpContext& context) {
             .cancelStack = context.inputController->CancelStack(),
             .random = *context.random,
             .resources = context.app.GetResources(),
-            .sounds = context.rouletteSounds.get(),
-            .vibration = context.vibrationController.get(),
-            .spinMasterOffer = context.spinMasterOfferHook.get(),
-            .spinTutorial = context.tutorialMoments.get(),
+            .sounds = context.rouletteSounds,
+            .vibration = context.vibrationController,
+            .spinMasterOffer = context.spinMasterOfferHook,
+            .spinTutorial = context.tutorialMoments,
         });
-    context.guiController->SetRouletteWindowController(context.rouletteWindowController.get());
+    context.guiController->SetRouletteWindowController(context.rouletteWindowController);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "game/ads/IAdsController.h"
 #include "game/data/UnitsData.h"
+#include "game/economy/BoosterController.h"
 #include "game/economy/ICurrencyController.h"
 #include "game/economy/IUnitPriceProvider.h"
 #include "game/gui/IGuiController.h"
@@ -15,7 +16,6 @@
 #include "game/services/IAudioManager.h"
 #include "game/states/IGameStatesSaver.h"
 #include "game/states/PlanetState.h"
-#include "game/world/BoosterController.h"
 #include "game/world/EraController.h"
 #include "game/world/IEraFullWindow.h"
 #include "game/world/PlanetController.h"

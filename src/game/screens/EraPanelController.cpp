@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/Database.h"
+#include "game/economy/BoosterController.h"
 #include "game/economy/ICurrencyController.h"
 #include "game/screens/BoosterTimerControl.h"
 #include "game/screens/EggTimerControl.h"
@@ -21,7 +22,6 @@
 #include "game/store/IVipController.h"
 #include "game/tutorial/RouletteTutorial.h"
 #include "game/tutorial/TutorialPanel.h"
-#include "game/world/BoosterController.h"
 #include "game/world/EraController.h"
 #include "game/world/IInterstitionOffer.h"
 #include "game/world/IUnitView.h"
@@ -81,9 +81,9 @@ void EraPanelController::InternalConnectView(EraPanelView& view) {
         if (PlanetController* planet = Planet()) windowSlots.ShowUpgradesWindow(*planet);
         if (EraPanelView* shown = View()) shown->UpgradesButton().SetActiveNotification(false);
     });
-    // The market opens at its first section.
+    // The market opens at what the button names: its boosters.
     on(view.BoostersButtonClicked,
-       [this] { windowSlots.ShowMarketWindow(MarketWindowSection::VIP); });
+       [this] { windowSlots.ShowMarketWindow(MarketWindowSection::BOOSTERS); });
     on(view.CatalogButtonClicked, [this] { windowSlots.ShowCreaturesCatalogWindow(); });
     on(view.MapButtonClicked, [this] { windowSlots.ShowMap(); });
     on(view.RouletteButtonClicked, [this] {

@@ -15,14 +15,14 @@ namespace game {
 
 void CreatePlanetWindows(StartUpContext& context) {
     if (context.universeController == nullptr || context.inputController == nullptr) return;
-    context.planetWindows = std::make_unique<PlanetWindows>(
+    context.planetWindows = &context.owned.Make<PlanetWindows>(
         *context.guiController, *context.database, *context.universeController,
         *context.currencyController, *context.gameStatesProvider,
-        context.inputController->CancelStack(), context.eraFullWindowOpener.get(),
-        context.missionsManager.get());
-    context.guiController->SetPlanetWindows(context.planetWindows.get());
-    context.planetWindows->CreaturesWindow().SetTutorial(context.tutorialMoments.get());
-    context.planetWindows->UniverseWindow().SetTutorial(context.tutorialMoments.get());
+        context.inputController->CancelStack(), context.eraFullWindowOpener,
+        context.missionsManager);
+    context.guiController->SetPlanetWindows(context.planetWindows);
+    context.planetWindows->CreaturesWindow().SetTutorial(context.tutorialMoments);
+    context.planetWindows->UniverseWindow().SetTutorial(context.tutorialMoments);
 }
 
 }  // namespace game

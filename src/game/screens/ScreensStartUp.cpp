@@ -87,18 +87,18 @@ void OpenWindowsThroughTheFacade(StartUpContext& context) {
 }  // namespace
 
 void CreateMainScreens(StartUpContext& context) {
-    context.screenWindowSlots = std::make_unique<ScreenWindowSlots>();
+    context.screenWindowSlots = &context.owned.Make<ScreenWindowSlots>();
     CallbackStack& cancelStack = context.inputController->CancelStack();
-    context.announcementWindows = std::make_unique<AnnouncementWindows>(
+    context.announcementWindows = &context.owned.Make<AnnouncementWindows>(
         *context.guiController, cancelStack, context.database->ErasData(),
-        context.database->UnitsData(), context.audioManager.get());
-    context.eraPanelController = std::make_unique<EraPanelController>(
+        context.database->UnitsData(), context.audioManager);
+    context.eraPanelController = &context.owned.Make<EraPanelController>(
         *context.database, *context.currencyController, *context.screenWindowSlots);
     OpenWindowsThroughTheFacade(context);
-    context.worldWindows.newCreature = context.announcementWindows.get();
-    context.worldWindows.eraChoice = context.announcementWindows.get();
-    context.worldWindows.eraPanel = context.eraPanelController.get();
-    context.worldWindows.tutorialHints = context.eraPanelController.get();
+    context.worldWindows.newCreature = context.announcementWindows;
+    context.worldWindows.eraChoice = context.announcementWindows;
+    context.worldWindows.eraPanel = context.eraPanelController;
+    context.worldWindows.tutorialHints = context.eraPanelController;
     // The tutorial steps aside while a dialog or the loader covers the screen (under the map the
     // era panel, and its tutorial with it, is hidden).
     context.eraPanelController->SetScreenBusy([&context] {
@@ -106,16 +106,16 @@ void CreateMainScreens(StartUpContext& context) {
         const LoaderWindowController* loader = facade.GetLoaderWindowController();
         return facade.HasDialogWindows() || (loader != nullptr && loader->HasView());
     });
-    context.eraPanelController->SetTutorial(context.tutorialMoments.get());
+    context.eraPanelController->SetTutorial(context.tutorialMoments);
 }
 
 void ShowMainScreens(StartUpContext& context) {
     UniverseController& universe = *context.universeController;
-    context.topPanelController = std::make_unique<TopPanelController>(
+    context.topPanelController = &context.owned.Make<TopPanelController>(
         *context.currencyController, universe, *context.gameStatesProvider,
         *context.screenWindowSlots);
     context.guiController->Open<TopPanelView>(*context.topPanelController);
-    context.announcementWindows->SetTopPanelController(context.topPanelController.get());
+    context.announcementWindows->SetTopPanelController(context.topPanelController);
 
     EraPanelController& eraPanel = *context.eraPanelController;
     eraPanel.AttachUniverse(universe, *context.vipController, context.worldWindows.ads);

@@ -1,13 +1,13 @@
 #include "game/screens/TopPanelController.h"
 
+#include "game/economy/BoosterController.h"
+#include "game/economy/IBoosterControllersProvider.h"
 #include "game/economy/ICurrencyController.h"
 #include "game/screens/BoosterTimerControl.h"
 #include "game/screens/ProgressRewardView.h"
 #include "game/screens/ScreenWindowSlots.h"
 #include "game/states/IGameStatesSaver.h"
-#include "game/world/BoosterController.h"
 #include "game/world/CombineCreaturesRewardController.h"
-#include "game/world/IBoosterControllersProvider.h"
 
 namespace game {
 

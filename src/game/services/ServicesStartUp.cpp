@@ -45,14 +45,10 @@
 #include "platform/analytics/LocalGameAnalyticsService.h"
 #include "platform/analytics/LocalSocialAppEventsService.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/haptics/SdlHapticVibrator.h"
 #include "platform/links/SdlUrlOpener.h"
 #include "platform/notifications/DesktopNotificationService.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/BrowserNotificationPopup.h"
-#else
-#include "platform/notifications/LibnotifyPopup.h"
-#endif
 #include "platform/settings/BuildSettings.h"
 
 namespace game {
@@ -88,59 +84,53 @@ void StartAnalytics(StartUpContext& context) {
 void CreateAudio(StartUpContext& context) {
     context.urlOpener = context.launchOptions.urlOpener;
     if (context.urlOpener == nullptr) {
-        context.ownUrlOpener = std::make_unique<platform::SdlUrlOpener>();
-        context.urlOpener = context.ownUrlOpener.get();
+        context.urlOpener = &context.owned.Make<platform::SdlUrlOpener>();
     }
-    context.audioPlayer = std::make_unique<AudioPlayer>(context.routineHost);
+    context.audioPlayer = &context.owned.Make<AudioPlayer>(context.routineHost);
     context.audioPlayer->Initialize(context.scene);
-    context.audioManager = std::make_unique<AudioManager>(
+    context.audioManager = &context.owned.Make<AudioManager>(
         context.database->AudioData(), context.app.GetResources(), context.app.Audio(),
         context.settingsStatesProvider->States(), *context.audioPlayer);
     context.audioManager->PlayMusic();
 }
 
 void CreateNotifications(StartUpContext& context) {
-    context.notificationService = std::make_unique<platform::DesktopNotificationService>(
-        *context.preferenceStore, *context.deviceClock,
-#ifdef __EMSCRIPTEN__
-        platform::ShowInBrowser);
-#else
-        platform::ShowWithLibnotify);
-#endif
-    context.notificationsController = std::make_unique<DeviceNotificationsController>(
+    context.notificationService = &context.owned.Make<platform::DesktopNotificationService>(
+        *context.preferenceStore, *context.deviceClock, platform::DeviceNotificationPopup());
+    context.notificationsController = &context.owned.Make<DeviceNotificationsController>(
         *context.notificationService, *context.deviceClock);
-    context.notificationsManager = std::make_unique<MobileNotificationsManager>(
-        context.localizationManager->Localizator(), context.notificationsController.get(),
+    context.notificationsManager = &context.owned.Make<MobileNotificationsManager>(
+        context.localizationManager->Localizator(), context.notificationsController,
         *context.preferenceStore, *context.deviceClock);
     context.notificationsManager->Initialize();
 }
 
 void CreateVibration(StartUpContext& context) {
-    context.vibrator = platform::SdlHapticVibrator::Open();
+    context.vibrator = context.owned.Adopt(platform::SdlHapticVibrator::Open());
     if (context.vibrator != nullptr)
-        context.deviceVibration = std::make_unique<DeviceVibration>(*context.vibrator);
-    context.vibrationController = std::make_unique<VibrationController>(
-        context.deviceVibration.get(), context.settingsStatesProvider->States());
+        context.deviceVibration = &context.owned.Make<DeviceVibration>(*context.vibrator);
+    context.vibrationController = &context.owned.Make<VibrationController>(
+        context.deviceVibration, context.settingsStatesProvider->States());
     context.fieldFeedback =
-        std::make_unique<FieldFeedback>(*context.audioManager, *context.vibrationController);
-    context.worldWindows.feedback = context.fieldFeedback.get();
+        &context.owned.Make<FieldFeedback>(*context.audioManager, *context.vibrationController);
+    context.worldWindows.feedback = context.fieldFeedback;
 }
 
 void CreateRateUs(StartUpContext& context) {
     context.likeAppDialogWindowController =
-        std::make_unique<LikeAppDialogWindowController>(context.inputController->CancelStack());
-    context.rateUsWindowController = std::make_unique<RateUsWindowController>(
+        &context.owned.Make<LikeAppDialogWindowController>(context.inputController->CancelStack());
+    context.rateUsWindowController = &context.owned.Make<RateUsWindowController>(
         context.gameStatesProvider->States(), *context.gameStatesProvider,
         context.inputController->CancelStack(), *context.urlOpener);
     const RateUsData& rateUs = context.database->RateUsData();
     context.rateUsWindowController->LoadModel({rateUs.AppUrl(), rateUs.MinStarsForOpenUrl()});
-    context.rateUsController = std::make_unique<LikeAppRateUsController>(
+    context.rateUsController = &context.owned.Make<LikeAppRateUsController>(
         *context.guiController, *context.likeAppDialogWindowController,
         *context.rateUsWindowController);
 }
 
 void WatchRatingMoments(StartUpContext& context) {
-    context.rateUsTrigger = std::make_unique<RateUsTrigger>(
+    context.rateUsTrigger = &context.owned.Make<RateUsTrigger>(
         *context.universeController, context.database->RateUsData(),
         context.gameStatesProvider->States(), *context.rateUsController);
 }
@@ -153,15 +143,15 @@ void CreateAnalytics(StartUpContext& context) {
     const platform::BuildSettings settings = LoadBuildSettings(context);
     const std::filesystem::path folder = context.launchOptions.dataDirectory / "analytics";
     context.gameAnalyticsService =
-        std::make_unique<platform::LocalGameAnalyticsService>(folder / "gameplay.jsonl");
+        &context.owned.Make<platform::LocalGameAnalyticsService>(folder / "gameplay.jsonl");
     context.socialAppEventsService =
-        std::make_unique<platform::LocalSocialAppEventsService>(folder / "social.jsonl");
+        &context.owned.Make<platform::LocalSocialAppEventsService>(folder / "social.jsonl");
     context.appAnalyticsService =
-        std::make_unique<platform::LocalAppAnalyticsService>(folder / "app.jsonl");
-    context.attributionService = std::make_unique<platform::LocalAttributionService>(
+        &context.owned.Make<platform::LocalAppAnalyticsService>(folder / "app.jsonl");
+    context.attributionService = &context.owned.Make<platform::LocalAttributionService>(
         folder / "attribution.jsonl", Setting(settings, "AttributionApiKey"));
     context.analyticsConsentGate =
-        std::make_unique<AnalyticsConsentGate>(*context.userFlowController);
+        &context.owned.Make<AnalyticsConsentGate>(*context.userFlowController);
     IUserFlowEventsProvider& steps = *context.analyticsConsentGate;
     auto manager = std::make_unique<AnalyticsManager>();
     manager->AddAnalyticsController(
@@ -173,11 +163,11 @@ void CreateAnalytics(StartUpContext& context) {
     // Purchases reach the attribution service as the purchase manager completes them.
     if (context.purchaseManager != nullptr)
         context.purchaseCompletedRelay =
-            std::make_unique<PurchaseCompletedRelay>(*context.purchaseManager);
+            &context.owned.Make<PurchaseCompletedRelay>(*context.purchaseManager);
     manager->AddAnalyticsController(std::make_unique<AttributionAnalyticsController>(
-        *context.attributionService, context.purchaseCompletedRelay.get(), steps,
+        *context.attributionService, context.purchaseCompletedRelay, steps,
         AttributionUserFlowEvents()));
-    context.analyticsManager = std::move(manager);
+    context.analyticsManager = context.owned.Adopt(std::move(manager));
     if (context.privacyPolicyStatesProvider->States().Accepted()) StartAnalytics(context);
 }
 
@@ -192,16 +182,16 @@ void CreateSettingsWindows(StartUpContext& context, IProgressReseter& progressRe
     const platform::BuildSettings settings = LoadBuildSettings(context);
     CallbackStack& cancelStack = context.inputController->CancelStack();
     context.resetProgressDialogWindowController =
-        std::make_unique<ResetProgressDialogWindowController>(progressReseter, cancelStack);
+        &context.owned.Make<ResetProgressDialogWindowController>(progressReseter, cancelStack);
     auto settingsWindow = std::make_unique<SettingsWindowController>(
         *context.guiController, *context.resetProgressDialogWindowController, cancelStack,
         versionProvider, *context.urlOpener, Setting(settings, "PrivacyPolicyUrl"));
-    settingsWindow->LoadModel(SettingsWindowModel{
-        context.settingsStatesProvider.get(), &context.database->LocalizationData(),
-        &context.database->SocialNetworksData(),
-        context.settingsStatesProvider->States().SelectedLaunguage().Value()});
+    settingsWindow->LoadModel(
+        SettingsWindowModel{context.settingsStatesProvider, &context.database->LocalizationData(),
+                            &context.database->SocialNetworksData(),
+                            context.settingsStatesProvider->States().SelectedLaunguage().Value()});
     context.guiController->SetSettingsWindowController(std::move(settingsWindow));
-    context.privacyPolicyWindowController = std::make_unique<PrivacyPolicyWindowController>(
+    context.privacyPolicyWindowController = &context.owned.Make<PrivacyPolicyWindowController>(
         *context.privacyPolicyStatesProvider, cancelStack, *context.urlOpener);
     context.privacyPolicyWindowController->LoadModel(PrivacyPolicyWindowModel{
         Setting(settings, "PrivacyPolicyUrl"), Setting(settings, "TermsOfUseUrl")});
@@ -214,7 +204,7 @@ void AskBeforeQuitting(StartUpContext& context) {
     if (!context.app.CanQuit()) return;
     CallbackStack& cancelStack = context.inputController->CancelStack();
     context.exitDialogWindowController =
-        std::make_unique<ExitDialogWindowController>(context.applicationQuiter, cancelStack);
+        &context.owned.Make<ExitDialogWindowController>(context.applicationQuiter, cancelStack);
     ExitDialogWindowController& exitDialog = *context.exitDialogWindowController;
     GuiController& facade = *context.guiController;
     // Windows may already be open (the piggy bank of the time away): the question whether to

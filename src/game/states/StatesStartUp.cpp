@@ -4,7 +4,6 @@
 #include "game/app/LaunchOptions.h"
 #include "game/app/StartUpContext.h"
 #include "game/data/Database.h"
-#include "game/level/InputController.h"
 #include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/states/PrefsMissionsStatesProvider.h"
@@ -13,14 +12,10 @@
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/PrefsUserFlowStatesProvider.h"
 #include "game/states/PrefsVipStatesProvider.h"
-#include "game/states/StoreNotices.h"
 #include "game/time/LastIngameTimeProvider.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/locale/SdlSystemLanguageProvider.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/BrowserPreferenceStore.h"
-#else
-#include "platform/storage/SqlitePreferenceStore.h"
-#endif
+#include "platform/storage/PreferenceStore.h"
 
 namespace game {
 
@@ -29,20 +24,14 @@ void OpenPreferenceStore(StartUpContext& context) {
     // the game never runs on without saving. A damaged one has been moved aside by now.
     platform::PreferenceStore* device = context.launchOptions.preferenceStore;
     if (device == nullptr) {
-#ifdef __EMSCRIPTEN__
-        context.ownPreferenceStore =
-            std::make_unique<platform::BrowserPreferenceStore>(context.launchOptions.dataDirectory);
-#else
-        auto store =
-            std::make_unique<platform::SqlitePreferenceStore>(context.launchOptions.dataDirectory);
-        context.damagedStoreMovedTo = store->DamagedFileMovedTo();
-        context.ownPreferenceStore = std::move(store);
-#endif
-        device = context.ownPreferenceStore.get();
+        platform::OpenedPreferenceStore opened =
+            platform::OpenDevicePreferenceStore(context.launchOptions.dataDirectory);
+        context.damagedStoreMovedTo = std::move(opened.damagedFileMovedTo);
+        device = context.owned.Adopt(std::move(opened.store));
     }
     if (context.launchOptions.watchStore) device = &context.launchOptions.watchStore(*device);
-    context.savedRootsStore = std::make_unique<ClosablePreferenceStore>(*device);
-    context.preferenceStore = context.savedRootsStore.get();
+    context.savedRootsStore = &context.owned.Make<ClosablePreferenceStore>(*device);
+    context.preferenceStore = context.savedRootsStore;
     // The saves asked during a frame are written once, after it.
     platform::PreferenceStore& frameStore = *context.preferenceStore;
     context.frameEnded = context.app.FrameEnded.Subscribe([&frameStore] { frameStore.EndFrame(); });
@@ -50,7 +39,7 @@ void OpenPreferenceStore(StartUpContext& context) {
 
 void LoadSettingsStates(StartUpContext& context) {
     context.settingsStatesProvider =
-        std::make_unique<PrefsSettingsStatesProvider>(*context.preferenceStore);
+        &context.owned.Make<PrefsSettingsStatesProvider>(*context.preferenceStore);
     const std::string systemLanguage = context.launchOptions.language.value_or(
         platform::SdlSystemLanguageProvider().SystemLanguage());
     context.settingsStatesProvider->Load(
@@ -61,7 +50,7 @@ void LoadGameStates(StartUpContext& context) {
     const DateTime startTime = context.worldTime.value_or(
         context.launchOptions.deviceTimeAtStart.value_or(DateTime::Now()));
     context.gameStatesProvider =
-        std::make_unique<PrefsGameStatesProvider>(*context.preferenceStore);
+        &context.owned.Make<PrefsGameStatesProvider>(*context.preferenceStore);
     context.gameStatesProvider->Load(*context.database, startTime);
     // The clock runs on in the offset from universal time it was saved in, so a move to
     // another time zone or into daylight-saving time between two starts changes no timer.
@@ -71,49 +60,30 @@ void LoadGameStates(StartUpContext& context) {
     if (context.worldTime)
         context.worldTime = context.worldTime->AtUtcOffset(*states.ClockUtcOffset());
     context.progressReadWriter =
-        std::make_unique<PrefsProgressReadWriter>(*context.preferenceStore);
+        &context.owned.Make<PrefsProgressReadWriter>(*context.preferenceStore);
 }
 
 void LoadVipStates(StartUpContext& context) {
-    context.vipStatesProvider = std::make_unique<PrefsVipStatesProvider>(*context.preferenceStore);
+    context.vipStatesProvider =
+        &context.owned.Make<PrefsVipStatesProvider>(*context.preferenceStore);
     context.vipStatesProvider->Load();
 }
 
 void LoadPrivacyPolicyStates(StartUpContext& context) {
     context.privacyPolicyStatesProvider =
-        std::make_unique<PrefsPrivacyPolicyStatesProvider>(*context.preferenceStore);
+        &context.owned.Make<PrefsPrivacyPolicyStatesProvider>(*context.preferenceStore);
     context.privacyPolicyStatesProvider->Load();
 }
 
 void LoadUserFlowStates(StartUpContext& context) {
     context.userFlowStatesProvider =
-        std::make_unique<PrefsUserFlowStatesProvider>(*context.preferenceStore);
+        &context.owned.Make<PrefsUserFlowStatesProvider>(*context.preferenceStore);
     context.userFlowStatesProvider->Load();
 }
 
 void CreateMissionsStates(StartUpContext& context) {
     context.missionsStatesProvider =
-        std::make_unique<PrefsMissionsStatesProvider>(*context.preferenceStore);
-}
-
-void WatchSaveFailures(StartUpContext& context) {
-    context.storeNotices = std::make_unique<StoreNotices>(
-        *context.preferenceStore, *context.guiController, context.inputController->CancelStack());
-}
-
-void ShowUnreadableProgressNotice(StartUpContext& context) {
-    // The log has named the file it was moved to, or the key its text was kept under; the
-    // player needs only to know what happened.
-    const bool rootReplaced =
-        (context.gameStatesProvider && context.gameStatesProvider->ReplacedUnreadable()) ||
-        (context.settingsStatesProvider && context.settingsStatesProvider->ReplacedUnreadable()) ||
-        (context.vipStatesProvider && context.vipStatesProvider->ReplacedUnreadable()) ||
-        (context.privacyPolicyStatesProvider &&
-         context.privacyPolicyStatesProvider->ReplacedUnreadable()) ||
-        (context.userFlowStatesProvider && context.userFlowStatesProvider->ReplacedUnreadable()) ||
-        (context.missionsStatesProvider && context.missionsStatesProvider->ReplacedUnreadable());
-    if (context.damagedStoreMovedTo.has_value() || rootReplaced)
-        context.storeNotices->ShowProgressUnreadable();
+        &context.owned.Make<PrefsMissionsStatesProvider>(*context.preferenceStore);
 }
 
 void RecordFirstEnterTime(StartUpContext& context) {

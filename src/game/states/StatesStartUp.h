@@ -19,13 +19,6 @@ void LoadPrivacyPolicyStates(StartUpContext& context);
 void LoadUserFlowStates(StartUpContext& context);
 // Makes the missions root; the mission controller loads it when it initializes.
 void CreateMissionsStates(StartUpContext& context);
-// From here on a save the store could not write is shown to the player as a notice. Needs the
-// window facade and the input controller's cancel stack.
-void WatchSaveFailures(StartUpContext& context);
-// Once the loader has gone: tells the player that the saved progress could not be read and a
-// new game started, when the store found its file damaged and moved it aside or a saved root
-// could not be read and was replaced.
-void ShowUnreadableProgressNotice(StartUpContext& context);
 // Notes the in-game time of the very first start. Needs the in-game clock.
 void RecordFirstEnterTime(StartUpContext& context);
 

@@ -1,7 +1,7 @@
 #include "game/store/AdvertisementsSwitch.h"
 
+#include "game/economy/IVipStateReadOnly.h"
 #include "game/store/IPurchaseProductsProvider.h"
-#include "game/store/IVipStateReadOnly.h"
 #include "game/store/PurchaseConstants.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/store/IVipStateReadOnly.h"
+#include "game/economy/IVipStateReadOnly.h"
 
 namespace game {
 

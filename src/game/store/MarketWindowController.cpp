@@ -2,6 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "game/data/IMarketDataReadOnly.h"
+#include "game/economy/BoosterController.h"
+#include "game/economy/IBoosterControllersProvider.h"
 #include "game/economy/ICurrencyController.h"
 #include "game/services/IAudioManager.h"
 #include "game/states/IGameStatesSaver.h"
@@ -12,8 +14,6 @@
 #include "game/store/IVipController.h"
 #include "game/store/PurchaseConstants.h"
 #include "game/store/VipHardCurrencyRate.h"
-#include "game/world/BoosterController.h"
-#include "game/world/IBoosterControllersProvider.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "game/economy/BoosterController.h"
+#include "game/economy/IBoosterControllersProvider.h"
 #include "game/states/IGameStatesSaver.h"
 #include "game/store/IRewardedVideos.h"
-#include "game/world/BoosterController.h"
-#include "game/world/IBoosterControllersProvider.h"
 
 namespace game {
 

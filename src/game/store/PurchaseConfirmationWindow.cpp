@@ -1,5 +1,6 @@
 #include "game/store/PurchaseConfirmationWindow.h"
 
+#include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -10,6 +11,7 @@ void PurchaseConfirmationWindow::BindProperties(engine::PropertyBinder& binder) 
     StoreDialogView::BindProperties(binder);
     binder.Reference("productText", productText);
     binder.Reference("priceText", priceText);
+    binder.Reference("termsText", termsText);
     binder.Reference("buyButton", buyButton);
 }
 
@@ -21,6 +23,17 @@ void PurchaseConfirmationWindow::Awake() {
 void PurchaseConfirmationWindow::SetProduct(std::string_view nameKey, const std::string& price) {
     SetText(productText, Localized(nameKey));
     SetText(priceText, price);
+}
+
+void PurchaseConfirmationWindow::SetTerms(const std::string& price, int periodDays,
+                                          int freeTrialDays) {
+    termsText->GetNode().SetActive(periodDays > 0);
+    if (periodDays <= 0) return;
+    SetText(termsText, freeTrialDays > 0
+                           ? LocalizedFormat("PurchaseConfirmationWindow_trialTermsFormat",
+                                             {freeTrialDays, price, periodDays})
+                           : LocalizedFormat("PurchaseConfirmationWindow_subscriptionTermsFormat",
+                                             {price, periodDays}));
 }
 
 }  // namespace game

@@ -5,7 +5,8 @@
 
 namespace game {
 
-// The desktop store's payment sheet: what is bought, its price, buy and cancel.
+// The desktop store's payment sheet: what is bought, its price, for a subscription its terms
+// (the free days and how often it is paid), buy and cancel.
 class PurchaseConfirmationWindow final : public StoreDialogView {
 public:
     static constexpr WindowKind Kind{
@@ -14,7 +15,9 @@ public:
     engine::Event<> BuyClicked;
 
     void SetProduct(std::string_view nameKey, const std::string& price);
-    // "productText", "priceText", "buyButton" and the dialog's "closeButtons" (cancel).
+    // A product paid once (no period) shows no terms.
+    void SetTerms(const std::string& price, int periodDays, int freeTrialDays);
+    // "productText", "priceText", "termsText", "buyButton" and the dialog's "closeButtons".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -23,6 +26,7 @@ protected:
 private:
     engine::Text* productText = nullptr;
     engine::Text* priceText = nullptr;
+    engine::Text* termsText = nullptr;
     engine::Button* buyButton = nullptr;
     engine::Subscription buyClick;
 };

@@ -19,13 +19,19 @@ void PurchaseConfirmationWindowController::Ask(const platform::StoreProduct& pro
         return;
     }
     pendingAnswer = std::move(answer);
-    LoadModel({ProductNameKey(product.Id()), product.localizedPriceString});
+    const bool subscription = product.definition.kind == platform::ProductKind::Subscription;
+    LoadModel(
+        {.nameKey = ProductNameKey(product.Id()),
+         .price = product.localizedPriceString,
+         .subscriptionPeriodDays = subscription ? product.definition.subscriptionPeriodDays : 0,
+         .freeTrialDays = subscription ? product.definition.freeTrialDays : 0});
     guiController.Open<PurchaseConfirmationWindow>(*this);
 }
 
 void PurchaseConfirmationWindowController::InternalConnectView(PurchaseConfirmationWindow& view) {
     DialogWindowControllerBase::InternalConnectView(view);
     view.SetProduct(Model().nameKey, Model().price);
+    view.SetTerms(Model().price, Model().subscriptionPeriodDays, Model().freeTrialDays);
     buyClicked = view.BuyClicked.Subscribe([this] {
         std::function<void(bool)> answer = std::move(pendingAnswer);
         pendingAnswer = nullptr;

@@ -11,10 +11,13 @@ namespace game {
 
 class GuiController;
 
-// What the confirmation sheet shows: the product's name key and its price text.
+// What the confirmation sheet shows: the product's name key and its price text, and for a
+// subscription how often it is paid and how many days of it are free first.
 struct PurchaseConfirmationWindowModel {
     std::string nameKey;
     std::string price;
+    int subscriptionPeriodDays = 0;
+    int freeTrialDays = 0;
 };
 
 // Asks the player on the confirmation sheet for the desktop store: buy answers yes; cancel,

@@ -79,7 +79,7 @@ void PurchaseInitializedHandler(StartUpContext& context) {
 }  // namespace
 
 void CreateVipController(StartUpContext& context) {
-    context.vipController = std::make_unique<VipController>(
+    context.vipController = &context.owned.Make<VipController>(
         context.database->VipData(), *context.vipStatesProvider, *context.timeProvider);
 }
 
@@ -102,19 +102,18 @@ void StartPurchaseService(StartUpContext& context) {
                 OutcomeSetting, *text);
         }
     }
-    context.purchaseConfirmation = std::make_unique<PurchaseConfirmationWindowController>(
+    context.purchaseConfirmation = &context.owned.Make<PurchaseConfirmationWindowController>(
         *context.guiController, context.inputController->CancelStack());
     // The receipt key is never shipped: the environment's for development, else the install's own.
     context.receiptSigner =
-        std::make_unique<platform::HmacReceiptSigner>(platform::InstallReceiptKey::Obtain(
+        &context.owned.Make<platform::HmacReceiptSigner>(platform::InstallReceiptKey::Obtain(
             *context.preferenceStore, platform::BuildSettings::ProcessEnvironment(
                                           platform::InstallReceiptKey::EnvironmentVariable)));
-    context.purchaseService = std::make_unique<platform::DesktopPurchaseService>(
+    context.purchaseService = &context.owned.Make<platform::DesktopPurchaseService>(
         platform::ProductCatalog::Load(context.app.GetResources().Root() / "Store" /
                                        "Products.json"),
-        *context.preferenceStore, *context.receiptSigner, context.purchaseConfirmation.get(),
-        options);
-    context.purchaseManager = std::make_unique<PurchaseManager>(
+        *context.preferenceStore, *context.receiptSigner, context.purchaseConfirmation, options);
+    context.purchaseManager = &context.owned.Make<PurchaseManager>(
         *context.purchaseService, *context.receiptSigner, context.gameStatesProvider->States(),
         *context.gameStatesProvider, *context.preferenceStore);
     context.waitingPurchaseService = true;
@@ -137,19 +136,19 @@ void CreatePurchaseGrants(StartUpContext& context) {
     const Database& database = *context.database;
     // The starter kit counts as bought when the offers say so: its saved state, or the store's
     // receipt of the one-time product.
-    const OffersController* offers = context.offersController.get();
-    context.advertisementsSwitch = std::make_unique<AdvertisementsSwitch>(
+    const OffersController* offers = context.offersController;
+    context.advertisementsSwitch = &context.owned.Make<AdvertisementsSwitch>(
         *context.purchaseManager, *context.vipController, [offers] {
             return offers != nullptr &&
                    offers->OfferWasBuyed(offers->GetStarterKitOfferData().Id());
         });
-    context.purchaseGrants = std::make_unique<PurchaseGrants>(
+    context.purchaseGrants = &context.owned.Make<PurchaseGrants>(
         *context.purchaseManager, database.MarketData(), *context.currencyController,
         *context.vipController, *context.advertisementsSwitch);
 }
 
 void OpenStoreWindows(StartUpContext& context) {
-    context.storeWindows = std::make_unique<StoreWindows>(StoreWindows::Services{
+    context.storeWindows = &context.owned.Make<StoreWindows>(StoreWindows::Services{
         .guiController = *context.guiController,
         .cancelStack = context.inputController->CancelStack(),
         .marketData = context.database->MarketData(),
@@ -159,14 +158,15 @@ void OpenStoreWindows(StartUpContext& context) {
         .vipController = *context.vipController,
         .moreGoldData = context.database->MoreGoldData(),
     });
-    context.guiController->SetStoreWindows(context.storeWindows.get());
-    context.worldWindows.piggyBank = context.storeWindows.get();
+    context.guiController->SetStoreWindows(context.storeWindows);
+    context.worldWindows.piggyBank = context.storeWindows;
 }
 
 void FinishStoreStartUp(StartUpContext& context) {
     context.storeWindows->ConnectBoosters(*context.universeController);
     context.purchaseManager->DeliverPendingPurchases();
     context.storeWindows->OfferDailyVipReward();
+    context.updatables.push_back(context.storeWindows);
 }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 
 #include "game/data/IMarketDataReadOnly.h"
 #include "game/data/MoreGoldData.h"
+#include "game/economy/BoosterController.h"
+#include "game/economy/IBoosterControllersProvider.h"
 #include "game/gui/GuiController.h"
 #include "game/store/DailyVipRewardWindowController.h"
 #include "game/store/MarketWindowController.h"
@@ -15,8 +17,6 @@
 #include "game/store/PurchaseManager.h"
 #include "game/store/VipController.h"
 #include "game/store/VipWindowController.h"
-#include "game/world/BoosterController.h"
-#include "game/world/IBoosterControllersProvider.h"
 
 namespace game {
 
@@ -83,6 +83,11 @@ void StoreWindows::OfferDailyVipReward() {
             if (subscribed && services.vipController.NeedClaimDailyReward())
                 ShowDailyVipRewardWindow();
         });
+}
+
+void StoreWindows::UpdateProcess() {
+    // The gift is claimed as its window shows, so it is due again only on the next day.
+    if (services.vipController.NeedClaimDailyReward()) ShowDailyVipRewardWindow();
 }
 
 void StoreWindows::ShowMarket(MarketWindowSection section) {

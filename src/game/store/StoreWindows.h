@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
+#include "game/core/IUpdatable.h"
 #include "game/store/IStoreWindows.h"
 #include "game/world/IPiggyBankWindow.h"
 
@@ -29,8 +30,9 @@ class VipWindowController;
 
 // Owns the controllers of the store's windows and opens them: the market, the VIP window, the
 // shortfall window, the daily VIP reward and the piggy bank (the world's window for time away).
-// The market opens once the world's boosters are connected.
-class StoreWindows final : public IStoreWindows, public IPiggyBankWindow {
+// The market opens once the world's boosters are connected. Stepped every frame, it offers the
+// daily VIP reward when the in-game day turns while the game runs.
+class StoreWindows final : public IStoreWindows, public IPiggyBankWindow, public IUpdatable {
 public:
     struct Services {
         GuiController& guiController;
@@ -52,8 +54,10 @@ public:
     void SetRewardedVideos(IRewardedVideos* videos);
     // Closing the market or the VIP window offers an interstitial from then on.
     void SetInterstitionController(IInterstitionController* interstitionController);
-    // Shows the daily VIP reward now if due, and whenever VIP starts from now on.
+    // Shows the daily VIP reward now if due, whenever VIP starts from now on, and each time a
+    // new in-game day begins while the game runs (UpdateProcess).
     void OfferDailyVipReward();
+    void UpdateProcess() override;
 
     void ShowMarket(MarketWindowSection section) override;
     void ShowNotEnoughHardCurrencyWindow() override;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/store/IVipStateReadOnly.h"
+#include "game/economy/IVipStateReadOnly.h"
 
 namespace game {
 

@@ -30,7 +30,8 @@ void VipWindow::SetData(const IVipDataReadOnly& vipData) {
     // The extra percent of a pack: 1.5 shows 50.
     const float rate = vipData.HardCurrencyBoostRate();
     const int extraPercent = static_cast<int>((rate - std::floor(rate)) * 100.0f + 0.0001f);
-    SetText(hardBoostText, LocalizedFormat("VipWindow_advantage_hardBoostFormat", {extraPercent}));
+    SetText(hardBoostText,
+            LocalizedFormat("VipWindow_advantage_hardBoostValueFormat", {extraPercent}));
     SetText(everyDayHardBonusText, "+" + vipData.HardCurrencyEveryDayBonus().Value.ToString());
     SetText(buttonDescriptionText,
             LocalizedFormat("VipWindow_priceFormat", {vipData.TrialDays(), vipData.Price()}));

@@ -6,37 +6,23 @@
 #include "engine/resources/Resources.h"
 #include "game/app/LaunchOptions.h"
 #include "game/app/StartUpContext.h"
+#include "game/core/IWorldTimeProvider.h"
 #include "game/states/PrefsGameStatesProvider.h"
 #include "game/time/LastIngameTimeProvider.h"
 #include "game/time/LastIngameTimeUpdater.h"
 #include "game/time/WorldTimeProviderFactory.h"
 #include "platform/clock/SystemDeviceClock.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/UdpClient.h"
 #include "platform/settings/BuildSettings.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/FetchHttpClient.h"
-#include "platform/web/NoUdpClient.h"
-#else
-#include "platform/net/CurlHttpClient.h"
-#include "platform/net/PosixUdpClient.h"
-#endif
 
 namespace game {
-
-namespace {
-#ifdef __EMSCRIPTEN__
-using DeviceHttpClient = platform::FetchHttpClient;
-using DeviceUdpClient = platform::NoUdpClient;
-#else
-using DeviceHttpClient = platform::CurlHttpClient;
-using DeviceUdpClient = platform::PosixUdpClient;
-#endif
-}  // namespace
 
 void OpenDeviceClock(StartUpContext& context) {
     context.deviceClock = context.launchOptions.deviceClock;
     if (context.deviceClock == nullptr) {
-        context.ownDeviceClock = std::make_unique<platform::SystemDeviceClock>();
-        context.deviceClock = context.ownDeviceClock.get();
+        context.deviceClock = &context.owned.Make<platform::SystemDeviceClock>();
     }
 }
 
@@ -47,25 +33,23 @@ void OpenNetworkClients(StartUpContext& context) {
     context.worldTimeAddress = settings.Get(platform::BuildSettings::WorldTimeAddress);
     context.udpClient = context.launchOptions.udpClient;
     if (context.udpClient == nullptr) {
-        context.ownUdpClient = std::make_unique<DeviceUdpClient>();
-        context.udpClient = context.ownUdpClient.get();
+        context.udpClient = context.owned.Adopt(platform::OpenDeviceUdpClient());
     }
     if (context.launchOptions.watchUdp)
         context.udpClient = &context.launchOptions.watchUdp(*context.udpClient);
-    context.httpClient = std::make_unique<DeviceHttpClient>();
+    context.httpClient = context.owned.Adopt(platform::OpenDeviceHttpClient());
 }
 
 void AskWorldTime(StartUpContext& context) {
     context.worldTime.reset();
     const WorldTimeProviderFactory factory(*context.udpClient, *context.httpClient,
                                            context.worldTimeAddress);
-#ifdef __EMSCRIPTEN__
-    // A page cannot send UDP: the web time service answers there.
-    const auto provider = factory.CreateWorldTimeApiProvider(context.routineHost);
-#else
-    const auto provider =
-        factory.CreateNtpServerWorldTimeProvider(context.routineHost, context.ntpHost);
-#endif
+    // Where the device cannot send UDP (a page), the web time service answers.
+    std::unique_ptr<IWorldTimeProvider> provider;
+    if (platform::DeviceSendsUdp())
+        provider = factory.CreateNtpServerWorldTimeProvider(context.routineHost, context.ntpHost);
+    else
+        provider = factory.CreateWorldTimeApiProvider(context.routineHost);
     context.waitingWorldTime = true;
     provider->GetWorldTime(
         [&context](DateTime worldTime) {
@@ -80,10 +64,10 @@ void AskWorldTime(StartUpContext& context) {
 }
 
 void StartIngameClock(StartUpContext& context) {
-    context.timeProvider = std::make_unique<LastIngameTimeProvider>(*context.gameStatesProvider);
+    context.timeProvider = &context.owned.Make<LastIngameTimeProvider>(*context.gameStatesProvider);
     context.timeUpdater =
-        std::make_unique<LastIngameTimeUpdater>(*context.timeProvider, context.app.GetTime());
-    context.updatables.push_back(context.timeUpdater.get());
+        &context.owned.Make<LastIngameTimeUpdater>(*context.timeProvider, context.app.GetTime());
+    context.updatables.push_back(context.timeUpdater);
 }
 
 void CatchUpWithWorldTime(StartUpContext& context) {

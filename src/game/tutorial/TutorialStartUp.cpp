@@ -9,10 +9,10 @@
 namespace game {
 
 void CreateTutorial(StartUpContext& context) {
-    context.tutorialManager = std::make_unique<TutorialManager>(context.database->TutorialData(),
-                                                                *context.progressReadWriter);
+    context.tutorialManager = &context.owned.Make<TutorialManager>(context.database->TutorialData(),
+                                                                   *context.progressReadWriter);
     context.tutorialManager->Initialize();
-    context.tutorialMoments = std::make_unique<TutorialMoments>(*context.tutorialManager);
+    context.tutorialMoments = &context.owned.Make<TutorialMoments>(*context.tutorialManager);
 }
 
 }  // namespace game

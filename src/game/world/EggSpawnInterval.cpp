@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/world/IBoosterControllersProvider.h"
+#include "game/economy/IBoosterControllersProvider.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/BoosterController.h"
+#include "game/economy/IBoosterControllersProvider.h"
 #include "game/foundation/TimeSpan.h"
-#include "game/world/BoosterController.h"
-#include "game/world/IBoosterControllersProvider.h"
 #include "game/world/IEraAvailability.h"
 #include "game/world/IPlanetProvider.h"
 #include "game/world/IRewardApplier.h"

@@ -26,7 +26,7 @@ void CreateUniverse(StartUpContext& context) {
     if (spawnArea == nullptr)
         throw std::logic_error("The scene has no SpawnCoordinateProvider for eggs and boxes");
     spawnArea->Init(random);
-    context.universeController = std::make_unique<UniverseController>(UniverseControllerContext{
+    context.universeController = &context.owned.Make<UniverseController>(UniverseControllerContext{
         .database = *context.database,
         .gameStatesProvider = *context.gameStatesProvider,
         .timeProvider = *context.timeProvider,
@@ -36,7 +36,7 @@ void CreateUniverse(StartUpContext& context) {
         .random = random,
         .windows = context.worldWindows,
         .unitAIFactory = context.unitAIFactory,
-        .tutorial = context.tutorialMoments.get(),
+        .tutorial = context.tutorialMoments,
     });
     spdlog::info("Universe of {} planets, selected {}",
                  context.universeController->Planets().size(),
@@ -44,7 +44,7 @@ void CreateUniverse(StartUpContext& context) {
 }
 
 void CreateUserFlow(StartUpContext& context) {
-    context.userFlowController = std::make_unique<UserFlowController>(
+    context.userFlowController = &context.owned.Make<UserFlowController>(
         *context.userFlowStatesProvider, *context.userFlowStatesProvider,
         *context.universeController, context.database->PlanetsData());
     context.userFlowController->Initialize();

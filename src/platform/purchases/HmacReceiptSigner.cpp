@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/purchases/HexText.h"
 #include "platform/purchases/PurchaseReceipt.h"
 #include "platform/purchases/Sha256.h"
 
@@ -13,15 +14,7 @@ HmacReceiptSigner::HmacReceiptSigner(std::string key) : key(std::move(key)) {
 }
 
 std::string HmacReceiptSigner::Sign(const std::string& payload) const {
-    const Sha256::Digest digest = Sha256::Hmac(key, payload);
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(digest.size() * 2);
-    for (const std::uint8_t byte : digest) {
-        text += Hex[byte >> 4];
-        text += Hex[byte & 0x0F];
-    }
-    return text;
+    return HexText(Sha256::Hmac(key, payload));
 }
 
 bool HmacReceiptSigner::Verify(const std::string& receipt) const {

@@ -69,7 +69,7 @@ TEST(SoundSynthTest, ALoopLastsExactlyItsSequenceAndEffectsEndAfterTheirRelease)
     }
 }
 
-TEST(SoundSynthTest, AFieldOfTheWrongTypeIsRefusedNamingTheClipAndTheField) {
+TEST(SoundSynthTest, AFieldOfTheWrongTypeOrANegativeTimeIsRefusedNamingTheClipAndTheField) {
     struct Case {
         const char* clip;
         const char* field;
@@ -80,6 +80,10 @@ TEST(SoundSynthTest, AFieldOfTheWrongTypeIsRefusedNamingTheClipAndTheField) {
         {R"({"tempo": 60, "voices": [{"wave": "kick", "sequence": 3}]})", "\"sequence\""},
         {R"({"voices": [{"notes": [{"pitch": 440}]}]})", "\"pitch\""},
         {R"({"voices": [{"notes": 7}]})", "\"notes\""},
+        {R"({"voices": [{"notes": [{"at": 0, "length": -4, "frequency": 99}]}]})", "\"length\""},
+        {R"({"voices": [{"envelope": {"release": -1}, "notes": [{"pitch": "A4"}]}]})",
+         "\"release\""},
+        {R"({"tempo": 60, "voices": [{"sequence": "A4:-2"}]})", "A4:-2"},
     };
     for (const Case& c : cases) {
         try {

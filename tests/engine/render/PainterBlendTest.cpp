@@ -168,7 +168,9 @@ TEST_F(PainterBlendTest, TheBackgroundFillsWhatNoOpaqueBackdropCovers) {
     };
     for (const Case& c : {Case{"nothing drawn", false}, Case{"a small picture drawn", true}}) {
         SCOPED_TRACE(c.name);
-        Target(0, 0) = 0xFF123456u;  // what the last frame left
+        // What another frame left, which the painter is told it no longer knows.
+        Target(0, 0) = 0xFF123456u;
+        painter.Invalidate();
         painter.BeginFrame(background);
         if (c.drawSmall) Draw(*small, 5, 3, engine::Color::White());
         painter.EndFrame();

@@ -147,6 +147,10 @@ TEST(TemplateTest, BindingProblemsNameTheTemplateThePlaceAndTheProperty) {
         {"node override of a key it cannot set",
          R"({"root": {"children": [{"template": "Level/Chest", "set": {"Lid": {"children": []}}}]}})",
          "/root/children/0/set/Lid: a node override cannot set 'children'"},
+        {"padding too wide for a pixel count",
+         R"({"root": {"components": [{"type": "RectTransform"},
+             {"type": "HorizontalLayoutGroup", "padding": [0, 0, 1e13, 0]}]}})",
+         "property 'padding': each side lies within 100000 pixels"},
         {"override outside an instance", R"({"root": {"set": {"Probe": {"speed": 2}}}})",
          "/root: \"set\" belongs to an instance of another template"},
     };

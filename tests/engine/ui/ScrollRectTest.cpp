@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
@@ -92,6 +93,27 @@ TEST(ScrollRectTest, AFlingGlidesOnAndStops) {
     f.ui.Frame(10);
     EXPECT_FLOAT_EQ(f.ContentTop(), stopped) << "and it comes to rest";
     EXPECT_LE(stopped, 630 + 700 + 0.5f) << "never past the end";
+}
+
+TEST(ScrollRectTest, TheMouseWheelOverTheListMovesItAStepANotchAndStopsAtTheEnds) {
+    // Elastic: the wheel never pulls past an end, so nothing springs back after it.
+    ListFixture f(ScrollRect::MovementType::Elastic);
+    Input& input = f.ui.GetApp().GetInput();
+    input.InjectScroll({270, 500}, -2);
+    f.ui.Frame();
+    EXPECT_NEAR(f.ContentTop(), 630 + 2 * ScrollRect::WheelStep, 0.5f) << "down shows lower rows";
+    input.InjectScroll({270, 500}, 1);
+    f.ui.Frame();
+    EXPECT_NEAR(f.ContentTop(), 630 + ScrollRect::WheelStep, 0.5f) << "up shows upper rows";
+    input.InjectScroll({270, 500}, 5);
+    f.ui.Frame();
+    EXPECT_NEAR(f.ContentTop(), 630, 0.5f) << "stops at the top end";
+    input.InjectScroll({270, 500}, -100);
+    f.ui.Frame(30);
+    EXPECT_NEAR(f.ContentTop(), 630 + 700, 0.5f) << "and at the bottom end, staying there";
+    input.InjectScroll({270, 100}, 3);
+    f.ui.Frame();
+    EXPECT_NEAR(f.ContentTop(), 630 + 700, 0.5f) << "a turn beside the list moves nothing";
 }
 
 TEST(ScrollRectTest, ScrollsToANormalizedPosition) {

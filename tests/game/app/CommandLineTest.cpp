@@ -21,6 +21,8 @@ TEST(CommandLineTest, ValuesTheGameCannotUseAreRefusedNamingTheFlag) {
          "--seconds: expected a number of seconds above 0, such as 5; got \"0\""},
         {{"--seconds", "-3"}, "--seconds: expected a number of seconds above 0"},
         {{"--autoplay", "nan"}, "--autoplay: expected a number of minutes above 0"},
+        {{"--autoplay", "5", "--autoplay-pace", "0"},
+         "--autoplay-pace: expected a number of seconds above 0"},
         {{"--seed", "18446744073709551616"}, "--seed: expected a whole number from 0 to"},
         {{"--seed", "-1"}, "--seed: expected a whole number"},
         {{"--data-dir", ""}, "--data-dir: expected a folder, got an empty text"},
@@ -57,6 +59,12 @@ TEST(CommandLineTest, UsableValuesAreReadAsGiven) {
     EXPECT_EQ(flags.dataDirectory, std::filesystem::path("saves"));
     EXPECT_EQ(flags.screenshot, std::filesystem::path("shot.png"));
     EXPECT_TRUE(flags.headless);
+    EXPECT_FALSE(flags.autoplayPace.has_value());
+
+    const game::CommandLineOutcome paced =
+        CommandLine::Parse({"--autoplay", "30", "--autoplay-pace", "2"});
+    ASSERT_TRUE(paced.flags.has_value()) << paced.message;
+    EXPECT_EQ(paced.flags->autoplayPace, 2.0);
 
     const game::CommandLineOutcome help = CommandLine::Parse({"--help"});
     EXPECT_FALSE(help.flags.has_value());

@@ -389,6 +389,16 @@ TEST(DatabaseFactoryTest, BrokenFilesFailWithTheirOwnMessage) {
          "/MarketData/BoosterMarketEntryDatas/0/Price", "must not be negative"},
         {set("/PlanetsData/PlanetDatas/0/EggTimerUpgradeData/Levels/0/Value", "-100"),
          "/PlanetsData/PlanetDatas/0/EggTimerUpgradeData/Levels/0/Value", "must not be negative"},
+        // Prices beyond what their float formula holds, refused at load.
+        {set("/PlanetsData/PlanetDatas/1/UnitBuyPriceIncreaseModificator", 1e30),
+         "/PlanetsData/PlanetDatas/1", "price of creature 2 leaves the float range",
+         "planet \"Planet_B\""},
+        {[](Json& document) {
+             Json& units = document[Json::json_pointer("/ErasData/EraDatas/0/UnitDataIds")];
+             const Json first = units[0];
+             while (units.size() < 130) units.push_back(first);
+         },
+         "/PlanetsData/PlanetDatas/0", "price of creature", "planet \"Planet_A\""},
     };
     for (const Case& c : cases) {
         Json document = SmallDatabaseJson();

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -423,12 +424,15 @@ TEST_F(ShippedDataTest, EveryTextKeyTheDataUsesIsInEveryLanguage) {
         }
         EXPECT_EQ(words.size(), english.size()) << code << " misses texts that English has";
     }
-    // Russian texts are written in Cyrillic, not transliterated.
+    // Russian texts are written in Cyrillic, not transliterated (a text of figures and signs
+    // alone, such as "+{0}%", has no letters to write).
     for (const auto& [key, text] : languages.at("ru")) {
-        const std::u32string letters = DecodeUtf8(text);
+        std::u32string letters = DecodeUtf8(std::regex_replace(text, placeholder, ""));
+        std::erase_if(letters,
+                      [](char32_t c) { return c < 0x80 && !std::isalpha(static_cast<int>(c)); });
         const bool cyrillic = std::any_of(letters.begin(), letters.end(),
                                           [](char32_t c) { return c >= 0x400 && c <= 0x4FF; });
-        EXPECT_TRUE(cyrillic) << key << ": " << text;
+        EXPECT_TRUE(letters.empty() || cyrillic) << key << ": " << text;
     }
 }
 

@@ -11,13 +11,13 @@
 #include "game/data/CurrencyDatas.h"
 #include "game/data/IVipDataReadOnly.h"
 #include "game/data/PlanetData.h"
+#include "game/economy/BoosterController.h"
+#include "game/economy/IBoosterControllersProvider.h"
 #include "game/economy/IUnitIncomeProvider.h"
+#include "game/economy/IVipStateReadOnly.h"
 #include "game/foundation/BoolNotifyProperty.h"
 #include "game/states/GameStates.h"
 #include "game/states/IGameStatesSaver.h"
-#include "game/store/IVipStateReadOnly.h"
-#include "game/world/BoosterController.h"
-#include "game/world/IBoosterControllersProvider.h"
 
 namespace game::testing {
 

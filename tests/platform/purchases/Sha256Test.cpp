@@ -2,21 +2,12 @@
 
 #include <string>
 
+#include "platform/purchases/HexText.h"
 #include "platform/purchases/HmacReceiptSigner.h"
 #include "platform/purchases/Sha256.h"
 
 namespace platform {
 namespace {
-
-std::string Hex(const Sha256::Digest& digest) {
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string text;
-    for (const std::uint8_t byte : digest) {
-        text += Digits[byte >> 4];
-        text += Digits[byte & 0x0F];
-    }
-    return text;
-}
 
 // Published test vectors: block boundaries (55, 56 and 64 bytes of padding room) and keys
 // shorter and longer than a block are where a hand-written hash goes wrong.
@@ -34,7 +25,7 @@ TEST(Sha256Test, MatchesThePublishedDigests) {
          "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Hex(Sha256::Hash(c.data)), c.digest) << c.data.size() << " bytes";
+        EXPECT_EQ(HexText(Sha256::Hash(c.data)), c.digest) << c.data.size() << " bytes";
 }
 
 TEST(Sha256Test, HmacMatchesThePublishedDigests) {
@@ -52,7 +43,7 @@ TEST(Sha256Test, HmacMatchesThePublishedDigests) {
          "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Hex(Sha256::Hmac(c.key, c.message)), c.digest) << c.message;
+        EXPECT_EQ(HexText(Sha256::Hmac(c.key, c.message)), c.digest) << c.message;
 }
 
 }  // namespace

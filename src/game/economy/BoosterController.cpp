@@ -1,4 +1,4 @@
-#include "game/world/BoosterController.h"
+#include "game/economy/BoosterController.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/economy/BoosterController.h"
 #include "game/economy/EconomyTestDoubles.h"
-#include "game/world/BoosterController.h"
 
 namespace game {
 namespace {

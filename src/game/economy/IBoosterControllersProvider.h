@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/BoosterTypes.h"
-#include "game/world/BoosterController.h"
+#include "game/economy/BoosterController.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/states/StoreNotices.h"
+#include "game/gui/StoreNotices.h"
 
 #include "game/gui/GuiController.h"
 #include "platform/storage/PreferenceStore.h"
