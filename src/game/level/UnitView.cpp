@@ -94,6 +94,19 @@ void UnitView::GoToPoint(RelativeScreenPosition target, std::function<void()> ar
     mover->GoToPoint(ClampedTarget(world), moveSpeed, std::move(arrived));
 }
 
+void UnitView::SetConstraintArea(engine::Rect area) {
+    if (area == constraintArea) return;
+    constraintArea = area;
+    if (combining || mover == nullptr || (input != nullptr && input->IsDragged())) return;
+    if (mover->IsMoving()) {
+        mover->Retarget(ClampedTarget(mover->Target()));
+        return;
+    }
+    const engine::Vector2 inside = ClampedTarget(Position());
+    if (engine::Vector2::Distance(inside, Position()) > Mover::ArrivalDistance)
+        mover->GoToPoint(inside, moveSpeed, nullptr);
+}
+
 engine::Vector2 UnitView::ClampedTarget(engine::Vector2 target) const {
     const engine::Rect& area = constraintArea;
     if (area.width <= 0 || area.height <= 0) return target;
