@@ -94,17 +94,19 @@ void UnitView::GoToPoint(RelativeScreenPosition target, std::function<void()> ar
     mover->GoToPoint(ClampedTarget(world), moveSpeed, std::move(arrived));
 }
 
-void UnitView::SetConstraintArea(engine::Rect area) {
-    if (area == constraintArea) return;
-    constraintArea = area;
+void UnitView::WalkInside() {
     if (combining || mover == nullptr || (input != nullptr && input->IsDragged())) return;
     if (mover->IsMoving()) {
         mover->Retarget(ClampedTarget(mover->Target()));
         return;
     }
     const engine::Vector2 inside = ClampedTarget(Position());
-    if (engine::Vector2::Distance(inside, Position()) > Mover::ArrivalDistance)
+    if (engine::Vector2::Distance(inside, Position()) <= Mover::ArrivalDistance) return;
+    // On a field not shown nobody sees it move: it is put inside at once.
+    if (GetNode().ActiveInHierarchy())
         mover->GoToPoint(inside, moveSpeed, nullptr);
+    else
+        SetPosition(inside);
 }
 
 engine::Vector2 UnitView::ClampedTarget(engine::Vector2 target) const {

@@ -64,9 +64,10 @@ public:
     void Initialize(const ICoordinateConverter& converter);
     void SetSprite(const engine::Sprite& sprite);
     void SetMaterial(const std::shared_ptr<engine::Material>& material);
-    // A creature the new area leaves outside walks back in (one already walking turns to the
-    // nearest place inside); one in the player's hand or merging is left alone.
-    void SetConstraintArea(engine::Rect area);
+    void SetConstraintArea(engine::Rect area) { constraintArea = area; }
+    // A creature outside its area walks back in (one already walking turns to the nearest place
+    // inside); one in the player's hand or merging is left alone.
+    void WalkInside();
     engine::Rect ConstraintArea() const { return constraintArea; }
     // Moves with the combine speed to the target, untouchable on the way; CombineEnded follows.
     void StartCombine(engine::Vector2 targetPosition);
