@@ -20,6 +20,8 @@
 #include "engine/scene/Scene.h"
 #include "game/app/GameComponents.h"
 #include "game/app/MainController.h"
+#include "game/data/EraData.h"
+#include "game/data/UnitData.h"
 #include "game/economy/CurrencyController.h"
 #include "game/foundation/CurrencyValue.h"
 #include "game/foundation/Guid.h"
@@ -31,6 +33,8 @@
 #include "game/tutorial/TutorialConstants.h"
 #include "game/tutorial/TutorialProgress.h"
 #include "game/world/EraController.h"
+#include "game/world/PlanetController.h"
+#include "game/world/UnitController.h"
 #include "game/world/UniverseController.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
 
@@ -116,17 +120,49 @@ bool WaitForStart(engine::App& app) {
     return Booted(app);
 }
 
-// Coins and crystals to spend, and a few creatures on the field, so that shops, the catalog and
-// the creature windows show what a player some minutes in sees.
+// Closes what the game opened on its own (a new creature's announcement) as a player does, with
+// the back key, so the window's controller hears of it (a few presses at most).
+void CloseWithBackKey(engine::App& app) {
+    for (int press = 0; press < 8 && !OpenOverlays(app).empty(); ++press) {
+        app.GetInput().InjectBackKey();
+        app.StepFrames(SettleFrames / 2, FrameSeconds);
+    }
+}
+
+// The planet's highest creature reaches the last one of its first era through the game's own
+// merges (two new creatures of the highest level at a time), each announcement closed. The era
+// panel then shows the buttons a player meets on the first era, and the upgrades window lists
+// the upgrades such a player can buy: at the first creature it lists none, as its button is not
+// shown yet.
+void OpenTheFirstEra(engine::App& app) {
+    game::PlanetController& planet = Main(app)->Universe()->CurrentPlanet();
+    const game::EraController& first = *planet.EraControllers().Item(0);
+    const int last = static_cast<int>(first.Data().UnitDataIds().size());
+    while (planet.MaxOpenedUnitIndex().Value() + 1 < last) {
+        const int index = planet.MaxOpenedUnitIndex().Value();
+        game::UnitController& a = planet.AddUnit(index);
+        game::UnitController& b = planet.AddUnit(index);
+        game::EraController& era = *planet.GetEraControllerContainsUnitData(a.Data().Id());
+        era.OpenBox(a);
+        era.OpenBox(b);
+        era.OfferCombine(a, b);
+        app.StepFrames(SettleFrames, FrameSeconds);
+        CloseWithBackKey(app);
+    }
+}
+
+// Coins and crystals to spend, the first era's creatures opened and a few creatures on the
+// field, so that shops, the catalog and the creature windows show what a player some minutes in
+// sees.
 void FillTheField(engine::App& app) {
     game::MainController& main = *Main(app);
+    OpenTheFirstEra(app);
     main.GetCurrencyController()->CurrencyDelta({game::CurrencyKeys::Soft, 250000});
     main.GetCurrencyController()->CurrencyDelta({game::CurrencyKeys::Hard, 500});
     game::EraController& era = *main.Universe()->CurrentPlanet().CurrentEra().Value();
     while (era.Units().size() < 6) era.CrackEgg(era.SpawnEgg());
     app.StepFrames(SettleFrames, FrameSeconds);
-    for (game::Gui::Window* window : OpenOverlays(app)) window->Close();
-    app.StepFrames(2, FrameSeconds);
+    CloseWithBackKey(app);
 }
 
 }  // namespace

@@ -26,12 +26,12 @@ struct TourOptions {
 };
 
 // The screen tour: boots the game on a crafted save (privacy answered, tutorial done, coins,
-// crystals and creatures on the field) once per language and shape, opens every window and
-// dialog the game has (TourStops) with the models it needs, lets each settle, runs the screen
-// checks on it, writes one PNG per screen (DIR/<language>/<shape>/<NN>-<screen>.png) and leaves
-// it as a player would (its way-out button or the back key). At the end of each language it
-// draws a contact sheet of all its screens (DIR/<language>.png) and the tour writes what the
-// checks found to DIR/tour-report.txt.
+// crystals, the first era's creatures opened and creatures on the field) once per language and
+// shape, opens every window and dialog the game has (TourStops) with the models it needs, lets each
+// settle, runs the screen checks on it, writes one PNG per screen
+// (DIR/<language>/<shape>/<NN>-<screen>.png) and leaves it as a player would (its way-out button or
+// the back key). At the end of each language it draws a contact sheet of all its screens
+// (DIR/<language>.png) and the tour writes what the checks found to DIR/tour-report.txt.
 class Tour final {
 public:
     static const std::vector<TourShape>& Shapes();

@@ -65,7 +65,7 @@ protected:
     game::PlanetController& Planet() { return Main().Universe()->CurrentPlanet(); }
     game::CurrencyController& Currencies() { return *Main().GetCurrencyController(); }
     std::string Formatted(const BigInteger& value) {
-        return Main().Context()->currencyFormater->Format(value);
+        return Main().Context()->economy.currencyFormater->Format(value);
     }
     // Lets every counter land on its amount.
     void StepSeconds(float seconds) { app.StepFrames(static_cast<int>(seconds * 60) + 1); }
@@ -350,7 +350,7 @@ TEST_F(MainScreensTest, ACreatureMadeForAnotherEraFliesFromWhereTheMergeWasToIts
 }
 
 TEST_F(MainScreensTest, ButtonsOpenTheirWindowsThroughTheSlotsTheirPartsFill) {
-    game::ScreenWindowSlots& slots = *Main().Context()->screenWindowSlots;
+    game::ScreenWindowSlots& slots = *Main().Context()->screens.screenWindowSlots;
     std::vector<std::string> opened;
     slots.ShowMarketWindow = [&](game::MarketWindowSection section) {
         opened.push_back(section == game::MarketWindowSection::SOFT_CURRENCY   ? "market soft"
@@ -388,7 +388,7 @@ TEST_F(MainScreensTest, BackFromTheMapBothPanelsShowThePlanetChosenThere) {
     app.StepFrames(1);
     const std::string second = Main().GetDatabase()->PlanetsData().PlanetDatas()[1].Id();
     Main().Universe()->BuyPlanet(second);
-    Main().Context()->planetWindows->UniverseWindow().PlanetClicked(second);
+    Main().Context()->screens.planetWindows->UniverseWindow().PlanetClicked(second);
     app.StepFrames(2);
     ASSERT_EQ(Planet().Data().Id(), second);
     // The new planet starts at its first creature: its own, lower, unlock levels apply.
@@ -535,7 +535,7 @@ TEST_F(MainScreensTest, TheEraChoiceOpensTheChosenEraAndSavesIt) {
 TEST_F(MainScreensTest, ASingleEraLeftIsStillShownReadyToOpen) {
     const game::EraData& sky = Main().GetDatabase()->ErasData().GetEraData("Era_Sky");
     std::string chosen;
-    Main().Context()->announcementWindows->ShowSelectEraWindow(
+    Main().Context()->screens.announcementWindows->ShowSelectEraWindow(
         {&sky}, [&](const std::string& eraId) { chosen = eraId; });
     app.StepFrames(1);
     game::SelectEraWindow* window = OpenView<game::SelectEraWindow>();

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
@@ -14,6 +15,25 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+namespace {
+
+// Whether a graphics processor can draw the window. Where SDL's render driver is chosen by
+// hand (SDL_RENDER_DRIVER) SDL decides. On a desktop Linux with no graphics device node, an
+// OpenGL renderer would be a rasteriser on the processor: several times slower than the
+// painter drawing what changed into the window's pixels, and a large library in memory.
+bool HasGraphicsProcessor() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (chosen != nullptr && *chosen != '\0') return true;
+    std::error_code error;
+    return std::filesystem::exists("/dev/dri", error);
+#else
+    return true;
+#endif
+}
+
+}  // namespace
 
 GraphicsDevice::GraphicsDevice(const GraphicsOptions& options) {
     if (options.width <= 0 || options.height <= 0 || options.width > MaxSide ||
@@ -37,6 +57,10 @@ GraphicsDevice::GraphicsDevice(const GraphicsOptions& options) {
                                      SDL_GetError());
         }
     } else {
+        const bool graphicsProcessor = HasGraphicsProcessor();
+        // Without one, the window's pixels are the system's own (X11's shared memory), not a
+        // texture of an OpenGL renderer drawn on the processor.
+        if (!graphicsProcessor) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -44,11 +68,14 @@ GraphicsDevice::GraphicsDevice(const GraphicsOptions& options) {
             throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError() +
                                      " (run with --headless where there is no display)");
         }
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        if (renderer == nullptr) {
-            spdlog::warn("No accelerated renderer ({}); drawing in software", SDL_GetError());
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (graphicsProcessor) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+            if (renderer == nullptr)
+                spdlog::warn("No accelerated renderer ({}); drawing in software", SDL_GetError());
+        } else {
+            spdlog::info("No graphics processor: the window is drawn in software");
         }
+        if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (renderer == nullptr) {
             SDL_DestroyWindow(window);
             throw std::runtime_error(std::string("Cannot create a renderer: ") + SDL_GetError());

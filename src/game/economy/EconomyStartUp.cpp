@@ -11,20 +11,20 @@
 namespace game {
 
 void CreateCurrencyFormater(StartUpContext& context) {
-    context.currencyFormater = &context.owned.Make<CurrencyFormater>();
+    context.economy.currencyFormater = &context.owned.Make<CurrencyFormater>();
 }
 
 void CreateCurrencyController(StartUpContext& context) {
-    GameStates& gameStates = context.gameStatesProvider->States();
-    context.currencyController = &context.owned.Make<CurrencyController>(
+    GameStates& gameStates = context.states.gameStatesProvider->States();
+    context.economy.currencyController = &context.owned.Make<CurrencyController>(
         context.database->CurrencyDatas(), gameStates.GetCurrencyStates(),
-        *context.gameStatesProvider, *context.timeProvider, gameStates);
+        *context.states.gameStatesProvider, *context.time.timeProvider, gameStates);
 }
 
 void StartIncome(StartUpContext& context) {
-    context.currencyControllerUpdater = &context.owned.Make<CurrencyControllerUpdater>(
-        context.routineHost, *context.currencyController, *context.timeProvider);
-    context.currencyControllerUpdater->Start();
+    context.economy.currencyControllerUpdater = &context.owned.Make<CurrencyControllerUpdater>(
+        context.routineHost, *context.economy.currencyController, *context.time.timeProvider);
+    context.economy.currencyControllerUpdater->Start();
 }
 
 }  // namespace game

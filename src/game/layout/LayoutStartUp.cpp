@@ -14,23 +14,23 @@
 namespace game {
 
 void StartAspectAdaptation(StartUpContext& context) {
-    context.screenProvider = &context.owned.Make<SceneScreenProvider>(context.scene);
-    context.aspectAdaptationController =
-        &context.owned.Make<AspectAdaptationController>(context.screenProvider);
-    context.aspectAdaptationUpdater =
-        &context.owned.Make<AspectAdaptaionControllerUpdater>(*context.aspectAdaptationController);
-    context.aspectAdaptationUpdater->StartUpdate(context.routineHost);
-    context.aspectAdaptationSettingsProvider =
+    context.layout.screenProvider = &context.owned.Make<SceneScreenProvider>(context.scene);
+    context.layout.aspectAdaptationController =
+        &context.owned.Make<AspectAdaptationController>(context.layout.screenProvider);
+    context.layout.aspectAdaptationUpdater = &context.owned.Make<AspectAdaptaionControllerUpdater>(
+        *context.layout.aspectAdaptationController);
+    context.layout.aspectAdaptationUpdater->StartUpdate(context.routineHost);
+    context.layout.aspectAdaptationSettingsProvider =
         &context.owned.Make<PathAspectAdaptationSettingsProvider>(context.app.GetResources(),
                                                                   "AspectAdaptationSettings");
 }
 
 void AdaptWindowStack(StartUpContext& context) {
-    engine::Node& stack = context.windowStack->GetNode();
+    engine::Node& stack = context.gui.windowStack->GetNode();
     for (auto* control : stack.GetComponentsInChildren<IAspectAdaptationSettingsRequirable>(true))
-        control->SetSettingsProvider(context.aspectAdaptationSettingsProvider);
+        control->SetSettingsProvider(context.layout.aspectAdaptationSettingsProvider);
     for (auto* control : stack.GetComponentsInChildren<IAspectAdaptationListener>(true))
-        control->SetController(context.aspectAdaptationController);
+        control->SetController(context.layout.aspectAdaptationController);
 }
 
 }  // namespace game

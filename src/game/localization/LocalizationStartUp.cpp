@@ -12,11 +12,11 @@
 namespace game {
 
 void StartLocalization(StartUpContext& context) {
-    SettingsStates& settings = context.settingsStatesProvider->States();
+    SettingsStates& settings = context.states.settingsStatesProvider->States();
     if (context.launchOptions.language) {
         settings.SetSelectedLanguage(*context.launchOptions.language);
     }
-    context.localizationManager = &context.owned.Make<LocalizationManager>(
+    context.localization.localizationManager = &context.owned.Make<LocalizationManager>(
         settings, context.database->LocalizationData(),
         std::make_unique<ResourceLanguageJsonProvider>(context.app.GetResources().Root()));
 }

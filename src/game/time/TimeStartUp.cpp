@@ -20,63 +20,66 @@
 namespace game {
 
 void OpenDeviceClock(StartUpContext& context) {
-    context.deviceClock = context.launchOptions.deviceClock;
-    if (context.deviceClock == nullptr) {
-        context.deviceClock = &context.owned.Make<platform::SystemDeviceClock>();
+    context.time.deviceClock = context.launchOptions.deviceClock;
+    if (context.time.deviceClock == nullptr) {
+        context.time.deviceClock = &context.owned.Make<platform::SystemDeviceClock>();
     }
 }
 
 void OpenNetworkClients(StartUpContext& context) {
     const platform::BuildSettings settings =
         platform::BuildSettings::Load(context.app.GetResources().Root() / "Settings.json");
-    context.ntpHost = settings.Get(platform::BuildSettings::NtpHost);
-    context.worldTimeAddress = settings.Get(platform::BuildSettings::WorldTimeAddress);
-    context.udpClient = context.launchOptions.udpClient;
-    if (context.udpClient == nullptr) {
-        context.udpClient = context.owned.Adopt(platform::OpenDeviceUdpClient());
+    context.time.ntpHost = settings.Get(platform::BuildSettings::NtpHost);
+    context.time.worldTimeAddress = settings.Get(platform::BuildSettings::WorldTimeAddress);
+    context.time.udpClient = context.launchOptions.udpClient;
+    if (context.time.udpClient == nullptr) {
+        context.time.udpClient = context.owned.Adopt(platform::OpenDeviceUdpClient());
     }
     if (context.launchOptions.watchUdp)
-        context.udpClient = &context.launchOptions.watchUdp(*context.udpClient);
-    context.httpClient = context.owned.Adopt(platform::OpenDeviceHttpClient());
+        context.time.udpClient = &context.launchOptions.watchUdp(*context.time.udpClient);
+    context.time.httpClient = context.owned.Adopt(platform::OpenDeviceHttpClient());
 }
 
 void AskWorldTime(StartUpContext& context) {
-    context.worldTime.reset();
-    const WorldTimeProviderFactory factory(*context.udpClient, *context.httpClient,
-                                           context.worldTimeAddress);
+    context.time.worldTime.reset();
+    const WorldTimeProviderFactory factory(*context.time.udpClient, *context.time.httpClient,
+                                           context.time.worldTimeAddress);
     // Where the device cannot send UDP (a page), the web time service answers.
     std::unique_ptr<IWorldTimeProvider> provider;
     if (platform::DeviceSendsUdp())
-        provider = factory.CreateNtpServerWorldTimeProvider(context.routineHost, context.ntpHost);
+        provider =
+            factory.CreateNtpServerWorldTimeProvider(context.routineHost, context.time.ntpHost);
     else
         provider = factory.CreateWorldTimeApiProvider(context.routineHost);
-    context.waitingWorldTime = true;
+    context.time.waitingWorldTime = true;
     provider->GetWorldTime(
         [&context](DateTime worldTime) {
-            context.worldTime = worldTime;
-            context.waitingWorldTime = false;
+            context.time.worldTime = worldTime;
+            context.time.waitingWorldTime = false;
             spdlog::info("World Time: {}", worldTime.ToString());
         },
         [&context] {
-            context.worldTime.reset();
-            context.waitingWorldTime = false;
+            context.time.worldTime.reset();
+            context.time.waitingWorldTime = false;
         });
 }
 
 void StartIngameClock(StartUpContext& context) {
-    context.timeProvider = &context.owned.Make<LastIngameTimeProvider>(*context.gameStatesProvider);
-    context.timeUpdater =
-        &context.owned.Make<LastIngameTimeUpdater>(*context.timeProvider, context.app.GetTime());
-    context.updatables.push_back(context.timeUpdater);
+    context.time.timeProvider =
+        &context.owned.Make<LastIngameTimeProvider>(*context.states.gameStatesProvider);
+    context.time.timeUpdater = &context.owned.Make<LastIngameTimeUpdater>(
+        *context.time.timeProvider, context.app.GetTime());
+    context.updatables.push_back(context.time.timeUpdater);
 }
 
 void CatchUpWithWorldTime(StartUpContext& context) {
     // The clock only ever moves on: a world time earlier than the saved clock (a server that
     // answered a day ahead last time and the true time now) leaves it where it is, so the same
     // hours cannot be paid again as time away at the next start.
-    if (context.worldTime.has_value() && *context.worldTime > context.timeProvider->Time()) {
-        context.timeProvider->SetTime(*context.worldTime);
-        context.gameStatesProvider->Save();
+    if (context.time.worldTime.has_value() &&
+        *context.time.worldTime > context.time.timeProvider->Time()) {
+        context.time.timeProvider->SetTime(*context.time.worldTime);
+        context.states.gameStatesProvider->Save();
     }
 }
 
