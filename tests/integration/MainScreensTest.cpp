@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -44,6 +45,7 @@
 #include "game/store/MarketWindow.h"
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
+#include "game/world/SpawnCoordinateProvider.h"
 #include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
 
@@ -202,6 +204,69 @@ TEST_F(MainScreensTest, PanelButtonsUnlockAtTheirCreatureLevelsWithBadgesForWhat
             ->WorldRect();
     EXPECT_NEAR(boosters.y + boosters.height, viewport.y + viewport.height, 2)
         << "the boosters' top at the top of the list";
+}
+
+TEST_F(MainScreensTest, CreaturesWanderAndEggsLandOnlyWhereNoSideButtonStands) {
+    game::EraPanelView* panel = OpenView<game::EraPanelView>();
+    ASSERT_NE(panel, nullptr);
+    ReachLevel(13);  // roulette, catalog, VIP and more gold all stand at the sides
+    StepSeconds(1);
+    app.RenderFrame();
+    const engine::Camera& camera = *app.GetScene().MainCamera();
+    const engine::Vector2 screen = app.GetScene().ScreenSize();
+    const auto onScreen = [&](engine::Rect world) {
+        const engine::Vector3 low = camera.WorldToScreenPoint({world.x, world.y, 0});
+        const engine::Vector3 high = camera.WorldToScreenPoint({world.XMax(), world.YMax(), 0});
+        return engine::Rect::FromMinMax({low.x, low.y}, {high.x, high.y});
+    };
+    const auto overlap = [](engine::Rect a, engine::Rect b) {
+        return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+    };
+    struct Side {
+        const char* name;
+        const game::NotificationButton& button;
+        bool shown;  // at this level; VIP shows only where the store sells it
+    };
+    const Side sides[] = {{"roulette", panel->RouletteButton(), true},
+                          {"catalog", panel->CatalogButton(), true},
+                          {"VIP", panel->VipButton(), false},
+                          {"more gold", panel->MoreGoldButton(), true}};
+    game::EraView& era = ShownEra();
+    const engine::Rect wander = onScreen(era.ConstraintArea());
+    ASSERT_GT(wander.width * wander.height, screen.x * screen.y / 5) << "a field to play on";
+    game::SpawnCoordinateProvider& landing =
+        *app.GetScene().FindComponent<game::SpawnCoordinateProvider>();
+    std::vector<engine::Vector2> landings;
+    for (int i = 0; i < 300; ++i) {
+        const game::RelativeScreenPosition at = landing.GetSpawnCoordinate();
+        landings.push_back({at.x * screen.x, at.y * screen.y});
+    }
+    for (const Side& side : sides) {
+        if (side.shown) {
+            EXPECT_TRUE(side.button.IsVisible()) << side.name;
+        }
+        if (!side.button.IsVisible()) continue;
+        const engine::Rect button =
+            onScreen(side.button.GetButton().GetNode().AttachedRectTransform()->WorldRect());
+        EXPECT_FALSE(overlap(wander, button)) << "creatures never walk under " << side.name;
+        // An egg is about 66 pixels of a 540-wide screen: its middle stays a half away.
+        const float half = 33 * screen.x / 540;
+        for (const engine::Vector2 at : landings) {
+            const engine::Rect egg{at.x - half, at.y - half, 2 * half, 2 * half};
+            if (overlap(egg, button)) {
+                ADD_FAILURE() << "an egg lands under " << side.name << " at (" << at.x << ", "
+                              << at.y << ")";
+                break;
+            }
+        }
+    }
+    // A creature sent to the catalog's place stops above it.
+    ASSERT_FALSE(era.Units().empty());
+    const engine::Rect catalog =
+        panel->CatalogButton().GetButton().GetNode().AttachedRectTransform()->WorldRect();
+    game::UnitView& unit = *era.Units().front();
+    const engine::Vector2 stop = unit.ClampedTarget(catalog.Center());
+    EXPECT_GT(stop.y, catalog.Center().y);
 }
 
 TEST_F(MainScreensTest, EraButtonsAppearWithTheSecondEraAndSwitchTheField) {

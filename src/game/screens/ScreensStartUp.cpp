@@ -19,6 +19,7 @@
 #include "game/roulette/RouletteWindowController.h"
 #include "game/screens/AnnouncementWindows.h"
 #include "game/screens/EraPanelController.h"
+#include "game/screens/EraPanelView.h"
 #include "game/screens/PlanetWindows.h"
 #include "game/screens/ScreenWindowSlots.h"
 #include "game/screens/TopPanelController.h"
@@ -30,16 +31,16 @@
 #include "game/world/ILevelScene.h"
 #include "game/world/MergeHintController.h"
 #include "game/world/PlanetController.h"
+#include "game/world/SpawnCoordinateProvider.h"
 #include "game/world/UniverseController.h"
 
 namespace game {
 
 namespace {
 
-// The field's free area in screen pixels (y up): the era panel's marked rectangle, through the
-// camera the canvas is placed by.
-engine::Rect ScreenRect(const engine::RectTransform& rect, const engine::Camera* camera) {
-    const engine::Rect world = rect.WorldRect();
+// A rectangle of the era panel in screen pixels (y up), through the camera the canvas is placed
+// by.
+engine::Rect ScreenRect(engine::Rect world, const engine::Camera* camera) {
     if (camera == nullptr) return world;
     const engine::Vector3 low = camera->WorldToScreenPoint({world.x, world.y, 0});
     const engine::Vector3 high =
@@ -128,17 +129,28 @@ void ShowMainScreens(StartUpContext& context) {
     eraPanel.AttachUniverse(universe, *context.store.vipController, context.world.worldWindows.ads);
     if (context.missions.missionsManager != nullptr)
         eraPanel.AttachMissionEnded(&context.missions.missionsManager->MissionEnded());
+    // Creatures wander, and eggs and boxes land, only where no side button stands: the panel
+    // says where that is whenever a button or an offer comes or goes.
+    eraPanel.AttachFreeFieldListener(
+        [levelScene = context.level.levelScene, input = context.level.inputController,
+         spawnArea = context.scene.FindComponent<SpawnCoordinateProvider>(),
+         scene = &context.scene](const EraPanelView& view) {
+            const engine::Camera* camera = input != nullptr ? input->Camera() : nullptr;
+            if (levelScene != nullptr)
+                levelScene->SetConstraintAreaRect(ScreenRect(view.FreeFieldWorldRect(), camera));
+            const engine::Vector2 screen = scene->ScreenSize();
+            if (spawnArea != nullptr && screen.x > 0 && screen.y > 0) {
+                const engine::Rect landing = ScreenRect(view.LandingWorldRect(), camera);
+                spawnArea->SetFreeArea({landing.x / screen.x, landing.y / screen.y,
+                                        landing.width / screen.x, landing.height / screen.y});
+            }
+        });
     context.gui.guiController->Open<EraPanelView>(eraPanel);
 
     PlanetController& planet = universe.CurrentPlanet();
     context.screens.topPanelController->ShowModel(TopPanelModel{&planet.CombineCreaturesReward()});
     eraPanel.ShowPlanet(planet);
-
-    const engine::RectTransform* freeArea = eraPanel.ConstraintAreaRect();
-    if (context.level.levelScene != nullptr && freeArea != nullptr) {
-        context.level.levelScene->SetConstraintAreaRect(
-            ScreenRect(*freeArea, context.level.inputController->Camera()));
-    }
+    eraPanel.AnnounceFreeField();
 }
 
 void StartMergeHint(StartUpContext& context) {
