@@ -55,6 +55,27 @@ std::vector<std::string> Resources::JsonPaths(std::string_view folder) const {
     return paths;
 }
 
+void Resources::QueueSpritesNamedIn(std::string_view path) {
+    const std::shared_ptr<const nlohmann::json> document = LoadJson(path);
+    std::vector<const nlohmann::json*> open{document.get()};
+    while (!open.empty()) {
+        const nlohmann::json& value = *open.back();
+        open.pop_back();
+        if (value.is_array()) {
+            for (const nlohmann::json& item : value) open.push_back(&item);
+            continue;
+        }
+        if (!value.is_object()) continue;
+        for (const auto& [key, item] : value.items()) {
+            if (key == "sprite" && item.is_string()) {
+                sprites.QueueWarmUp(item.get<std::string>());
+            } else {
+                open.push_back(&item);
+            }
+        }
+    }
+}
+
 std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path) {
     const auto cached = jsonCache.find(path);
     if (cached != jsonCache.end()) return cached->second;
