@@ -1,5 +1,7 @@
 #include "engine/resources/Resources.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -56,7 +58,14 @@ std::vector<std::string> Resources::JsonPaths(std::string_view folder) const {
 }
 
 void Resources::QueueSpritesNamedIn(std::string_view path) {
-    const std::shared_ptr<const nlohmann::json> document = LoadJson(path);
+    std::shared_ptr<const nlohmann::json> document;
+    try {
+        document = LoadJson(path);
+    } catch (const ResourceError& error) {
+        // Only a warm-up: the resource's own use reports it where it matters.
+        spdlog::warn("Pictures of {} not made ahead: {}", path, error.what());
+        return;
+    }
     std::vector<const nlohmann::json*> open{document.get()};
     while (!open.empty()) {
         const nlohmann::json& value = *open.back();

@@ -189,7 +189,9 @@ TEST(SpriteLibraryTest, SpritesATemplateNamesAreMadeAheadAFewEachFrame) {
             {"components": [{"type": "Image", "sprite": "Dot"}]},
             {"components": [{"type": "Image", "sprite": "Dot"}]},
             {"components": [{"type": "Image", "sprite": "NotASprite"}]}]}]}})";
-    engine::App app(OptionsWith({{"Sprites/Test.json", sprites}, {"GUI/Window.json", window}}));
+    engine::App app(OptionsWith({{"Sprites/Test.json", sprites},
+                                 {"GUI/Window.json", window},
+                                 {"GUI/Broken.json", "{\"root\": {"}}));
     engine::SpriteLibrary& library = app.GetResources().Sprites();
     app.GetResources().QueueSpritesNamedIn("GUI/Window");
     EXPECT_EQ(library.WarmUpQueued(), 2u) << "each named sprite once; an unknown name left out";
@@ -197,6 +199,9 @@ TEST(SpriteLibraryTest, SpritesATemplateNamesAreMadeAheadAFewEachFrame) {
     EXPECT_EQ(library.WarmUpQueued(), 0u) << "made in the frames";
     app.GetResources().QueueSpritesNamedIn("GUI/Window");
     EXPECT_EQ(library.WarmUpQueued(), 0u) << "made already, so not asked again";
+    EXPECT_NO_THROW(app.GetResources().QueueSpritesNamedIn("GUI/Broken"))
+        << "a template that cannot be read is no reason to stop the game";
+    EXPECT_EQ(library.WarmUpQueued(), 0u);
     library.QueueWarmUp("Unused");
     EXPECT_EQ(library.WarmUpQueued(), 1u) << "one not made yet is asked";
 }
