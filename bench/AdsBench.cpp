@@ -23,7 +23,7 @@ void BM_StandInVideoFrame(benchmark::State& state) {
         return;
     }
     // The build setting lets the player decide, so the video stays up until closed.
-    game.Main().Context()->adsController->ShowStoreAds(nullptr, nullptr);
+    game.Main().Context()->ads.adsController->ShowStoreAds(nullptr, nullptr);
     game.app.StepFrames(2);
     game.app.RenderFrame();
     for (auto _ : state) {

@@ -183,7 +183,7 @@ void BM_NewCreatureWindow(benchmark::State& state) {
 void BM_StandInVideo(benchmark::State& state) {
     TimeScreen(state, "StandInVideo", Player::Returning, [](BootedGame& game) {
         // The build setting lets the player decide, so the video stays up until closed.
-        game.Main().Context()->adsController->ShowStoreAds(nullptr, nullptr);
+        game.Main().Context()->ads.adsController->ShowStoreAds(nullptr, nullptr);
         return true;
     });
 }

@@ -130,7 +130,7 @@ std::vector<TourStop> TourStops() {
         Gui(main).ShowDailyVipRewardWindow();
     }));
     stops.push_back(Facade("PiggyBankWindow", [](engine::App&, game::MainController& main) {
-        Context(main).storeWindows->ShowPiggyBank({game::CurrencyKeys::Soft, 1500});
+        Context(main).store.storeWindows->ShowPiggyBank({game::CurrencyKeys::Soft, 1500});
     }));
     stops.push_back(Facade("SettingsWindow", [](engine::App&, game::MainController& main) {
         Gui(main).ShowSettingsWindow();
@@ -148,30 +148,30 @@ std::vector<TourStop> TourStops() {
     }));
     stops.push_back(Facade("NewCreatureWindow", [](engine::App&, game::MainController& main) {
         const game::EraData& era = Era(main).Data();
-        Context(main).announcementWindows->ShowNewUnitWindow(
+        Context(main).screens.announcementWindows->ShowNewUnitWindow(
             era.UnitDataIds().at(1), era, {game::CurrencyKeys::Soft, 250}, [] {});
     }));
     stops.push_back(Facade("NewEraWindow", [](engine::App&, game::MainController& main) {
-        Context(main).announcementWindows->ShowNewEraWindow(Planet(main).State());
+        Context(main).screens.announcementWindows->ShowNewEraWindow(Planet(main).State());
     }));
     stops.push_back(Facade("SelectEraWindow", [](engine::App&, game::MainController& main) {
         const game::Database& data = *main.GetDatabase();
-        Context(main).announcementWindows->ShowSelectEraWindow(
+        Context(main).screens.announcementWindows->ShowSelectEraWindow(
             {&data.ErasData().GetEraData("Era_Sky")}, [](const std::string&) {});
     }));
     stops.push_back(Facade("StarterKitOfferWindow", [](engine::App&, game::MainController& main) {
-        game::OffersController& offers = *Context(main).offersController;
+        game::OffersController& offers = *Context(main).offers.offersController;
         Gui(main).ShowStarterKitOfferWindow(
             {.Offer = &offers.StartOffer(offers.GetStarterKitOfferData().Id(), "")});
     }));
     stops.push_back(Facade("SpinMasterOfferWindow", [](engine::App&, game::MainController& main) {
-        game::OffersController& offers = *Context(main).offersController;
+        game::OffersController& offers = *Context(main).offers.offersController;
         Gui(main).ShowSpinMasterOfferWindow(
             {.Offer = &offers.StartOffer(offers.GetSpinMasterOfferData().Id(), "")});
     }));
     stops.push_back(
         Facade("MultiplyBonusOfferWindow", [](engine::App&, game::MainController& main) {
-            game::OffersController& offers = *Context(main).offersController;
+            game::OffersController& offers = *Context(main).offers.offersController;
             const game::MultiplyBonusOfferData& bonus = offers.GetMultiplyBonusOfferData();
             Gui(main).ShowMultiplyBonusOfferWindow(
                 {.Offer = &offers.StartOffer(bonus.Id(), Planet(main).Data().Id()),
@@ -179,23 +179,25 @@ std::vector<TourStop> TourStops() {
                  .Count = bonus.Count()});
         }));
     stops.push_back(Facade("ChestPreviewWindow", [](engine::App&, game::MainController& main) {
-        Context(main).worldWindows.chest->ShowChestPreviewWindow(ChestRewards(main), Planet(main));
+        Context(main).world.worldWindows.chest->ShowChestPreviewWindow(ChestRewards(main),
+                                                                       Planet(main));
     }));
     stops.push_back(Facade("FlyingChestWindow", [](engine::App&, game::MainController& main) {
         Gui(main).ShowChestWindow({ChestRewards(main), &Planet(main)});
     }));
-    stops.push_back(Facade("InterstitionRewardWindow", [](engine::App&,
-                                                          game::MainController& main) {
-        Context(main).rewardWindows->ShowInterstitionRewardWindow(Planet(main), ChestRewards(main));
-    }));
+    stops.push_back(
+        Facade("InterstitionRewardWindow", [](engine::App&, game::MainController& main) {
+            Context(main).ads.rewardWindows->ShowInterstitionRewardWindow(Planet(main),
+                                                                          ChestRewards(main));
+        }));
     stops.push_back(Facade("BonusEvolutionWindow", [](engine::App&, game::MainController& main) {
         game::EraController& era = Era(main);
         const game::Database& data = *main.GetDatabase();
-        Context(main).worldWindows.bonusEvolution->ShowBonusEvolution(
+        Context(main).world.worldWindows.bonusEvolution->ShowBonusEvolution(
             *era.Units().front(), data.UnitsData().GetUnitData(era.Data().UnitDataIds().at(1)));
     }));
     stops.push_back(Facade("AdVideoWindow", [](engine::App&, game::MainController& main) {
-        Context(main).adsController->ShowStoreAds([] {}, [] {});
+        Context(main).ads.adsController->ShowStoreAds([] {}, [] {});
     }));
     stops.push_back(Template("WaitingAdsWindow"));
     return stops;

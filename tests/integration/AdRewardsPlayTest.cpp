@@ -69,7 +69,7 @@ protected:
     }
     const game::StartUpContext& Context() { return *Main().Context(); }
     game::PlanetController& Planet() { return Main().Universe()->CurrentPlanet(); }
-    DateTime Now() { return Context().timeProvider->Time(); }
+    DateTime Now() { return Context().time.timeProvider->Time(); }
 
     // Merges up to a creature of `level` on the first planet, then quits and starts again on
     // the saved game: the planet is shown afresh, with none of the announcements open.
@@ -254,7 +254,7 @@ TEST_F(PlayedAdsTest, TheFlyingChestIsTouchedOpenedForAVideoSpunAndItsRewardIsSa
 
     game::FlyingChestWindow* window = OpenView<game::FlyingChestWindow>();
     ASSERT_NE(window, nullptr) << "the watched video opens the chest";
-    game::FlyingChestWindowController& controller = *Context().rewardWindows->Chest();
+    game::FlyingChestWindowController& controller = *Context().ads.rewardWindows->Chest();
     const std::unique_ptr<game::GameStates> before = Saved();
     const DateTime spun = Now();
     Touch(window->GetNode(), "Panel/Button");
@@ -338,14 +338,15 @@ TEST_F(PlayedAdsTest, ClosingTheMarketAfterTheIntervalShowsAVideoWhoseGiftIsSave
     ASSERT_NE(gift, nullptr) << "the watched interstitial opens its gift";
     EXPECT_FALSE(gui.HasDialogWindows()) << "a window, not a dialog: nothing waits for it";
     game::InterstitionRewardWindowController& controller =
-        *Context().rewardWindows->InterstitionReward();
+        *Context().ads.rewardWindows->InterstitionReward();
     const std::unique_ptr<game::GameStates> before = Saved();
     const DateTime pressed = Now();
     Touch(gift->GetNode(), "Panel/Claim");
     const int drawn = controller.RewardIndex();
     ASSERT_GE(drawn, 0);
-    const std::unique_ptr<game::RewardBase> reward = Context().possibleRewardConverter->Convert(
-        *interstition.PossibleRewards()[static_cast<std::size_t>(drawn)].Reward, Planet());
+    const std::unique_ptr<game::RewardBase> reward =
+        Context().world.possibleRewardConverter->Convert(
+            *interstition.PossibleRewards()[static_cast<std::size_t>(drawn)].Reward, Planet());
     const std::unique_ptr<game::GameStates> credited = Saved();
     ExpectSavedGrant(GrantOf(*reward), *before, *credited, pressed, Now());
     ASSERT_GT(StepUntil([&] {
@@ -373,7 +374,7 @@ TEST_F(PlayedAdsTest, ClosingTheMarketAfterTheIntervalShowsAVideoWhoseGiftIsSave
     ASSERT_NE(sheet, nullptr) << "the store asks on its sheet";
     Touch(sheet->GetNode(), "Panel/Buttons/Buy");
     app.StepFrames(2);
-    ASSERT_TRUE(Context().advertisementsSwitch->DisableAds().Value());
+    ASSERT_TRUE(Context().store.advertisementsSwitch->DisableAds().Value());
     Touch(market->GetNode(), "Panel/Close");
     app.StepFrames(1, static_cast<float>(interstition.Interval().TotalSeconds()) + 1);
     app.StepFrames(2);

@@ -79,14 +79,14 @@ protected:
 };
 
 TEST_F(NoServiceAdsTest, WithoutTheServiceNoVideoIsOfferedAndNoRequestCountsAsWatched) {
-    EXPECT_FALSE(Context().ownAdsController->HasService());
+    EXPECT_FALSE(Context().ads.ownAdsController->HasService());
     Main().GetGuiController()->ShowMoreGoldWindow();
     app.StepFrames(2);
     ASSERT_NE(OpenView<game::MoreGoldWindow>(), nullptr);
     EXPECT_FALSE(OpenView<game::MoreGoldWindow>()->GetNode().Find("Panel/Claim")->ActiveSelf());
     bool rewarded = false;
     bool closed = false;
-    Context().adsController->ShowStoreAds([&] { rewarded = true; }, [&] { closed = true; });
+    Context().ads.adsController->ShowStoreAds([&] { rewarded = true; }, [&] { closed = true; });
     app.StepFrames(2);
     EXPECT_FALSE(rewarded);
     EXPECT_TRUE(closed);
@@ -94,8 +94,8 @@ TEST_F(NoServiceAdsTest, WithoutTheServiceNoVideoIsOfferedAndNoRequestCountsAsWa
 }
 
 TEST_F(WatchedAdsTest, AMoreGoldVideoPlaysOnTheStandInAndItsBoosterIsSavedWhenEarned) {
-    ASSERT_TRUE(Context().ownAdsController->HasService());
-    ASSERT_TRUE(Context().adsController->RewardedVideoAvailability().Value());
+    ASSERT_TRUE(Context().ads.ownAdsController->HasService());
+    ASSERT_TRUE(Context().ads.adsController->RewardedVideoAvailability().Value());
     Main().GetGuiController()->ShowMoreGoldWindow();
     app.StepFrames(2);
     game::MoreGoldWindow* moreGold = OpenView<game::MoreGoldWindow>();
@@ -120,7 +120,7 @@ TEST_F(WatchedAdsTest, AMoreGoldVideoPlaysOnTheStandInAndItsBoosterIsSavedWhenEa
     EXPECT_TRUE(X2().TimeLeftMoreThenZero());
     EXPECT_EQ(OpenView<game::WaitingAdsWindow>(), nullptr);
     EXPECT_EQ(OpenView<game::MoreGoldWindow>(), nullptr) << "closing the video closes the window";
-    EXPECT_EQ(Context().adsController->RewardedVideoAvailabilityTime().Value().Ticks() /
+    EXPECT_EQ(Context().ads.adsController->RewardedVideoAvailabilityTime().Value().Ticks() /
                   game::TimeSpan::TicksPerSecond,
               4)
         << "the buttons cool down from the request";
@@ -144,7 +144,7 @@ TEST_F(WatchedAdsTest, TheShopsNewestCreatureComesForAVideoAndItsButtonCountsDow
     app.StepFrames(2);
     game::CreaturesWindowView* shop = OpenView<game::CreaturesWindowView>();
     ASSERT_NE(shop, nullptr);
-    const auto& ids = Context().planetWindows->CreaturesWindow().RowUnitIds();
+    const auto& ids = Context().screens.planetWindows->CreaturesWindow().RowUnitIds();
     ASSERT_FALSE(ids.empty());
     const std::string id = ids.back();
     game::CreatureControl* row = shop->VisibleControl(ids.size() - 1);
@@ -172,7 +172,7 @@ TEST_F(WatchedAdsTest, TheShopsNewestCreatureComesForAVideoAndItsButtonCountsDow
     const auto saved = store.GetString(game::PrefsGameStatesProvider::Key);
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(game::testing::ToJson(*game::testing::ReadRoot<game::GameStates>(*saved)),
-              game::testing::ToJson(Context().gameStatesProvider->States()))
+              game::testing::ToJson(Context().states.gameStatesProvider->States()))
         << "saved when earned";
     EXPECT_EQ(Main().GetCurrencyController()->SoftCurrency().Value(), soft) << "nothing is paid";
     EXPECT_EQ(planet.State().GetUnitTotalBuyedCount(id), bought) << "nor counted";
@@ -226,12 +226,13 @@ TEST_F(NoFillAdsTest, ClosingTheMarketTwiceWithinTheIntervalShowsOneInterstitial
     // Interstitials from the first creature on, every three minutes, on the game's clock and
     // its window facade.
     const game::InterstitionData everyThreeMinutes(game::TimeSpan::FromMinutes(3), {}, 1);
-    CountingAds counting(*Context().adsController);
+    CountingAds counting(*Context().ads.adsController);
     game::GuiController* gui = Main().GetGuiController();
-    game::InterstitionController interstitions(everyThreeMinutes, counting, *Context().timeProvider,
+    game::InterstitionController interstitions(everyThreeMinutes, counting,
+                                               *Context().time.timeProvider,
                                                [gui] { return gui->HasDialogWindows(); });
     interstitions.SetUniverseController(Main().Universe());
-    Context().storeWindows->SetInterstitionController(&interstitions);
+    Context().store.storeWindows->SetInterstitionController(&interstitions);
     app.StepFrames(1, 181.0f);  // the interval since the game started has passed
 
     auto openAndClose = [this](bool byBackKey) {
@@ -250,7 +251,7 @@ TEST_F(NoFillAdsTest, ClosingTheMarketTwiceWithinTheIntervalShowsOneInterstitial
     // Closed by code (a purchase, another window): no interstitial.
     Main().GetGuiController()->ShowMarket(game::MarketWindowSection::HARD_CURRENCY);
     app.StepFrames(2);
-    Context().storeWindows->Market()->Close();
+    Context().store.storeWindows->Market()->Close();
     app.StepFrames(2);
     EXPECT_EQ(counting.interstitions, 0);
 
@@ -267,14 +268,14 @@ TEST_F(NoFillAdsTest, ClosingTheMarketTwiceWithinTheIntervalShowsOneInterstitial
 
     openAndClose(true);
     EXPECT_EQ(counting.interstitions, 1) << "within the interval";
-    Context().storeWindows->SetInterstitionController(Context().interstitionController);
+    Context().store.storeWindows->SetInterstitionController(Context().ads.interstitionController);
 }
 
 TEST_F(NoFillAdsTest, TheWaitingWindowOffersItsCloseButtonAfterThreeSecondsAndIgnoresTheBackKey) {
-    ASSERT_FALSE(Context().adsController->RewardedVideoAvailability().Value());
+    ASSERT_FALSE(Context().ads.adsController->RewardedVideoAvailability().Value());
     bool rewarded = false;
     bool closed = false;
-    Context().adsController->ShowStoreAds([&] { rewarded = true; }, [&] { closed = true; });
+    Context().ads.adsController->ShowStoreAds([&] { rewarded = true; }, [&] { closed = true; });
     app.StepFrames(2);
     game::WaitingAdsWindow* waiting = OpenView<game::WaitingAdsWindow>();
     ASSERT_NE(waiting, nullptr);

@@ -60,7 +60,7 @@ TEST_F(AnalyticsJourneyTest, TheFirstDayReturnAndAPurchaseReachTheAttributionSer
     EXPECT_EQ(Count("attribution.jsonl", "event", "name", "enter_24"), 1)
         << "the return after the first day is sent once the gate listens";
 
-    Main().Context()->purchaseManager->InitiatePurchase("disable_ads");
+    Main().Context()->store.purchaseManager->InitiatePurchase("disable_ads");
     app.StepFrames(3);
     const std::vector<nlohmann::json> lines = Lines("attribution.jsonl");
     ASSERT_EQ(Count("attribution.jsonl", "transaction", "productId", "disable_ads"), 1);

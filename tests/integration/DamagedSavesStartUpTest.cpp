@@ -82,7 +82,7 @@ protected:
     }
 
     game::MainController& Main() { return *app->GetScene().FindComponent<game::MainController>(); }
-    bool VipActive() { return Main().Context()->vipController->IsSubscribed().Value(); }
+    bool VipActive() { return Main().Context()->store.vipController->IsSubscribed().Value(); }
 
     platform::InMemoryPreferenceStore store;
     testing_support::FakeUdpClient offline;
@@ -105,7 +105,7 @@ TEST_F(DamagedSavesStartUpTest, AReceiptWithoutTheInstallsSignatureGrantsNoVip) 
         store.SetString("DesktopStore", OwnedVip(c.receipt));
         Boot();
         EXPECT_FALSE(VipActive()) << c.name;
-        EXPECT_TRUE(Main().Context()->vipController->CanBuyVip().Value()) << c.name;
+        EXPECT_TRUE(Main().Context()->store.vipController->CanBuyVip().Value()) << c.name;
         EXPECT_EQ(store.GetString("DesktopStore.unreadable"), OwnedVip(c.receipt))
             << c.name << ": the original is kept for a look";
         EXPECT_EQ(store.GetString("DesktopStore")->find("vip"), std::string::npos)

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(FullFieldRewardTest, AMultiplyBonusOnAFullFieldWaitsInBoxesThatLandAsPlacesFree) {
     const game::MultiplyBonusOfferData& offer =
-        Main().Context()->offersController->GetMultiplyBonusOfferData();
+        Main().Context()->offers.offersController->GetMultiplyBonusOfferData();
     const std::size_t count = static_cast<std::size_t>(offer.Count());
     testing_support::ReachLevel(app, Main(), offer.UnitNumber(),
                                 testing_support::OpenedDialogs::LeaveOpen);

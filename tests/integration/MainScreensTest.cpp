@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -44,6 +45,7 @@
 #include "game/store/MarketWindow.h"
 #include "game/world/EraController.h"
 #include "game/world/PlanetController.h"
+#include "game/world/SpawnCoordinateProvider.h"
 #include "game/world/UniverseController.h"
 #include "support/BootedGameTest.h"
 
@@ -63,7 +65,7 @@ protected:
     game::PlanetController& Planet() { return Main().Universe()->CurrentPlanet(); }
     game::CurrencyController& Currencies() { return *Main().GetCurrencyController(); }
     std::string Formatted(const BigInteger& value) {
-        return Main().Context()->currencyFormater->Format(value);
+        return Main().Context()->economy.currencyFormater->Format(value);
     }
     // Lets every counter land on its amount.
     void StepSeconds(float seconds) { app.StepFrames(static_cast<int>(seconds * 60) + 1); }
@@ -204,6 +206,69 @@ TEST_F(MainScreensTest, PanelButtonsUnlockAtTheirCreatureLevelsWithBadgesForWhat
         << "the boosters' top at the top of the list";
 }
 
+TEST_F(MainScreensTest, CreaturesWanderAndEggsLandOnlyWhereNoSideButtonStands) {
+    game::EraPanelView* panel = OpenView<game::EraPanelView>();
+    ASSERT_NE(panel, nullptr);
+    ReachLevel(13);  // roulette, catalog, VIP and more gold all stand at the sides
+    StepSeconds(1);
+    app.RenderFrame();
+    const engine::Camera& camera = *app.GetScene().MainCamera();
+    const engine::Vector2 screen = app.GetScene().ScreenSize();
+    const auto onScreen = [&](engine::Rect world) {
+        const engine::Vector3 low = camera.WorldToScreenPoint({world.x, world.y, 0});
+        const engine::Vector3 high = camera.WorldToScreenPoint({world.XMax(), world.YMax(), 0});
+        return engine::Rect::FromMinMax({low.x, low.y}, {high.x, high.y});
+    };
+    const auto overlap = [](engine::Rect a, engine::Rect b) {
+        return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+    };
+    struct Side {
+        const char* name;
+        const game::NotificationButton& button;
+        bool shown;  // at this level; VIP shows only where the store sells it
+    };
+    const Side sides[] = {{"roulette", panel->RouletteButton(), true},
+                          {"catalog", panel->CatalogButton(), true},
+                          {"VIP", panel->VipButton(), false},
+                          {"more gold", panel->MoreGoldButton(), true}};
+    game::EraView& era = ShownEra();
+    const engine::Rect wander = onScreen(era.ConstraintArea());
+    ASSERT_GT(wander.width * wander.height, screen.x * screen.y / 5) << "a field to play on";
+    game::SpawnCoordinateProvider& landing =
+        *app.GetScene().FindComponent<game::SpawnCoordinateProvider>();
+    std::vector<engine::Vector2> landings;
+    for (int i = 0; i < 300; ++i) {
+        const game::RelativeScreenPosition at = landing.GetSpawnCoordinate();
+        landings.push_back({at.x * screen.x, at.y * screen.y});
+    }
+    for (const Side& side : sides) {
+        if (side.shown) {
+            EXPECT_TRUE(side.button.IsVisible()) << side.name;
+        }
+        if (!side.button.IsVisible()) continue;
+        const engine::Rect button =
+            onScreen(side.button.GetButton().GetNode().AttachedRectTransform()->WorldRect());
+        EXPECT_FALSE(overlap(wander, button)) << "creatures never walk under " << side.name;
+        // An egg is about 66 pixels of a 540-wide screen: its middle stays a half away.
+        const float half = 33 * screen.x / 540;
+        for (const engine::Vector2 at : landings) {
+            const engine::Rect egg{at.x - half, at.y - half, 2 * half, 2 * half};
+            if (overlap(egg, button)) {
+                ADD_FAILURE() << "an egg lands under " << side.name << " at (" << at.x << ", "
+                              << at.y << ")";
+                break;
+            }
+        }
+    }
+    // A creature sent to the catalog's place stops above it.
+    ASSERT_FALSE(era.Units().empty());
+    const engine::Rect catalog =
+        panel->CatalogButton().GetButton().GetNode().AttachedRectTransform()->WorldRect();
+    game::UnitView& unit = *era.Units().front();
+    const engine::Vector2 stop = unit.ClampedTarget(catalog.Center());
+    EXPECT_GT(stop.y, catalog.Center().y);
+}
+
 TEST_F(MainScreensTest, EraButtonsAppearWithTheSecondEraAndSwitchTheField) {
     game::EraPanelView* panel = OpenView<game::EraPanelView>();
     ASSERT_NE(panel, nullptr);
@@ -285,7 +350,7 @@ TEST_F(MainScreensTest, ACreatureMadeForAnotherEraFliesFromWhereTheMergeWasToIts
 }
 
 TEST_F(MainScreensTest, ButtonsOpenTheirWindowsThroughTheSlotsTheirPartsFill) {
-    game::ScreenWindowSlots& slots = *Main().Context()->screenWindowSlots;
+    game::ScreenWindowSlots& slots = *Main().Context()->screens.screenWindowSlots;
     std::vector<std::string> opened;
     slots.ShowMarketWindow = [&](game::MarketWindowSection section) {
         opened.push_back(section == game::MarketWindowSection::SOFT_CURRENCY   ? "market soft"
@@ -323,7 +388,7 @@ TEST_F(MainScreensTest, BackFromTheMapBothPanelsShowThePlanetChosenThere) {
     app.StepFrames(1);
     const std::string second = Main().GetDatabase()->PlanetsData().PlanetDatas()[1].Id();
     Main().Universe()->BuyPlanet(second);
-    Main().Context()->planetWindows->UniverseWindow().PlanetClicked(second);
+    Main().Context()->screens.planetWindows->UniverseWindow().PlanetClicked(second);
     app.StepFrames(2);
     ASSERT_EQ(Planet().Data().Id(), second);
     // The new planet starts at its first creature: its own, lower, unlock levels apply.
@@ -470,7 +535,7 @@ TEST_F(MainScreensTest, TheEraChoiceOpensTheChosenEraAndSavesIt) {
 TEST_F(MainScreensTest, ASingleEraLeftIsStillShownReadyToOpen) {
     const game::EraData& sky = Main().GetDatabase()->ErasData().GetEraData("Era_Sky");
     std::string chosen;
-    Main().Context()->announcementWindows->ShowSelectEraWindow(
+    Main().Context()->screens.announcementWindows->ShowSelectEraWindow(
         {&sky}, [&](const std::string& eraId) { chosen = eraId; });
     app.StepFrames(1);
     game::SelectEraWindow* window = OpenView<game::SelectEraWindow>();

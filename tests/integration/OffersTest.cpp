@@ -76,7 +76,7 @@ protected:
     }
 
     const game::StartUpContext& Context() { return *Main().Context(); }
-    game::OffersController& Offers() { return *Context().offersController; }
+    game::OffersController& Offers() { return *Context().offers.offersController; }
     game::CurrencyController& Currencies() { return *Main().GetCurrencyController(); }
     game::PlanetController& Planet() { return Main().Universe()->CurrentPlanet(); }
     game::LastIngameTimeProvider& Clock() { return *Main().TimeProvider(); }
@@ -167,13 +167,15 @@ TEST_F(OffersTest,
     ASSERT_NE(window, nullptr) << "the icon reopens it";
 
     const BigInteger hard = Currencies().HardCurrency().Value();
-    EXPECT_FALSE(Context().advertisementsSwitch->DisableAds().Value());
+    EXPECT_FALSE(Context().store.advertisementsSwitch->DisableAds().Value());
     Press(window, "Panel/Buy");
     AnswerSheet(true);
     EXPECT_EQ(Currencies().HardCurrency().Value(), hard + BigInteger(150));
     EXPECT_EQ(Window<game::StarterKitOfferWindow>(), nullptr) << "closes once bought";
-    EXPECT_TRUE(Context().advertisementsSwitch->DisableAds().Value()) << "no more interstitials";
-    EXPECT_TRUE(Context().interstitionController->DisableAds()) << "the interstitials follow it";
+    EXPECT_TRUE(Context().store.advertisementsSwitch->DisableAds().Value())
+        << "no more interstitials";
+    EXPECT_TRUE(Context().ads.interstitionController->DisableAds())
+        << "the interstitials follow it";
     EXPECT_EQ(RunningOffersOf(kit.Id()), 0);
     app.StepFrames(2);
     EXPECT_EQ(left->ChildCount(), 0u) << "its icon goes";
@@ -181,8 +183,9 @@ TEST_F(OffersTest,
     const game::Guid kitId = kit.Id();
     Restart();
     EXPECT_EQ(Currencies().HardCurrency().Value(), hard + BigInteger(150)) << "saved";
-    EXPECT_TRUE(Context().advertisementsSwitch->DisableAds().Value()) << "also after a restart";
-    EXPECT_TRUE(Context().interstitionController->DisableAds());
+    EXPECT_TRUE(Context().store.advertisementsSwitch->DisableAds().Value())
+        << "also after a restart";
+    EXPECT_TRUE(Context().ads.interstitionController->DisableAds());
     EXPECT_TRUE(Offers().OfferWasBuyed(kitId));
     EXPECT_EQ(RunningOffersOf(kitId), 0) << "a bought offer stays gone";
 }
@@ -194,7 +197,7 @@ TEST_F(OffersTest,
     const int authoredCap = spinData.MaxCount();
     spinData.SetMaxCount(10);
     Currencies().CurrencyDelta({"Spin", BigInteger(3) - Currencies().SpinCurrency().Value()});
-    game::SpinMasterOfferHook& hook = *Context().spinMasterOfferHook;
+    game::SpinMasterOfferHook& hook = *Context().offers.spinMasterOfferHook;
     ASSERT_TRUE(hook.TryStartSpinMasterOffer());
     EXPECT_FALSE(hook.TryStartSpinMasterOffer()) << "once in the game's life";
     app.StepFrames(2);
@@ -252,7 +255,7 @@ TEST_F(OffersTest, TheLastSpinOpensTheSpinMasterOnceInTheGamesLife) {
 }
 
 TEST_F(OffersTest, TheSpinMasterIconSitsInTheRouletteWhileTheOfferRuns) {
-    ASSERT_TRUE(Context().spinMasterOfferHook->TryStartSpinMasterOffer());
+    ASSERT_TRUE(Context().offers.spinMasterOfferHook->TryStartSpinMasterOffer());
     CloseDialogs();
     ASSERT_NE(Main().GetGuiController()->ShowRoulette(), nullptr);
     app.StepFrames(2);
@@ -274,13 +277,13 @@ TEST_F(OffersTest, TheSpinMasterIconSitsInTheRouletteWhileTheOfferRuns) {
 
 TEST_F(OffersTest, APurchaseHandedOverWithNoOfferWindowWaitingStillGrantsItsOffer) {
     // As the store does at start for a purchase the game closed before finishing.
-    game::PurchaseManager& purchases = *Context().purchaseManager;
+    game::PurchaseManager& purchases = *Context().store.purchaseManager;
     const game::Guid kitId = Offers().GetStarterKitOfferData().Id();
     Offers().StartOffer(kitId, "");
     const BigInteger hard = Currencies().HardCurrency().Value();
     purchases.PurchaseCompleted.Raise(*purchases.GetProduct("starterkit"));
     EXPECT_EQ(Currencies().HardCurrency().Value(), hard + BigInteger(150));
-    EXPECT_TRUE(Context().advertisementsSwitch->DisableAds().Value());
+    EXPECT_TRUE(Context().store.advertisementsSwitch->DisableAds().Value());
     EXPECT_EQ(RunningOffersOf(kitId), 0) << "the running offer is the one bought";
     EXPECT_TRUE(Offers().TryGetOfferState(kitId)->Buyed());
 
@@ -339,7 +342,7 @@ TEST_F(ReturningPlayerOffersTest, TheEraPanelsButtonsStayPutAfterALookAtTheMap) 
     app.StepFrames(2);
     ASSERT_FALSE(Main().GetGuiController()->HasDialogWindows());
     game::EraPanelView& panel = *OpenView<game::EraPanelView>();
-    ASSERT_TRUE(Main().Context()->vipController->CanBuyVip().Value());
+    ASSERT_TRUE(Main().Context()->store.vipController->CanBuyVip().Value());
     ASSERT_FALSE(panel.VipButton().IsVisible()) << "the multiply bonus has the VIP's place";
     ASSERT_TRUE(panel.MoreGoldButton().IsVisible());
     const engine::Vector2 gold = PixelsOf(panel.MoreGoldButton().GetNode());
@@ -379,7 +382,7 @@ TEST_F(OffersTest, TheMultiplyBonusOpensPerPlanetAndItsCreaturesGoToTheOffersOwn
     const game::UnitData& unit = Main().GetDatabase()->UnitsData().GetUnitData(unitId);
     EXPECT_EQ(Label(window, "Panel/Stage/Count/Text"), "X" + std::to_string(multiply.Count()));
     EXPECT_EQ(Label(window, "Panel/Name"),
-              Context().localizationManager->Localizator().Text(unit.Name()));
+              Context().localization.localizationManager->Localizator().Text(unit.Name()));
     EXPECT_EQ(Label(window, "Panel/Timer/Time"), "1h 59m");
     Screenshots("MultiplyBonusOfferWindow", {"en", "de", "ja"}, 31);
     PressBack();
@@ -393,9 +396,9 @@ TEST_F(OffersTest, TheMultiplyBonusOpensPerPlanetAndItsCreaturesGoToTheOffersOwn
     universe.BuyPlanet(secondId);
     universe.SwitchPlanet(secondId);
     game::PlanetController& second = *universe.GetPlanetController(secondId);
-    Context().unitLevelOffers->UnitLevelReached(second, multiply.UnitNumber() - 1);
+    Context().offers.unitLevelOffers->UnitLevelReached(second, multiply.UnitNumber() - 1);
     EXPECT_EQ(RunningOffersOf(multiply.Id()), 2);
-    Context().unitLevelOffers->UnitLevelReached(second, multiply.UnitNumber() - 1);
+    Context().offers.unitLevelOffers->UnitLevelReached(second, multiply.UnitNumber() - 1);
     EXPECT_EQ(RunningOffersOf(multiply.Id()), 2) << "once per planet";
     app.StepFrames(2);
     CloseDialogs();

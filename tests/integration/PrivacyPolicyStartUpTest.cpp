@@ -106,7 +106,7 @@ TEST_F(PrivacyPolicyStartUpTest,
     EXPECT_EQ(browser.opened, (std::vector<std::string>{"https://hatchverse.example/privacy",
                                                         "https://hatchverse.example/terms"}));
 
-    Main().Context()->userFlowController->TrySendUserFlowEvent("Level_1_2");
+    Main().Context()->world.userFlowController->TrySendUserFlowEvent("Level_1_2");
     app.SetPaused(true);
     app.SetPaused(false);
     app.StepFrames(1);
@@ -154,7 +154,7 @@ TEST_F(PrivacyPolicyStartUpTest, TheRatingAsksWhetherThePlayerLikesTheGameThenFo
         auto* view = app.GetScene().FindComponent<game::RateUsWindow>();
         return view != nullptr && !view->IsDestroyed() ? view : nullptr;
     };
-    game::IRateUsController& rating = *Main().Context()->rateUsController;
+    game::IRateUsController& rating = *Main().Context()->services.rateUsController;
 
     rating.StartRate();
     app.StepFrames(1);
@@ -202,8 +202,8 @@ TEST(DevelopmentRunTest, ADevRunReportsNothingAndSchedulesNoReminder) {
     testing_support::BootedGame game({.development = true, .dataDirectory = folder});
     ASSERT_TRUE(game.StepUntilStarted());
     game::MainController& main = game.Main();
-    main.Context()->userFlowController->TrySendUserFlowEvent("Level_1_2");
-    EXPECT_EQ(main.Context()->analyticsManager, nullptr);
+    main.Context()->world.userFlowController->TrySendUserFlowEvent("Level_1_2");
+    EXPECT_EQ(main.Context()->services.analyticsManager, nullptr);
     EXPECT_FALSE(std::filesystem::exists(folder / "analytics"));
     EXPECT_FALSE(game.store.HasKey("retention_notify_id"));
 }

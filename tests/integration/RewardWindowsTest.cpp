@@ -130,7 +130,7 @@ protected:
         Windows().SetAdsController(&ads);
     }
 
-    game::RewardWindows& Windows() { return *Main().Context()->rewardWindows; }
+    game::RewardWindows& Windows() { return *Main().Context()->ads.rewardWindows; }
     game::PlanetController& Planet() { return Main().Universe()->CurrentPlanet(); }
     game::CurrencyController& Currency() { return *Main().GetCurrencyController(); }
     void SetBalance(const char* key, int amount) {
@@ -511,7 +511,7 @@ TEST_F(RewardWindowsTest, TheBonusEvolutionIsClaimedOnlyForAWatchedVideo) {
             EXPECT_EQ(&evolved, &unit);
             EXPECT_EQ(&into, &next);
         });
-    game::IBonusEvolutionWindow& world = *Main().Context()->worldWindows.bonusEvolution;
+    game::IBonusEvolutionWindow& world = *Main().Context()->world.worldWindows.bonusEvolution;
 
     world.ShowBonusEvolution(unit, next);
     app.StepFrames(2);
@@ -538,7 +538,7 @@ TEST_F(RewardWindowsTest, TheBonusEvolutionIsClaimedOnlyForAWatchedVideo) {
 
 TEST_F(RewardWindowsTest, TheBackKeyTurnsTheBonusEvolutionDownWithoutAVideo) {
     game::UnitController& unit = Planet().AddUnit(0);
-    Main().Context()->worldWindows.bonusEvolution->ShowBonusEvolution(
+    Main().Context()->world.worldWindows.bonusEvolution->ShowBonusEvolution(
         unit, Main().GetDatabase()->UnitsData().GetUnitData(*Planet().GetUnitId(1)));
     app.StepFrames(2);
     ASSERT_NE(Find<game::BonusEvolutionWindow>(), nullptr);

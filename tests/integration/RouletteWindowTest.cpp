@@ -213,7 +213,7 @@ TEST_F(RouletteWindowTest, HeldWithoutSpinsOrCrystalsItAsksForCrystalsOncePerPre
     game::RouletteWindowController& controller = Open();
     int asked = 0;
     engine::Subscription shortfallClosed =
-        Main().Context()->storeWindows->Shortfall().Closed.Subscribe([&asked] { ++asked; });
+        Main().Context()->store.storeWindows->Shortfall().Closed.Subscribe([&asked] { ++asked; });
     const engine::Vector2 at = SpinButtonPixels();
     for (int press = 1; press <= 2; ++press) {
         app.GetInput().InjectPointerDown(at);

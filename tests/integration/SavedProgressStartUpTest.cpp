@@ -196,10 +196,11 @@ TEST(SavedProgressStoreTest, ADamagedStoreFileIsMovedAsideAndTheGameStartsOnANew
     ASSERT_NO_THROW(game.emplace(OnDataFolder(folder)));
     game::MainController& main = game->Main();
     ASSERT_NE(main.Context(), nullptr);
-    ASSERT_TRUE(main.Context()->damagedStoreMovedTo.has_value()) << "kept for a notice";
-    EXPECT_TRUE(std::filesystem::exists(*main.Context()->damagedStoreMovedTo));
+    ASSERT_TRUE(main.Context()->states.damagedStoreMovedTo.has_value()) << "kept for a notice";
+    EXPECT_TRUE(std::filesystem::exists(*main.Context()->states.damagedStoreMovedTo));
     EXPECT_GT(game->StepUntil([&] { return !main.IsLoading(); }), 0);
-    EXPECT_TRUE(main.Context()->preferenceStore->HasKey("GameStates")) << "a new game is saved";
+    EXPECT_TRUE(main.Context()->states.preferenceStore->HasKey("GameStates"))
+        << "a new game is saved";
 }
 
 TEST(SavedProgressStoreTest, AStoreThatCannotBeOpenedStopsTheStartNamingTheFileAndWhy) {

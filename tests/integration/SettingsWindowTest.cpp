@@ -73,7 +73,7 @@ TEST_F(SettingsWindowTest, EachSwitchIsSavedAtOnceAndObeyed) {
 
     window->SoundsToggle().Press();
     EXPECT_FALSE(SavedSettings()["_soundsEnabled"]);
-    EXPECT_TRUE(Main().Context()->audioManager->StartChestSlotsLoop().Mute());
+    EXPECT_TRUE(Main().Context()->services.audioManager->StartChestSlotsLoop().Mute());
 
     window->VibrationToggle().Press();
     EXPECT_FALSE(SavedSettings()["_vibrationEnabled"]);
@@ -200,11 +200,11 @@ TEST_F(SettingsWindowTest, SocialButtonsFollowTheLanguageOfTheStartAndOpenTheirP
     });
     const game::StartUpContext& context = *Main().Context();
     game::SettingsWindowController controller(*Main().GetGuiController(),
-                                              *context.resetProgressDialogWindowController,
+                                              *context.services.resetProgressDialogWindowController,
                                               Main().GetInputController()->CancelStack(), Main(),
                                               browser, "https://hatchverse.example/privacy");
-    controller.LoadModel({context.settingsStatesProvider, &Main().GetDatabase()->LocalizationData(),
-                          &networks, "en"});
+    controller.LoadModel({context.states.settingsStatesProvider,
+                          &Main().GetDatabase()->LocalizationData(), &networks, "en"});
     const auto openAndCount = [&] {
         Main().GetGuiController()->Open<game::SettingsWindow>(controller);
         app.StepFrames(1);

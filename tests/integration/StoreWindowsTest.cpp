@@ -68,8 +68,8 @@ protected:
         WaitForStartUp();
     }
 
-    game::StoreWindows& Windows() { return *Main().Context()->storeWindows; }
-    game::PurchaseManager& Purchases() { return *Main().Context()->purchaseManager; }
+    game::StoreWindows& Windows() { return *Main().Context()->store.storeWindows; }
+    game::PurchaseManager& Purchases() { return *Main().Context()->store.purchaseManager; }
     std::string Hard() { return Main().GetCurrencyController()->HardCurrency().Value().ToString(); }
 };
 
@@ -143,9 +143,9 @@ TEST_F(StoreWindowsTest, TheBoosterCardsSayWhatEachBoosterDoes) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             engine::Node* description = cards->Child(i).Find("Texts/Description");
             EXPECT_TRUE(description->ActiveInHierarchy()) << language << " card " << i;
-            EXPECT_EQ(
-                TextOf(*description),
-                Main().Context()->localizationManager->Localizator().Text(entries[i].Description()))
+            EXPECT_EQ(TextOf(*description),
+                      Main().Context()->localization.localizationManager->Localizator().Text(
+                          entries[i].Description()))
                 << language << " card " << i;
             EXPECT_FALSE(TextOf(*description).empty());
         }
@@ -193,12 +193,12 @@ TEST_F(StoreWindowsTest,
     app.StepFrames(2);
     EXPECT_FALSE(market->Find("Panel/Scroll/Viewport/Content/Hard/NoAds")->ActiveSelf())
         << "the no-ads entry goes once bought";
-    EXPECT_TRUE(Main().Context()->advertisementsSwitch->DisableAds().Value());
+    EXPECT_TRUE(Main().Context()->store.advertisementsSwitch->DisableAds().Value());
 
     Restart();
     EXPECT_EQ(Hard(), (before + 80).ToString()) << "the pack's crystals were saved";
     EXPECT_TRUE(Purchases().GetProduct("disable_ads")->HasReceipt()) << "still owned";
-    EXPECT_TRUE(Main().Context()->advertisementsSwitch->DisableAds().Value());
+    EXPECT_TRUE(Main().Context()->store.advertisementsSwitch->DisableAds().Value());
 }
 
 TEST_F(StoreWindowsTest, APurchaseWindowTakesNoTouchInItsFirstMomentNorFromTheFingerThatOpenedIt) {
@@ -304,7 +304,7 @@ TEST_F(StoreWindowsTest, BuyingVipClosesItsWindowAndGivesTheDailyGiftOnce) {
     Screenshot("DailyVipRewardWindow");
 
     Restart();
-    EXPECT_TRUE(Main().Context()->vipController->IsSubscribed().Value());
+    EXPECT_TRUE(Main().Context()->store.vipController->IsSubscribed().Value());
     app.StepFrames(2);
     EXPECT_EQ(Window<game::DailyVipRewardWindow>(), nullptr) << "not twice on one day";
     EXPECT_EQ(Hard(), (before + 30).ToString());
@@ -324,7 +324,7 @@ TEST_F(StoreWindowsTest, PlayingPastMidnightGivesTheNextDaysVipGiftWithoutAResta
     const game::BigInteger before = Main().GetCurrencyController()->HardCurrency().Value();
 
     // Two seconds before the in-game midnight; the game's own clock runs over it.
-    game::LastIngameTimeProvider& clock = *Main().Context()->timeProvider;
+    game::LastIngameTimeProvider& clock = *Main().Context()->time.timeProvider;
     const game::DateTime now = clock.Time();
     clock.SetTime(now.Date() + (game::TimeSpan::FromDays(1) - game::TimeSpan::FromSeconds(2)));
     app.StepFrames(60);

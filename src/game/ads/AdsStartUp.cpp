@@ -63,67 +63,72 @@ float ChosenFillRate(const platform::BuildSettings& settings) {
 void CreateAds(StartUpContext& context) {
     const platform::BuildSettings settings =
         platform::BuildSettings::Load(context.app.GetResources().Root() / "Settings.json");
-    CallbackStack& cancelStack = context.inputController->CancelStack();
-    context.waitingAdsWindowController =
-        &context.owned.Make<WaitingAdsWindowController>(*context.guiController, cancelStack);
-    context.adVideoWindowController =
-        &context.owned.Make<AdVideoWindowController>(*context.guiController, cancelStack);
-    context.adMediationService = &context.owned.Make<platform::DesktopAdMediationService>(
-        context.adVideoWindowController, platform::DesktopAdMediationService::Options{
-                                             .outcome = ChosenOutcome(context, settings),
-                                             .fillRate = ChosenFillRate(settings),
-                                         });
-    context.ownAdsController = &context.owned.Make<AdsController>(
-        *context.timeProvider, *context.waitingAdsWindowController, context.adMediationService,
-        context.app.IsDevelopmentRun());
-    context.ownAdsController->Initialize(settings.Find(Constants::Ads::AppKeySetting).value_or(""));
-    context.adsController = context.ownAdsController;
-    context.updatables.push_back(context.ownAdsController);
-    context.storeRewardedVideos = &context.owned.Make<StoreRewardedVideos>(*context.adsController);
-    GuiController* guiController = context.guiController;
-    context.interstitionController = &context.owned.Make<InterstitionController>(
-        context.database->InterstitionData(), *context.adsController, *context.timeProvider,
-        [guiController] { return guiController->HasDialogWindows(); });
-    context.worldWindows.ads = context.interstitionController;
+    CallbackStack& cancelStack = context.level.inputController->CancelStack();
+    context.ads.waitingAdsWindowController =
+        &context.owned.Make<WaitingAdsWindowController>(*context.gui.guiController, cancelStack);
+    context.ads.adVideoWindowController =
+        &context.owned.Make<AdVideoWindowController>(*context.gui.guiController, cancelStack);
+    context.ads.adMediationService = &context.owned.Make<platform::DesktopAdMediationService>(
+        context.ads.adVideoWindowController, platform::DesktopAdMediationService::Options{
+                                                 .outcome = ChosenOutcome(context, settings),
+                                                 .fillRate = ChosenFillRate(settings),
+                                             });
+    context.ads.ownAdsController = &context.owned.Make<AdsController>(
+        *context.time.timeProvider, *context.ads.waitingAdsWindowController,
+        context.ads.adMediationService, context.app.IsDevelopmentRun());
+    context.ads.ownAdsController->Initialize(
+        settings.Find(Constants::Ads::AppKeySetting).value_or(""));
+    context.ads.adsController = context.ads.ownAdsController;
+    context.updatables.push_back(context.ads.ownAdsController);
+    context.ads.storeRewardedVideos =
+        &context.owned.Make<StoreRewardedVideos>(*context.ads.adsController);
+    GuiController* guiController = context.gui.guiController;
+    context.ads.interstitionController = &context.owned.Make<InterstitionController>(
+        context.database->InterstitionData(), *context.ads.adsController,
+        *context.time.timeProvider, [guiController] { return guiController->HasDialogWindows(); });
+    context.world.worldWindows.ads = context.ads.interstitionController;
 }
 
 void FollowAdvertisementsSwitch(StartUpContext& context) {
-    context.interstitionController->FollowAdvertisementsSwitch(*context.advertisementsSwitch);
+    context.ads.interstitionController->FollowAdvertisementsSwitch(
+        *context.store.advertisementsSwitch);
 }
 
 void OfferStoreVideos(StartUpContext& context) {
-    context.storeWindows->SetRewardedVideos(context.storeRewardedVideos);
+    context.store.storeWindows->SetRewardedVideos(context.ads.storeRewardedVideos);
 }
 
 void ConnectAdsToUniverse(StartUpContext& context) {
-    context.interstitionController->SetUniverseController(context.universeController);
+    context.ads.interstitionController->SetUniverseController(context.world.universeController);
 }
 
 void RestartInterstitionInterval(StartUpContext& context) {
     // Only a clock that jumped to the world time has left the interval behind; without one the
     // interval runs on from the clock's saved value, as it started.
-    if (context.worldTime.has_value()) context.interstitionController->ResetInterstitionInterval();
+    if (context.time.worldTime.has_value())
+        context.ads.interstitionController->ResetInterstitionInterval();
 }
 
 void OfferInterstitionsAfterDialogs(StartUpContext& context) {
-    InterstitionController* interstitions = context.interstitionController;
-    context.storeWindows->SetInterstitionController(interstitions);
-    if (SettingsWindowController* settings = context.guiController->GetSettingsWindowController())
+    InterstitionController* interstitions = context.ads.interstitionController;
+    context.store.storeWindows->SetInterstitionController(interstitions);
+    if (SettingsWindowController* settings =
+            context.gui.guiController->GetSettingsWindowController())
         settings->SetInterstitionController(interstitions);
-    if (PlanetWindows* planetWindows = context.planetWindows) {
+    if (PlanetWindows* planetWindows = context.screens.planetWindows) {
         planetWindows->CreaturesWindow().SetInterstitionController(interstitions);
         planetWindows->CreaturesCatalogWindow().SetInterstitionController(interstitions);
         planetWindows->UpgradesWindow().SetInterstitionController(interstitions);
-        planetWindows->CreaturesWindow().SetAdsController(context.adsController);
+        planetWindows->CreaturesWindow().SetAdsController(context.ads.adsController);
     }
-    if (RouletteWindowController* roulette = context.rouletteWindowController)
+    if (RouletteWindowController* roulette = context.roulette.rouletteWindowController)
         interstitions->TryShowAfter(roulette->Closed);
 }
 
 void PauseAds(StartUpContext& context, bool paused) {
-    if (context.ownAdsController != nullptr) context.ownAdsController->Pause(paused);
-    if (!paused && context.interstitionController != nullptr)
-        context.interstitionController->ResetInterstitionInterval();
+    if (context.ads.ownAdsController != nullptr) context.ads.ownAdsController->Pause(paused);
+    if (!paused && context.ads.interstitionController != nullptr)
+        context.ads.interstitionController->ResetInterstitionInterval();
 }
 
 }  // namespace game

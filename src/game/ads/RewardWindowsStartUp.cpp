@@ -15,27 +15,27 @@ namespace game {
 
 void OpenRewardWindows(StartUpContext& context) {
     const Database& database = *context.database;
-    context.rewardWindows = &context.owned.Make<RewardWindows>(RewardWindows::Services{
-        .guiController = *context.guiController,
-        .cancelStack = context.inputController->CancelStack(),
+    context.ads.rewardWindows = &context.owned.Make<RewardWindows>(RewardWindows::Services{
+        .guiController = *context.gui.guiController,
+        .cancelStack = context.level.inputController->CancelStack(),
         .currencyDatas = database.CurrencyDatas(),
         .boostersData = database.BoostersData(),
         .unitsData = database.UnitsData(),
-        .currencyController = *context.currencyController,
+        .currencyController = *context.economy.currencyController,
         .random = context.SharedRandom(),
-        .audioManager = context.audioManager,
+        .audioManager = context.services.audioManager,
     });
-    context.guiController->SetRewardWindows(context.rewardWindows);
-    context.worldWindows.chest = context.rewardWindows;
-    context.worldWindows.bonusEvolution = &context.rewardWindows->BonusEvolution();
+    context.gui.guiController->SetRewardWindows(context.ads.rewardWindows);
+    context.world.worldWindows.chest = context.ads.rewardWindows;
+    context.world.worldWindows.bonusEvolution = &context.ads.rewardWindows->BonusEvolution();
 }
 
 void ConnectRewardWindows(StartUpContext& context) {
-    context.rewardWindows->ConnectWorld(*context.universeController);
-    context.rewardWindows->SetAdsController(context.adsController);
+    context.ads.rewardWindows->ConnectWorld(*context.world.universeController);
+    context.ads.rewardWindows->SetAdsController(context.ads.adsController);
     // A watched interstitial's gift opens here.
-    if (context.interstitionController != nullptr)
-        context.interstitionController->SetInterstitionRewardWindow(context.rewardWindows);
+    if (context.ads.interstitionController != nullptr)
+        context.ads.interstitionController->SetInterstitionRewardWindow(context.ads.rewardWindows);
 }
 
 }  // namespace game

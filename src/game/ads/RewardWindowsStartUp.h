@@ -10,7 +10,7 @@ struct StartUpContext;
 void OpenRewardWindows(StartUpContext& context);
 
 // Connects the reward windows to the universe (where rewards are credited) and to the
-// advertisements (context.adsController, may be none), and has the interstitials open their
+// advertisements (context.ads.adsController, may be none), and has the interstitials open their
 // gift here. After CreateUniverse and CreateAds.
 void ConnectRewardWindows(StartUpContext& context);
 

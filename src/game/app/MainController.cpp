@@ -65,19 +65,19 @@ void MainController::Awake() {
     spdlog::info("Hatchverse {} starting; saves in {}", Version(),
                  launchOptions.dataDirectory.string());
     context = std::make_unique<StartUpContext>(GetApp(), GetScene(), launchOptions, *this, *this);
-    OpenDeviceClock(*context);
-    pauseClock = std::make_unique<PauseClock>(*context->deviceClock);
+    OpenDeviceClock(*context, context->time);
+    pauseClock = std::make_unique<PauseClock>(*context->time.deviceClock);
     LoadDatabase(*context);
     CheckTemplates(*context);
     OpenPreferenceStore(*context);
-    OpenNetworkClients(*context);
+    OpenNetworkClients(*context, context->time);
     LoadSettingsStates(*context);
-    StartLocalization(*context);
-    CreateCurrencyFormater(*context);
+    StartLocalization(*context, context->states, context->localization);
+    CreateCurrencyFormater(*context, context->economy);
     CreateAudio(*context);
-    StartAspectAdaptation(*context);
+    StartAspectAdaptation(*context, context->layout);
     CreateWindowFacade(*context);
-    AdaptWindowStack(*context);
+    AdaptWindowStack(context->gui, context->layout);
     ShowLoaderWindow(*context, *this);
 }
 
@@ -88,24 +88,24 @@ engine::Routine MainController::StartUp() {
     co_await engine::WaitSeconds{0.1f};
 
     RemoveDefaultBackground();
-    AskWorldTime(*context);
-    while (context->waitingWorldTime) co_await engine::NextFrame{};
-    context->worldTimeAtStart = context->worldTime.has_value();
+    AskWorldTime(context->routineHost, context->time);
+    while (context->time.waitingWorldTime) co_await engine::NextFrame{};
+    context->time.worldTimeAtStart = context->time.worldTime.has_value();
 
     LoadGameStates(*context);
     CreateTutorial(*context);
-    StartIngameClock(*context);
+    StartIngameClock(*context, context->states, context->time);
     LoadVipStates(*context);
     CreateVipController(*context);
     LoadPrivacyPolicyStates(*context);
     LoadUserFlowStates(*context);
     CreateNotifications(*context);
-    CreateCurrencyController(*context);
+    CreateCurrencyController(*context, context->states, context->time, context->economy);
     CreateVibration(*context);
     FindInputController(*context);
     CreateAds(*context);
     StartPurchaseService(*context);
-    while (context->waitingPurchaseService) co_await engine::NextFrame{};
+    while (context->store.waitingPurchaseService) co_await engine::NextFrame{};
     CreateOffers(*context);
     CreatePurchaseGrants(*context);
     FollowAdvertisementsSwitch(*context);
@@ -135,9 +135,9 @@ engine::Routine MainController::StartUp() {
 
     ConnectWorldToLevelScene(*context);
     ShowMainScreens(*context);
-    CatchUpWithWorldTime(*context);
+    CatchUpWithWorldTime(context->time, context->states);
     RestartInterstitionInterval(*context);
-    StartIncome(*context);
+    StartIncome(*context, context->time, context->economy);
     CreatePlanetWindows(*context);
     ScheduleRetentionNotification(*context);
     CreateSettingsWindows(*context, *this, *this);
@@ -170,7 +170,7 @@ void MainController::RemoveDefaultBackground() {
 void MainController::Update() {
     clockSavedSinceLastFrame = false;
     if (loading) return;
-    if (UniverseController* universe = context->universeController)
+    if (UniverseController* universe = context->world.universeController)
         universe->UpdateProcess(GetScene().GetTime().DeltaTime());
     for (IUpdatable* updatable : context->updatables) updatable->UpdateProcess();
 }
@@ -185,8 +185,8 @@ void MainController::OnApplicationPause(bool paused) {
     if (context != nullptr) PauseServices(*context, paused);
     if (context != nullptr) PauseAds(*context, paused);
     // A mission ending in the background is announced by a reminder.
-    if (context != nullptr && context->missionsManager != nullptr)
-        context->missionsManager->Pause(paused);
+    if (context != nullptr && context->missions.missionsManager != nullptr)
+        context->missions.missionsManager->Pause(paused);
     if (paused) {
         pauseClock->Pause(now);
         // A time away still being settled is settled by the next return.
@@ -203,9 +203,9 @@ void MainController::OnApplicationPause(bool paused) {
     const TimeSpan span = pauseClock->Span(now);
     spdlog::info("Resumed after {:.1f} s in the background", span.TotalSeconds());
     // The pause is counted once, below: the in-game clock runs on from now.
-    if (context != nullptr && context->timeUpdater != nullptr)
-        context->timeUpdater->SetLastRealtimeSinceStartup(now);
-    if (!loading && context->worldTimeAtStart)
+    if (context != nullptr && context->time.timeUpdater != nullptr)
+        context->time.timeUpdater->SetLastRealtimeSinceStartup(now);
+    if (!loading && context->time.worldTimeAtStart)
         settlingTimeAway =
             engine::Component::StartRoutine(SettleTimeAwayWithWorldTime(realTimeSpan, span));
     else
@@ -215,14 +215,14 @@ void MainController::OnApplicationPause(bool paused) {
 engine::Routine MainController::SettleTimeAwayWithWorldTime(TimeSpan realTimeSpan,
                                                             TimeSpan measured) {
     const DateTime clockAtResume = TimeProvider()->Time();
-    AskWorldTime(*context);
-    while (context->waitingWorldTime) co_await engine::NextFrame{};
+    AskWorldTime(context->routineHost, context->time);
+    while (context->time.waitingWorldTime) co_await engine::NextFrame{};
     TimeSpan span = measured;
-    if (context->worldTime.has_value()) {
+    if (context->time.worldTime.has_value()) {
         // The world time as the in-game clock counts, less the time waited for it.
         const TimeSpan waited = TimeProvider()->Time() - clockAtResume;
         const DateTime world =
-            context->worldTime->AtUtcOffset(*GameStatesProvider()->States().ClockUtcOffset());
+            context->time.worldTime->AtUtcOffset(*GameStatesProvider()->States().ClockUtcOffset());
         span = std::max(realTimeSpan, world - waited - clockAtResume);
         spdlog::info("The world time puts the time away at {:.1f} s", span.TotalSeconds());
     }
@@ -245,8 +245,9 @@ void MainController::SettleTimeAway(TimeSpan span) {
 }
 
 void MainController::SaveGameStates() {
-    if (context != nullptr && context->gameStatesProvider != nullptr && context->timeProvider)
-        context->gameStatesProvider->Save();
+    if (context != nullptr && context->states.gameStatesProvider != nullptr &&
+        context->time.timeProvider)
+        context->states.gameStatesProvider->Save();
     clockSavedSinceLastFrame = true;
 }
 
@@ -263,14 +264,17 @@ void MainController::ResetProgress() {
     // builds the deleted roots anew.
     if (context != nullptr) {
         // No income tick may pay (and save) the old progress before the reload.
-        if (context->currencyControllerUpdater != nullptr)
-            context->currencyControllerUpdater->Stop();
-        if (context->gameStatesProvider != nullptr) context->gameStatesProvider->Reset();
-        if (context->progressReadWriter != nullptr) context->progressReadWriter->ClearProgress();
-        if (context->missionsStatesProvider != nullptr) context->missionsStatesProvider->Reset();
+        if (context->economy.currencyControllerUpdater != nullptr)
+            context->economy.currencyControllerUpdater->Stop();
+        if (context->states.gameStatesProvider != nullptr)
+            context->states.gameStatesProvider->Reset();
+        if (context->states.progressReadWriter != nullptr)
+            context->states.progressReadWriter->ClearProgress();
+        if (context->states.missionsStatesProvider != nullptr)
+            context->states.missionsStatesProvider->Reset();
         // The deletions are written and waited for; any later save of this frame is dropped,
         // so the old progress cannot come back.
-        if (context->savedRootsStore != nullptr) context->savedRootsStore->Close();
+        if (context->states.savedRootsStore != nullptr) context->states.savedRootsStore->Close();
     }
     GetApp().ReloadScene();
 }
@@ -282,9 +286,9 @@ void MainController::ApplicationQuit() {
 }
 
 void MainController::FlushSaves() {
-    if (context == nullptr || context->preferenceStore == nullptr) return;
+    if (context == nullptr || context->states.preferenceStore == nullptr) return;
     try {
-        context->preferenceStore->Flush();
+        context->states.preferenceStore->Flush();
     } catch (const platform::PreferenceStoreError& error) {
         spdlog::error("Could not save: {}", error.what());
     }
@@ -293,17 +297,18 @@ void MainController::FlushSaves() {
 std::string MainController::Version() const { return std::string("v") + HATCHVERSE_VERSION; }
 
 LoaderWindow* MainController::Loader() const {
-    if (context == nullptr || context->guiController == nullptr) return nullptr;
-    const LoaderWindowController* controller = context->guiController->GetLoaderWindowController();
+    if (context == nullptr || context->gui.guiController == nullptr) return nullptr;
+    const LoaderWindowController* controller =
+        context->gui.guiController->GetLoaderWindowController();
     return controller != nullptr ? controller->ConnectedView() : nullptr;
 }
 
 GuiController* MainController::GetGuiController() const {
-    return context != nullptr ? context->guiController : nullptr;
+    return context != nullptr ? context->gui.guiController : nullptr;
 }
 
 InputController* MainController::GetInputController() const {
-    return context != nullptr ? context->inputController : nullptr;
+    return context != nullptr ? context->level.inputController : nullptr;
 }
 
 const Database* MainController::GetDatabase() const {
@@ -311,27 +316,27 @@ const Database* MainController::GetDatabase() const {
 }
 
 PrefsSettingsStatesProvider* MainController::SettingsStatesProvider() const {
-    return context != nullptr ? context->settingsStatesProvider : nullptr;
+    return context != nullptr ? context->states.settingsStatesProvider : nullptr;
 }
 
 PrefsGameStatesProvider* MainController::GameStatesProvider() const {
-    return context != nullptr ? context->gameStatesProvider : nullptr;
+    return context != nullptr ? context->states.gameStatesProvider : nullptr;
 }
 
 LastIngameTimeProvider* MainController::TimeProvider() const {
-    return context != nullptr ? context->timeProvider : nullptr;
+    return context != nullptr ? context->time.timeProvider : nullptr;
 }
 
 CurrencyController* MainController::GetCurrencyController() const {
-    return context != nullptr ? context->currencyController : nullptr;
+    return context != nullptr ? context->economy.currencyController : nullptr;
 }
 
 UniverseController* MainController::Universe() const {
-    return context != nullptr ? context->universeController : nullptr;
+    return context != nullptr ? context->world.universeController : nullptr;
 }
 
 CurrencyControllerUpdater* MainController::GetCurrencyControllerUpdater() const {
-    return context != nullptr ? context->currencyControllerUpdater : nullptr;
+    return context != nullptr ? context->economy.currencyControllerUpdater : nullptr;
 }
 
 engine::RoutineHandle MainController::StartRoutine(engine::Routine routine) {

@@ -38,60 +38,67 @@ void WarmWindowPictures(StartUpContext& context) {
 }
 
 void CreateWindowFacade(StartUpContext& context) {
-    context.windowStack = &context.scene.Instantiate<Gui::GuiController>(
+    context.gui.windowStack = &context.scene.Instantiate<Gui::GuiController>(
         context.app.GetResources().LoadTemplate("Gui"), nullptr);
     WindowServices services;
-    services.localizator = &context.localizationManager->Localizator();
-    services.currencyFormater = context.currencyFormater;
-    services.aspectAdaptationController = context.aspectAdaptationController;
-    services.aspectAdaptationSettingsProvider = context.aspectAdaptationSettingsProvider;
-    services.audioManager = context.audioManager;
-    context.guiController = &context.owned.Make<GuiController>(*context.windowStack, services);
+    services.localizator = &context.localization.localizationManager->Localizator();
+    services.currencyFormater = context.economy.currencyFormater;
+    services.aspectAdaptationController = context.layout.aspectAdaptationController;
+    services.aspectAdaptationSettingsProvider = context.layout.aspectAdaptationSettingsProvider;
+    services.audioManager = context.services.audioManager;
+    context.gui.guiController =
+        &context.owned.Make<GuiController>(*context.gui.windowStack, services);
 }
 
 void ShowLoaderWindow(StartUpContext& context, const IVersionProvider& versionProvider) {
-    context.guiController->SetLoaderWindowController(std::make_unique<LoaderWindowController>());
-    context.guiController->ShowLoaderWindow(LoaderWindowModel{&versionProvider});
+    context.gui.guiController->SetLoaderWindowController(
+        std::make_unique<LoaderWindowController>());
+    context.gui.guiController->ShowLoaderWindow(LoaderWindowModel{&versionProvider});
 }
 
 void SetLoaderProgress(StartUpContext& context, float progress) {
-    context.guiController->GetLoaderWindowController()->SetProgress(progress);
+    context.gui.guiController->GetLoaderWindowController()->SetProgress(progress);
 }
 
 void CloseLoaderWindow(StartUpContext& context) {
-    context.guiController->GetLoaderWindowController()->Close();
+    context.gui.guiController->GetLoaderWindowController()->Close();
 }
 
 void OpenWorldWindows(StartUpContext& context) {
-    context.eraFullWindowOpener = &context.owned.Make<EraFullWindowOpener>(
-        *context.guiController, context.inputController->CancelStack());
-    context.moneyIncomeController =
-        context.owned.Adopt(context.guiController->ShowMoneyIncomePanel());
-    context.worldWindows.eraFull = context.eraFullWindowOpener;
-    context.worldWindows.moneyIncome = context.moneyIncomeController;
-    context.waitingBoxNotice = &context.owned.Make<WaitingBoxNotice>(
-        *context.guiController, context.inputController->CancelStack());
-    context.worldWindows.waitingBox = context.waitingBoxNotice;
+    context.screens.eraFullWindowOpener = &context.owned.Make<EraFullWindowOpener>(
+        *context.gui.guiController, context.level.inputController->CancelStack());
+    context.screens.moneyIncomeController =
+        context.owned.Adopt(context.gui.guiController->ShowMoneyIncomePanel());
+    context.world.worldWindows.eraFull = context.screens.eraFullWindowOpener;
+    context.world.worldWindows.moneyIncome = context.screens.moneyIncomeController;
+    context.screens.waitingBoxNotice = &context.owned.Make<WaitingBoxNotice>(
+        *context.gui.guiController, context.level.inputController->CancelStack());
+    context.world.worldWindows.waitingBox = context.screens.waitingBoxNotice;
 }
 
 void WatchSaveFailures(StartUpContext& context) {
-    context.storeNotices = &context.owned.Make<StoreNotices>(
-        *context.preferenceStore, *context.guiController, context.inputController->CancelStack());
+    context.gui.storeNotices = &context.owned.Make<StoreNotices>(
+        *context.states.preferenceStore, *context.gui.guiController,
+        context.level.inputController->CancelStack());
 }
 
 void ShowUnreadableProgressNotice(StartUpContext& context) {
     // The log has named the file it was moved to, or the key its text was kept under; the
     // player needs only to know what happened.
-    const bool rootReplaced =
-        (context.gameStatesProvider && context.gameStatesProvider->ReplacedUnreadable()) ||
-        (context.settingsStatesProvider && context.settingsStatesProvider->ReplacedUnreadable()) ||
-        (context.vipStatesProvider && context.vipStatesProvider->ReplacedUnreadable()) ||
-        (context.privacyPolicyStatesProvider &&
-         context.privacyPolicyStatesProvider->ReplacedUnreadable()) ||
-        (context.userFlowStatesProvider && context.userFlowStatesProvider->ReplacedUnreadable()) ||
-        (context.missionsStatesProvider && context.missionsStatesProvider->ReplacedUnreadable());
-    if (context.damagedStoreMovedTo.has_value() || rootReplaced)
-        context.storeNotices->ShowProgressUnreadable();
+    const bool rootReplaced = (context.states.gameStatesProvider &&
+                               context.states.gameStatesProvider->ReplacedUnreadable()) ||
+                              (context.states.settingsStatesProvider &&
+                               context.states.settingsStatesProvider->ReplacedUnreadable()) ||
+                              (context.states.vipStatesProvider &&
+                               context.states.vipStatesProvider->ReplacedUnreadable()) ||
+                              (context.states.privacyPolicyStatesProvider &&
+                               context.states.privacyPolicyStatesProvider->ReplacedUnreadable()) ||
+                              (context.states.userFlowStatesProvider &&
+                               context.states.userFlowStatesProvider->ReplacedUnreadable()) ||
+                              (context.states.missionsStatesProvider &&
+                               context.states.missionsStatesProvider->ReplacedUnreadable());
+    if (context.states.damagedStoreMovedTo.has_value() || rootReplaced)
+        context.gui.storeNotices->ShowProgressUnreadable();
 }
 
 }  // namespace game

@@ -109,6 +109,10 @@ void EraView::SetConstraintAreaRect(engine::Rect area) {
     for (UnitView* unit : units) unit->SetConstraintArea(area);
 }
 
+void EraView::BringUnitsInside() {
+    for (UnitView* unit : units) unit->WalkInside();
+}
+
 void EraView::SetActive(bool isActive) { GetNode().SetActive(isActive); }
 
 bool EraView::IsShown() const { return GetNode().ActiveInHierarchy(); }

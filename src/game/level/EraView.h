@@ -62,6 +62,8 @@ public:
     // IEraView
     void SetBackground(const std::string& spriteName) override;
     void SetConstraintAreaRect(engine::Rect constraintArea) override;
+    // Every creature outside the area walks back in (the area shrank).
+    void BringUnitsInside();
     void SetActive(bool isActive) override;
     void SetOrderIndex(int index) override;
     void PlayShowAnimation(int direction, std::function<void()> finished) override;

@@ -82,6 +82,9 @@ void LevelSceneController::SetConstraintAreaRect(engine::Rect screenConstraintAr
         screenConstraintAreaRect.x / screen.x, screenConstraintAreaRect.y / screen.y,
         screenConstraintAreaRect.width / screen.x, screenConstraintAreaRect.height / screen.y};
     ApplyConstraintArea();
+    // A new free area (a side button came): whoever it leaves outside walks back in. A resize
+    // keeps the creatures on their screen points instead.
+    for (EraView* view : eraViewsQueue) view->BringUnitsInside();
 }
 
 engine::Rect LevelSceneController::WorldConstraintArea() const {

@@ -13,8 +13,8 @@
 namespace game {
 
 void FindInputController(StartUpContext& context) {
-    context.inputController = context.scene.FindComponent<InputController>();
-    if (context.inputController == nullptr) {
+    context.level.inputController = context.scene.FindComponent<InputController>();
+    if (context.level.inputController == nullptr) {
         throw std::logic_error("The scene has no InputController");
     }
 }
@@ -22,9 +22,9 @@ void FindInputController(StartUpContext& context) {
 void PrepareLevelScene(StartUpContext& context) {
     LevelSceneController* levelScene = context.scene.FindComponent<LevelSceneController>();
     if (levelScene == nullptr) throw std::logic_error("The scene has no LevelSceneController");
-    context.levelScene = levelScene;
-    context.unitAIs = &context.owned.Make<UnitAIFactory>(context.SharedRandom());
-    context.unitAIFactory = context.unitAIs;
+    context.level.levelScene = levelScene;
+    context.level.unitAIs = &context.owned.Make<UnitAIFactory>(context.SharedRandom());
+    context.level.unitAIFactory = context.level.unitAIs;
 }
 
 }  // namespace game

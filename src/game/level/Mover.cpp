@@ -13,10 +13,19 @@ namespace game {
 Mover::Mover(engine::Component& host, IPositionable& positionable)
     : host(host), positionable(positionable) {}
 
-void Mover::GoToPoint(engine::Vector2 targetPoint, float speed, std::function<void()> onArrival) {
+void Mover::GoToPoint(engine::Vector2 targetPoint, float moveSpeed,
+                      std::function<void()> onArrival) {
     Stop();
     callback = std::move(onArrival);
-    moveRoutine = host.StartRoutine(Move(targetPoint, speed));
+    target = targetPoint;
+    speed = moveSpeed;
+    moveRoutine = host.StartRoutine(Move(targetPoint, moveSpeed));
+}
+
+void Mover::Retarget(engine::Vector2 targetPoint) {
+    if (!IsMoving()) return;
+    std::function<void()> arrived = std::move(callback);
+    GoToPoint(targetPoint, speed, std::move(arrived));
 }
 
 void Mover::Stop() {
@@ -24,12 +33,12 @@ void Mover::Stop() {
     moveRoutine = {};
 }
 
-engine::Routine Mover::Move(engine::Vector2 target, float speed) {
+engine::Routine Mover::Move(engine::Vector2 goal, float stepSpeed) {
     bool firstFrame = true;
     while (true) {
         if (!firstFrame &&
-            engine::Vector2::Distance(positionable.Position(), target) <= ArrivalDistance) {
-            positionable.SetPosition(target);
+            engine::Vector2::Distance(positionable.Position(), goal) <= ArrivalDistance) {
+            positionable.SetPosition(goal);
             // The callback may start the next move at once; it must find this one ended.
             std::function<void()> arrived = std::exchange(callback, nullptr);
             moveRoutine = {};
@@ -37,9 +46,8 @@ engine::Routine Mover::Move(engine::Vector2 target, float speed) {
             co_return;
         }
         firstFrame = false;
-        const float step = speed * host.GetScene().GetTime().DeltaTime();
-        positionable.SetPosition(
-            engine::Vector2::MoveTowards(positionable.Position(), target, step));
+        const float step = stepSpeed * host.GetScene().GetTime().DeltaTime();
+        positionable.SetPosition(engine::Vector2::MoveTowards(positionable.Position(), goal, step));
         co_await engine::NextFrame{};
     }
 }

@@ -27,13 +27,19 @@ public:
     void GoToPoint(engine::Vector2 targetPoint, float speed, std::function<void()> callback);
     void Stop();
     bool IsMoving() const { return moveRoutine.IsRunning(); }
+    // Where the running move goes.
+    engine::Vector2 Target() const { return target; }
+    // The running move goes to another point at its speed, still calling back on arrival.
+    void Retarget(engine::Vector2 targetPoint);
 
 private:
-    engine::Routine Move(engine::Vector2 target, float speed);
+    engine::Routine Move(engine::Vector2 goal, float stepSpeed);
 
     engine::Component& host;
     IPositionable& positionable;
     std::function<void()> callback;
+    engine::Vector2 target;
+    float speed = 0;
     engine::RoutineHandle moveRoutine;
 };
 

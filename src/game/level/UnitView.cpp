@@ -94,6 +94,21 @@ void UnitView::GoToPoint(RelativeScreenPosition target, std::function<void()> ar
     mover->GoToPoint(ClampedTarget(world), moveSpeed, std::move(arrived));
 }
 
+void UnitView::WalkInside() {
+    if (combining || mover == nullptr || (input != nullptr && input->IsDragged())) return;
+    if (mover->IsMoving()) {
+        mover->Retarget(ClampedTarget(mover->Target()));
+        return;
+    }
+    const engine::Vector2 inside = ClampedTarget(Position());
+    if (engine::Vector2::Distance(inside, Position()) <= Mover::ArrivalDistance) return;
+    // On a field not shown nobody sees it move: it is put inside at once.
+    if (GetNode().ActiveInHierarchy())
+        mover->GoToPoint(inside, moveSpeed, nullptr);
+    else
+        SetPosition(inside);
+}
+
 engine::Vector2 UnitView::ClampedTarget(engine::Vector2 target) const {
     const engine::Rect& area = constraintArea;
     if (area.width <= 0 || area.height <= 0) return target;

@@ -65,6 +65,9 @@ public:
     void SetSprite(const engine::Sprite& sprite);
     void SetMaterial(const std::shared_ptr<engine::Material>& material);
     void SetConstraintArea(engine::Rect area) { constraintArea = area; }
+    // A creature outside its area walks back in (one already walking turns to the nearest place
+    // inside); one in the player's hand or merging is left alone.
+    void WalkInside();
     engine::Rect ConstraintArea() const { return constraintArea; }
     // Moves with the combine speed to the target, untouchable on the way; CombineEnded follows.
     void StartCombine(engine::Vector2 targetPosition);

@@ -23,52 +23,54 @@
 namespace game {
 
 void CreateMissions(StartUpContext& context) {
-    context.possibleRewardConverter =
-        &context.owned.Make<PossibleRewardToRewardConverter>(*context.currencyController);
-    context.missionController = &context.owned.Make<MissionController>(MissionController::Services{
-        .timeProvider = *context.timeProvider,
-        .converter = *context.possibleRewardConverter,
-        .rewardApplier = *context.universeController,
-        .planetProvider = *context.universeController,
-        .gameStatesSaver = *context.gameStatesProvider,
-        .missionsStatesProvider = *context.missionsStatesProvider,
-        .missionsStates = *context.missionsStatesProvider,
-        .missionsData = context.database->MissionsData(),
-    });
-    context.missionController->Initialize();
-    context.missionsManager = &context.owned.Make<MissionsManager>(MissionsManager::Services{
-        .missionController = *context.missionController,
-        .missionsData = context.database->MissionsData(),
-        .planetProvider = *context.universeController,
-        .guiController = *context.guiController,
-        .timeProvider = *context.timeProvider,
-        .adsController = context.adsController,
-        .startMissionTutorial = context.tutorialMoments,
-        .notificationsManager = context.notificationsManager,
-    });
-    context.missionsManager->Initialize();
-    context.updatables.push_back(context.missionsManager);
-    context.guiController->SetMissionsManager(context.missionsManager);
+    context.world.possibleRewardConverter =
+        &context.owned.Make<PossibleRewardToRewardConverter>(*context.economy.currencyController);
+    context.missions.missionController =
+        &context.owned.Make<MissionController>(MissionController::Services{
+            .timeProvider = *context.time.timeProvider,
+            .converter = *context.world.possibleRewardConverter,
+            .rewardApplier = *context.world.universeController,
+            .planetProvider = *context.world.universeController,
+            .gameStatesSaver = *context.states.gameStatesProvider,
+            .missionsStatesProvider = *context.states.missionsStatesProvider,
+            .missionsStates = *context.states.missionsStatesProvider,
+            .missionsData = context.database->MissionsData(),
+        });
+    context.missions.missionController->Initialize();
+    context.missions.missionsManager =
+        &context.owned.Make<MissionsManager>(MissionsManager::Services{
+            .missionController = *context.missions.missionController,
+            .missionsData = context.database->MissionsData(),
+            .planetProvider = *context.world.universeController,
+            .guiController = *context.gui.guiController,
+            .timeProvider = *context.time.timeProvider,
+            .adsController = context.ads.adsController,
+            .startMissionTutorial = context.tutorial.tutorialMoments,
+            .notificationsManager = context.services.notificationsManager,
+        });
+    context.missions.missionsManager->Initialize();
+    context.updatables.push_back(context.missions.missionsManager);
+    context.gui.guiController->SetMissionsManager(context.missions.missionsManager);
 }
 
 void OpenMissionWindows(StartUpContext& context) {
-    context.missionRewardPresenter = &context.owned.Make<MissionRewardPresenter>(
-        context.database->CurrencyDatas(), *context.currencyFormater,
-        *context.possibleRewardConverter, *context.universeController);
-    CallbackStack& cancelStack = context.inputController->CancelStack();
-    GuiController& facade = *context.guiController;
+    context.missions.missionRewardPresenter = &context.owned.Make<MissionRewardPresenter>(
+        context.database->CurrencyDatas(), *context.economy.currencyFormater,
+        *context.world.possibleRewardConverter, *context.world.universeController);
+    CallbackStack& cancelStack = context.level.inputController->CancelStack();
+    GuiController& facade = *context.gui.guiController;
     facade.SetMissionInfoWindowController(std::make_unique<MissionInfoWindowController>(
         cancelStack, MissionInfoWindowController::Services{
-                         .timeProvider = *context.timeProvider,
+                         .timeProvider = *context.time.timeProvider,
                          .missionsData = context.database->MissionsData(),
-                         .rewardPresenter = *context.missionRewardPresenter,
-                         .missionTimeLeft = context.missionsManager->MissionTimeLeft(),
-                         .adsController = context.adsController,
+                         .rewardPresenter = *context.missions.missionRewardPresenter,
+                         .missionTimeLeft = context.missions.missionsManager->MissionTimeLeft(),
+                         .adsController = context.ads.adsController,
                      }));
     facade.SetSelectMissionWindowController(std::make_unique<SelectMissionWindowController>(
-        cancelStack, *context.missionRewardPresenter));
+        cancelStack, *context.missions.missionRewardPresenter));
     facade.SetMissionRewardWindowController(std::make_unique<MissionRewardWindowController>(
-        cancelStack, *context.missionRewardPresenter));
+        cancelStack, *context.missions.missionRewardPresenter));
 }
 
 }  // namespace game

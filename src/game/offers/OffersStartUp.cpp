@@ -23,44 +23,47 @@ namespace game {
 
 void CreateOffers(StartUpContext& context) {
     Database& database = *context.database;
-    context.offersController = &context.owned.Make<OffersController>(
-        database.OffersData(), context.gameStatesProvider->States(), *context.timeProvider,
-        *context.purchaseManager, *context.purchaseManager, context.SharedRandom());
-    OffersController& offers = *context.offersController;
+    context.offers.offersController = &context.owned.Make<OffersController>(
+        database.OffersData(), context.states.gameStatesProvider->States(),
+        *context.time.timeProvider, *context.store.purchaseManager, *context.store.purchaseManager,
+        context.SharedRandom());
+    OffersController& offers = *context.offers.offersController;
     offers.Initialize();
     context.updatables.push_back(&offers);
 
-    context.unitLevelOffers = &context.owned.Make<UnitLevelOffers>(
-        offers, *context.guiController, *context.gameStatesProvider, context.routineHost);
-    context.worldWindows.unitLevelOffers = context.unitLevelOffers;
-    context.spinMasterOfferHook = &context.owned.Make<SpinMasterOfferHook>(
-        offers, *context.guiController, *context.gameStatesProvider, *context.timeProvider);
+    context.offers.unitLevelOffers = &context.owned.Make<UnitLevelOffers>(
+        offers, *context.gui.guiController, *context.states.gameStatesProvider,
+        context.routineHost);
+    context.world.worldWindows.unitLevelOffers = context.offers.unitLevelOffers;
+    context.offers.spinMasterOfferHook = &context.owned.Make<SpinMasterOfferHook>(
+        offers, *context.gui.guiController, *context.states.gameStatesProvider,
+        *context.time.timeProvider);
 }
 
 void OpenOfferWindows(StartUpContext& context) {
     Database& database = *context.database;
-    context.offerWindows = &context.owned.Make<OfferWindows>(OfferWindows::Services{
-        .guiController = *context.guiController,
-        .cancelStack = context.inputController->CancelStack(),
-        .timeProvider = *context.timeProvider,
-        .purchaseInitiater = *context.purchaseManager,
-        .offersController = *context.offersController,
+    context.offers.offerWindows = &context.owned.Make<OfferWindows>(OfferWindows::Services{
+        .guiController = *context.gui.guiController,
+        .cancelStack = context.level.inputController->CancelStack(),
+        .timeProvider = *context.time.timeProvider,
+        .purchaseInitiater = *context.store.purchaseManager,
+        .offersController = *context.offers.offersController,
         .currencyDatas = database.CurrencyDatas(),
-        .currencyController = *context.currencyController,
-        .gameStatesSaver = *context.gameStatesProvider,
-        .advertisementsSwitch = *context.advertisementsSwitch,
+        .currencyController = *context.economy.currencyController,
+        .gameStatesSaver = *context.states.gameStatesProvider,
+        .advertisementsSwitch = *context.store.advertisementsSwitch,
         .unitsData = database.UnitsData(),
-        .universe = *context.universeController,
+        .universe = *context.world.universeController,
     });
-    context.guiController->SetOfferWindows(context.offerWindows);
+    context.gui.guiController->SetOfferWindows(context.offers.offerWindows);
     // A spin master bought before: the authored cap is raised again for this run.
-    OffersController& offers = *context.offersController;
+    OffersController& offers = *context.offers.offersController;
     if (offers.OfferWasBuyed(offers.GetSpinMasterOfferData().Id()))
-        context.offerWindows->SpinMaster().RaiseSpinCapOnce(offers.GetSpinMasterOfferData());
-    context.eraPanelOfferIcons =
-        &context.owned.Make<EraPanelOfferIcons>(*context.offersController, *context.guiController,
-                                                database.UnitsData(), *context.timeProvider);
-    context.eraPanelController->AttachOfferIcons(*context.eraPanelOfferIcons);
+        context.offers.offerWindows->SpinMaster().RaiseSpinCapOnce(offers.GetSpinMasterOfferData());
+    context.offers.eraPanelOfferIcons = &context.owned.Make<EraPanelOfferIcons>(
+        *context.offers.offersController, *context.gui.guiController, database.UnitsData(),
+        *context.time.timeProvider);
+    context.screens.eraPanelController->AttachOfferIcons(*context.offers.eraPanelOfferIcons);
 }
 
 }  // namespace game

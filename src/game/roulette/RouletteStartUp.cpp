@@ -20,27 +20,28 @@
 namespace game {
 
 void CreateRouletteWindow(StartUpContext& context) {
-    context.rouletteSounds =
-        &context.owned.Make<RouletteSounds>(*context.audioManager, context.app.GetResources());
-    context.rouletteWindowController =
+    context.roulette.rouletteSounds = &context.owned.Make<RouletteSounds>(
+        *context.services.audioManager, context.app.GetResources());
+    context.roulette.rouletteWindowController =
         &context.owned.Make<RouletteWindowController>(RouletteWindowController::Services{
             .rouletteData = context.database->RouletteData(),
             .unitsData = context.database->UnitsData(),
-            .guiController = *context.guiController,
-            .planetProvider = *context.universeController,
-            .currencyController = *context.currencyController,
-            .rewardApplier = *context.universeController,
-            .gameStatesSaver = *context.gameStatesProvider,
-            .timeProvider = *context.timeProvider,
-            .cancelStack = context.inputController->CancelStack(),
+            .guiController = *context.gui.guiController,
+            .planetProvider = *context.world.universeController,
+            .currencyController = *context.economy.currencyController,
+            .rewardApplier = *context.world.universeController,
+            .gameStatesSaver = *context.states.gameStatesProvider,
+            .timeProvider = *context.time.timeProvider,
+            .cancelStack = context.level.inputController->CancelStack(),
             .random = *context.random,
             .resources = context.app.GetResources(),
-            .sounds = context.rouletteSounds,
-            .vibration = context.vibrationController,
-            .spinMasterOffer = context.spinMasterOfferHook,
-            .spinTutorial = context.tutorialMoments,
+            .sounds = context.roulette.rouletteSounds,
+            .vibration = context.services.vibrationController,
+            .spinMasterOffer = context.offers.spinMasterOfferHook,
+            .spinTutorial = context.tutorial.tutorialMoments,
         });
-    context.guiController->SetRouletteWindowController(context.rouletteWindowController);
+    context.gui.guiController->SetRouletteWindowController(
+        context.roulette.rouletteWindowController);
 }
 
 }  // namespace game

@@ -55,6 +55,10 @@ void EraPanelController::AttachUniverse(UniverseController& universe, const IVip
     creaturesSaleBooster = &universe.GetBoosterController(BoosterTypes::CreaturesSale_25);
 }
 
+void EraPanelController::AnnounceFreeField() const {
+    if (freeFieldListener && HasView()) freeFieldListener(*View());
+}
+
 const engine::RectTransform* EraPanelController::ConstraintAreaRect() const {
     return HasView() ? &View()->ConstraintAreaRect() : nullptr;
 }
@@ -85,6 +89,7 @@ void EraPanelController::InternalConnectView(EraPanelView& view) {
     on(view.BoostersButtonClicked,
        [this] { windowSlots.ShowMarketWindow(MarketWindowSection::BOOSTERS); });
     on(view.CatalogButtonClicked, [this] { windowSlots.ShowCreaturesCatalogWindow(); });
+    on(view.FreeFieldChanged, [this] { AnnounceFreeField(); });
     on(view.MapButtonClicked, [this] { windowSlots.ShowMap(); });
     on(view.RouletteButtonClicked, [this] {
         if (tutorial != nullptr && tutorial->NowIsOpenRouletteStep())

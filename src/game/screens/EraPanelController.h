@@ -57,6 +57,12 @@ public:
     }
     // The free area above the panel, for the creatures' wandering; none without a view.
     const engine::RectTransform* ConstraintAreaRect() const;
+    // Told with the view whenever the free part of the field changes while it is connected.
+    void AttachFreeFieldListener(std::function<void(const EraPanelView&)> listener) {
+        freeFieldListener = std::move(listener);
+    }
+    // Tells the listener the free field now (the view must be connected).
+    void AnnounceFreeField() const;
 
     // Unloads the previous planet, then loads this one (the view must be connected).
     void ShowPlanet(PlanetController& planet);
@@ -119,6 +125,7 @@ private:
     IInterstitionOffer* interstitionOffer = nullptr;
     IEraPanelOfferIcons* offerIcons = nullptr;
     const INotifyPropertyReadOnly<bool>* missionEnded = nullptr;
+    std::function<void(const EraPanelView&)> freeFieldListener;
     PlanetController* planetController = nullptr;
     engine::Subscription multiplyIconsChanged;
     BoosterController* moneyIncomeX2Booster = nullptr;

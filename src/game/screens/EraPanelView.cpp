@@ -1,5 +1,7 @@
 #include "game/screens/EraPanelView.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/ui/RectTransform.h"
@@ -81,6 +83,52 @@ engine::Vector3 EraPanelView::EraButtonPosition(int eraIndex, int count) const {
 void EraPanelView::PlayUnitAnimation(const engine::Sprite* picture, engine::Vector3 start,
                                      engine::Vector3 target) {
     flyingUnits->Play(picture, start, target, nullptr);
+}
+
+// The free field
+
+namespace {
+// Panel units kept between a side button and the free field, and half an egg's landing size.
+constexpr float SideButtonGap = 8;
+constexpr float HalfLandingSize = 40;
+}  // namespace
+
+engine::Rect EraPanelView::FreeFieldWorldRect() const {
+    const engine::Rect area = constraintAreaRect->WorldRect();
+    const engine::Rect local = constraintAreaRect->LocalRect();
+    const float unit = local.width > 0 ? area.width / local.width : 1;
+    float bottom = area.y;
+    const engine::Node* columns[] = {rouletteButton->GetNode().Parent(), leftOffersParent,
+                                     rightOffersParent};
+    for (const engine::Node* column : columns) {
+        if (column == nullptr || !column->ActiveInHierarchy()) continue;
+        for (std::size_t i = 0; i < column->ChildCount(); ++i) {
+            const engine::Node& button = column->Child(i);
+            const auto* rect = button.GetComponent<engine::RectTransform>();
+            if (!button.ActiveInHierarchy() || rect == nullptr) continue;
+            const engine::Rect shown = rect->WorldRect();
+            if (shown.XMax() <= area.x || shown.x >= area.XMax()) continue;
+            bottom = std::max(bottom, shown.YMax() + SideButtonGap * unit);
+        }
+    }
+    // However many buttons stand at the sides, a third of the area stays for the field.
+    bottom = std::min(bottom, area.YMax() - area.height / 3);
+    return engine::Rect::FromMinMax({area.x, bottom}, {area.XMax(), area.YMax()});
+}
+
+engine::Rect EraPanelView::LandingWorldRect() const {
+    const engine::Rect free = FreeFieldWorldRect();
+    const engine::Rect local = constraintAreaRect->LocalRect();
+    const float inset = HalfLandingSize * (local.width > 0 ? free.width / local.width : 1);
+    if (free.width <= 2 * inset || free.height <= 2 * inset) return free;
+    return {free.x + inset, free.y + inset, free.width - 2 * inset, free.height - 2 * inset};
+}
+
+void EraPanelView::LateUpdate() {
+    const engine::Rect free = FreeFieldWorldRect();
+    if (free == shownFreeField) return;
+    shownFreeField = free;
+    FreeFieldChanged.Raise();
 }
 
 }  // namespace game

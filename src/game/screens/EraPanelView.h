@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector3.h"
 #include "engine/pool/SceneObjectPoolBase.h"
 #include "game/gui/Window.h"
@@ -46,6 +47,8 @@ public:
     engine::Event<> RouletteButtonClicked;
     engine::Event<> MoreGoldButtonClicked;
     engine::Event<> VipButtonClicked;
+    // The free part of the field changed (a side button or offer came or went, a new layout).
+    engine::Event<> FreeFieldChanged;
 
     EggTimerControl& TimerControl() const { return *timerControl; }
     BoosterTimerControl& CreaturesBoosterTimerControl() const { return *creaturesBoosterTimer; }
@@ -59,6 +62,11 @@ public:
     NotificationButton& VipButton() const { return *vipButton; }
     // The free area above the panel, for the creatures' wandering.
     const engine::RectTransform& ConstraintAreaRect() const { return *constraintAreaRect; }
+    // The part of the field nothing covers, in world units: the free area, its bottom raised
+    // above the side columns (roulette, catalog, VIP, more gold and the offers) that are shown.
+    engine::Rect FreeFieldWorldRect() const;
+    // Where an egg or a box may land: the free field less half an egg on every side.
+    engine::Rect LandingWorldRect() const;
     game::TutorialPanel& GetTutorialPanel() const { return *tutorialPanel; }
     // Where the offer icons go: the starter kit's on the left, the multiply bonus's at the top
     // of the right column (laid out by its group).
@@ -86,6 +94,7 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
 
 private:
     EggTimerControl* timerControl = nullptr;
@@ -110,6 +119,7 @@ private:
     game::TutorialPanel* tutorialPanel = nullptr;
     std::unique_ptr<engine::SceneObjectPoolBase<EraButtonControl>> eraButtonPool;
     std::vector<engine::Subscription> subscriptions;
+    engine::Rect shownFreeField;  // as last announced by FreeFieldChanged
 };
 
 }  // namespace game

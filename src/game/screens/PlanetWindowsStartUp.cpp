@@ -14,15 +14,16 @@
 namespace game {
 
 void CreatePlanetWindows(StartUpContext& context) {
-    if (context.universeController == nullptr || context.inputController == nullptr) return;
-    context.planetWindows = &context.owned.Make<PlanetWindows>(
-        *context.guiController, *context.database, *context.universeController,
-        *context.currencyController, *context.gameStatesProvider,
-        context.inputController->CancelStack(), context.eraFullWindowOpener,
-        context.missionsManager);
-    context.guiController->SetPlanetWindows(context.planetWindows);
-    context.planetWindows->CreaturesWindow().SetTutorial(context.tutorialMoments);
-    context.planetWindows->UniverseWindow().SetTutorial(context.tutorialMoments);
+    if (context.world.universeController == nullptr || context.level.inputController == nullptr)
+        return;
+    context.screens.planetWindows = &context.owned.Make<PlanetWindows>(
+        *context.gui.guiController, *context.database, *context.world.universeController,
+        *context.economy.currencyController, *context.states.gameStatesProvider,
+        context.level.inputController->CancelStack(), context.screens.eraFullWindowOpener,
+        context.missions.missionsManager);
+    context.gui.guiController->SetPlanetWindows(context.screens.planetWindows);
+    context.screens.planetWindows->CreaturesWindow().SetTutorial(context.tutorial.tutorialMoments);
+    context.screens.planetWindows->UniverseWindow().SetTutorial(context.tutorial.tutorialMoments);
 }
 
 }  // namespace game

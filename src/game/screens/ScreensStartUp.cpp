@@ -15,6 +15,7 @@
 #include "game/roulette/RouletteWindowController.h"
 #include "game/screens/AnnouncementWindows.h"
 #include "game/screens/EraPanelController.h"
+#include "game/screens/EraPanelView.h"
 #include "game/screens/PlanetWindows.h"
 #include "game/screens/ScreenWindowSlots.h"
 #include "game/screens/TopPanelController.h"
@@ -24,16 +25,16 @@
 #include "game/tutorial/TutorialMoments.h"
 #include "game/world/ILevelScene.h"
 #include "game/world/PlanetController.h"
+#include "game/world/SpawnCoordinateProvider.h"
 #include "game/world/UniverseController.h"
 
 namespace game {
 
 namespace {
 
-// The field's free area in screen pixels (y up): the era panel's marked rectangle, through the
-// camera the canvas is placed by.
-engine::Rect ScreenRect(const engine::RectTransform& rect, const engine::Camera* camera) {
-    const engine::Rect world = rect.WorldRect();
+// A rectangle of the era panel in screen pixels (y up), through the camera the canvas is placed
+// by.
+engine::Rect ScreenRect(engine::Rect world, const engine::Camera* camera) {
     if (camera == nullptr) return world;
     const engine::Vector3 low = camera->WorldToScreenPoint({world.x, world.y, 0});
     const engine::Vector3 high =
@@ -44,8 +45,8 @@ engine::Rect ScreenRect(const engine::RectTransform& rect, const engine::Camera*
 // The panels' buttons open the windows the facade knows. The slots are called at click time,
 // when every window's controller exists.
 void OpenWindowsThroughTheFacade(StartUpContext& context) {
-    GuiController& facade = *context.guiController;
-    ScreenWindowSlots& slots = *context.screenWindowSlots;
+    GuiController& facade = *context.gui.guiController;
+    ScreenWindowSlots& slots = *context.screens.screenWindowSlots;
     slots.ShowCreaturesWindow = [&facade](PlanetController&) { facade.ShowCreaturesShop(); };
     slots.ShowUpgradesWindow = [&facade](PlanetController&) { facade.ShowUpgrades(); };
     slots.ShowCreaturesCatalogWindow = [&facade] { facade.ShowCreaturesCatalog(); };
@@ -58,14 +59,15 @@ void OpenWindowsThroughTheFacade(StartUpContext& context) {
     auto mapHidden = std::make_shared<engine::Subscription>();
     slots.ShowMap = [&context, &facade, mapHidden] {
         facade.ShowUniverseMap();
-        if (context.planetWindows == nullptr) return;
-        EraPanelController& eraPanel = *context.eraPanelController;
+        if (context.screens.planetWindows == nullptr) return;
+        EraPanelController& eraPanel = *context.screens.eraPanelController;
         if (eraPanel.HasView()) eraPanel.Hide();
         if (mapHidden->IsActive()) return;
-        *mapHidden = context.planetWindows->UniverseWindow().Hided.Subscribe([&context] {
-            PlanetController& planet = context.universeController->CurrentPlanet();
-            context.topPanelController->ShowModel(TopPanelModel{&planet.CombineCreaturesReward()});
-            EraPanelController& shown = *context.eraPanelController;
+        *mapHidden = context.screens.planetWindows->UniverseWindow().Hided.Subscribe([&context] {
+            PlanetController& planet = context.world.universeController->CurrentPlanet();
+            context.screens.topPanelController->ShowModel(
+                TopPanelModel{&planet.CombineCreaturesReward()});
+            EraPanelController& shown = *context.screens.eraPanelController;
             if (shown.HasView()) shown.Show();
             shown.ShowPlanet(planet);
         });
@@ -75,7 +77,7 @@ void OpenWindowsThroughTheFacade(StartUpContext& context) {
     slots.ShowRouletteWindow = [&context, &facade, rouletteClosed](PlanetController&) {
         RouletteWindowController* roulette = facade.ShowRoulette();
         if (roulette == nullptr) return;
-        EraPanelController& eraPanel = *context.eraPanelController;
+        EraPanelController& eraPanel = *context.screens.eraPanelController;
         if (!rouletteClosed->IsActive()) {
             *rouletteClosed =
                 roulette->Closed.Subscribe([&eraPanel] { eraPanel.RouletteWindowHide.Raise(); });
@@ -87,51 +89,62 @@ void OpenWindowsThroughTheFacade(StartUpContext& context) {
 }  // namespace
 
 void CreateMainScreens(StartUpContext& context) {
-    context.screenWindowSlots = &context.owned.Make<ScreenWindowSlots>();
-    CallbackStack& cancelStack = context.inputController->CancelStack();
-    context.announcementWindows = &context.owned.Make<AnnouncementWindows>(
-        *context.guiController, cancelStack, context.database->ErasData(),
-        context.database->UnitsData(), context.audioManager);
-    context.eraPanelController = &context.owned.Make<EraPanelController>(
-        *context.database, *context.currencyController, *context.screenWindowSlots);
+    context.screens.screenWindowSlots = &context.owned.Make<ScreenWindowSlots>();
+    CallbackStack& cancelStack = context.level.inputController->CancelStack();
+    context.screens.announcementWindows = &context.owned.Make<AnnouncementWindows>(
+        *context.gui.guiController, cancelStack, context.database->ErasData(),
+        context.database->UnitsData(), context.services.audioManager);
+    context.screens.eraPanelController = &context.owned.Make<EraPanelController>(
+        *context.database, *context.economy.currencyController, *context.screens.screenWindowSlots);
     OpenWindowsThroughTheFacade(context);
-    context.worldWindows.newCreature = context.announcementWindows;
-    context.worldWindows.eraChoice = context.announcementWindows;
-    context.worldWindows.eraPanel = context.eraPanelController;
-    context.worldWindows.tutorialHints = context.eraPanelController;
+    context.world.worldWindows.newCreature = context.screens.announcementWindows;
+    context.world.worldWindows.eraChoice = context.screens.announcementWindows;
+    context.world.worldWindows.eraPanel = context.screens.eraPanelController;
+    context.world.worldWindows.tutorialHints = context.screens.eraPanelController;
     // The tutorial steps aside while a dialog or the loader covers the screen (under the map the
     // era panel, and its tutorial with it, is hidden).
-    context.eraPanelController->SetScreenBusy([&context] {
-        const GuiController& facade = *context.guiController;
+    context.screens.eraPanelController->SetScreenBusy([&context] {
+        const GuiController& facade = *context.gui.guiController;
         const LoaderWindowController* loader = facade.GetLoaderWindowController();
         return facade.HasDialogWindows() || (loader != nullptr && loader->HasView());
     });
-    context.eraPanelController->SetTutorial(context.tutorialMoments);
+    context.screens.eraPanelController->SetTutorial(context.tutorial.tutorialMoments);
 }
 
 void ShowMainScreens(StartUpContext& context) {
-    UniverseController& universe = *context.universeController;
-    context.topPanelController = &context.owned.Make<TopPanelController>(
-        *context.currencyController, universe, *context.gameStatesProvider,
-        *context.screenWindowSlots);
-    context.guiController->Open<TopPanelView>(*context.topPanelController);
-    context.announcementWindows->SetTopPanelController(context.topPanelController);
+    UniverseController& universe = *context.world.universeController;
+    context.screens.topPanelController = &context.owned.Make<TopPanelController>(
+        *context.economy.currencyController, universe, *context.states.gameStatesProvider,
+        *context.screens.screenWindowSlots);
+    context.gui.guiController->Open<TopPanelView>(*context.screens.topPanelController);
+    context.screens.announcementWindows->SetTopPanelController(context.screens.topPanelController);
 
-    EraPanelController& eraPanel = *context.eraPanelController;
-    eraPanel.AttachUniverse(universe, *context.vipController, context.worldWindows.ads);
-    if (context.missionsManager != nullptr)
-        eraPanel.AttachMissionEnded(&context.missionsManager->MissionEnded());
-    context.guiController->Open<EraPanelView>(eraPanel);
+    EraPanelController& eraPanel = *context.screens.eraPanelController;
+    eraPanel.AttachUniverse(universe, *context.store.vipController, context.world.worldWindows.ads);
+    if (context.missions.missionsManager != nullptr)
+        eraPanel.AttachMissionEnded(&context.missions.missionsManager->MissionEnded());
+    // Creatures wander, and eggs and boxes land, only where no side button stands: the panel
+    // says where that is whenever a button or an offer comes or goes.
+    eraPanel.AttachFreeFieldListener(
+        [levelScene = context.level.levelScene, input = context.level.inputController,
+         spawnArea = context.scene.FindComponent<SpawnCoordinateProvider>(),
+         scene = &context.scene](const EraPanelView& view) {
+            const engine::Camera* camera = input != nullptr ? input->Camera() : nullptr;
+            if (levelScene != nullptr)
+                levelScene->SetConstraintAreaRect(ScreenRect(view.FreeFieldWorldRect(), camera));
+            const engine::Vector2 screen = scene->ScreenSize();
+            if (spawnArea != nullptr && screen.x > 0 && screen.y > 0) {
+                const engine::Rect landing = ScreenRect(view.LandingWorldRect(), camera);
+                spawnArea->SetFreeArea({landing.x / screen.x, landing.y / screen.y,
+                                        landing.width / screen.x, landing.height / screen.y});
+            }
+        });
+    context.gui.guiController->Open<EraPanelView>(eraPanel);
 
     PlanetController& planet = universe.CurrentPlanet();
-    context.topPanelController->ShowModel(TopPanelModel{&planet.CombineCreaturesReward()});
+    context.screens.topPanelController->ShowModel(TopPanelModel{&planet.CombineCreaturesReward()});
     eraPanel.ShowPlanet(planet);
-
-    const engine::RectTransform* freeArea = eraPanel.ConstraintAreaRect();
-    if (context.levelScene != nullptr && freeArea != nullptr) {
-        context.levelScene->SetConstraintAreaRect(
-            ScreenRect(*freeArea, context.inputController->Camera()));
-    }
+    eraPanel.AnnounceFreeField();
 }
 
 }  // namespace game

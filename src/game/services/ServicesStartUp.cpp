@@ -73,66 +73,74 @@ std::vector<std::string> AttributionUserFlowEvents() {
 }
 
 void StartAnalytics(StartUpContext& context) {
-    if (context.analyticsManager == nullptr || context.analyticsConsentGate->Granted()) return;
+    if (context.services.analyticsManager == nullptr ||
+        context.services.analyticsConsentGate->Granted())
+        return;
     spdlog::info("Analytics start: the privacy policy is accepted");
-    context.analyticsManager->Initialize();
-    context.analyticsConsentGate->Grant();
+    context.services.analyticsManager->Initialize();
+    context.services.analyticsConsentGate->Grant();
 }
 
 }  // namespace
 
 void CreateAudio(StartUpContext& context) {
-    context.urlOpener = context.launchOptions.urlOpener;
-    if (context.urlOpener == nullptr) {
-        context.urlOpener = &context.owned.Make<platform::SdlUrlOpener>();
+    context.services.urlOpener = context.launchOptions.urlOpener;
+    if (context.services.urlOpener == nullptr) {
+        context.services.urlOpener = &context.owned.Make<platform::SdlUrlOpener>();
     }
-    context.audioPlayer = &context.owned.Make<AudioPlayer>(context.routineHost);
-    context.audioPlayer->Initialize(context.scene);
-    context.audioManager = &context.owned.Make<AudioManager>(
+    context.services.audioPlayer = &context.owned.Make<AudioPlayer>(context.routineHost);
+    context.services.audioPlayer->Initialize(context.scene);
+    context.services.audioManager = &context.owned.Make<AudioManager>(
         context.database->AudioData(), context.app.GetResources(), context.app.Audio(),
-        context.settingsStatesProvider->States(), *context.audioPlayer);
-    context.audioManager->PlayMusic();
+        context.states.settingsStatesProvider->States(), *context.services.audioPlayer);
+    context.services.audioManager->PlayMusic();
 }
 
 void CreateNotifications(StartUpContext& context) {
-    context.notificationService = &context.owned.Make<platform::DesktopNotificationService>(
-        *context.preferenceStore, *context.deviceClock, platform::DeviceNotificationPopup());
-    context.notificationsController = &context.owned.Make<DeviceNotificationsController>(
-        *context.notificationService, *context.deviceClock);
-    context.notificationsManager = &context.owned.Make<MobileNotificationsManager>(
-        context.localizationManager->Localizator(), context.notificationsController,
-        *context.preferenceStore, *context.deviceClock);
-    context.notificationsManager->Initialize();
+    context.services.notificationService =
+        &context.owned.Make<platform::DesktopNotificationService>(
+            *context.states.preferenceStore, *context.time.deviceClock,
+            platform::DeviceNotificationPopup());
+    context.services.notificationsController = &context.owned.Make<DeviceNotificationsController>(
+        *context.services.notificationService, *context.time.deviceClock);
+    context.services.notificationsManager = &context.owned.Make<MobileNotificationsManager>(
+        context.localization.localizationManager->Localizator(),
+        context.services.notificationsController, *context.states.preferenceStore,
+        *context.time.deviceClock);
+    context.services.notificationsManager->Initialize();
 }
 
 void CreateVibration(StartUpContext& context) {
-    context.vibrator = context.owned.Adopt(platform::SdlHapticVibrator::Open());
-    if (context.vibrator != nullptr)
-        context.deviceVibration = &context.owned.Make<DeviceVibration>(*context.vibrator);
-    context.vibrationController = &context.owned.Make<VibrationController>(
-        context.deviceVibration, context.settingsStatesProvider->States());
-    context.fieldFeedback =
-        &context.owned.Make<FieldFeedback>(*context.audioManager, *context.vibrationController);
-    context.worldWindows.feedback = context.fieldFeedback;
+    context.services.vibrator = context.owned.Adopt(platform::SdlHapticVibrator::Open());
+    if (context.services.vibrator != nullptr)
+        context.services.deviceVibration =
+            &context.owned.Make<DeviceVibration>(*context.services.vibrator);
+    context.services.vibrationController = &context.owned.Make<VibrationController>(
+        context.services.deviceVibration, context.states.settingsStatesProvider->States());
+    context.services.fieldFeedback = &context.owned.Make<FieldFeedback>(
+        *context.services.audioManager, *context.services.vibrationController);
+    context.world.worldWindows.feedback = context.services.fieldFeedback;
 }
 
 void CreateRateUs(StartUpContext& context) {
-    context.likeAppDialogWindowController =
-        &context.owned.Make<LikeAppDialogWindowController>(context.inputController->CancelStack());
-    context.rateUsWindowController = &context.owned.Make<RateUsWindowController>(
-        context.gameStatesProvider->States(), *context.gameStatesProvider,
-        context.inputController->CancelStack(), *context.urlOpener);
+    context.services.likeAppDialogWindowController =
+        &context.owned.Make<LikeAppDialogWindowController>(
+            context.level.inputController->CancelStack());
+    context.services.rateUsWindowController = &context.owned.Make<RateUsWindowController>(
+        context.states.gameStatesProvider->States(), *context.states.gameStatesProvider,
+        context.level.inputController->CancelStack(), *context.services.urlOpener);
     const RateUsData& rateUs = context.database->RateUsData();
-    context.rateUsWindowController->LoadModel({rateUs.AppUrl(), rateUs.MinStarsForOpenUrl()});
-    context.rateUsController = &context.owned.Make<LikeAppRateUsController>(
-        *context.guiController, *context.likeAppDialogWindowController,
-        *context.rateUsWindowController);
+    context.services.rateUsWindowController->LoadModel(
+        {rateUs.AppUrl(), rateUs.MinStarsForOpenUrl()});
+    context.services.rateUsController = &context.owned.Make<LikeAppRateUsController>(
+        *context.gui.guiController, *context.services.likeAppDialogWindowController,
+        *context.services.rateUsWindowController);
 }
 
 void WatchRatingMoments(StartUpContext& context) {
-    context.rateUsTrigger = &context.owned.Make<RateUsTrigger>(
-        *context.universeController, context.database->RateUsData(),
-        context.gameStatesProvider->States(), *context.rateUsController);
+    context.services.rateUsTrigger = &context.owned.Make<RateUsTrigger>(
+        *context.world.universeController, context.database->RateUsData(),
+        context.states.gameStatesProvider->States(), *context.services.rateUsController);
 }
 
 void CreateAnalytics(StartUpContext& context) {
@@ -142,87 +150,93 @@ void CreateAnalytics(StartUpContext& context) {
     }
     const platform::BuildSettings settings = LoadBuildSettings(context);
     const std::filesystem::path folder = context.launchOptions.dataDirectory / "analytics";
-    context.gameAnalyticsService =
+    context.services.gameAnalyticsService =
         &context.owned.Make<platform::LocalGameAnalyticsService>(folder / "gameplay.jsonl");
-    context.socialAppEventsService =
+    context.services.socialAppEventsService =
         &context.owned.Make<platform::LocalSocialAppEventsService>(folder / "social.jsonl");
-    context.appAnalyticsService =
+    context.services.appAnalyticsService =
         &context.owned.Make<platform::LocalAppAnalyticsService>(folder / "app.jsonl");
-    context.attributionService = &context.owned.Make<platform::LocalAttributionService>(
+    context.services.attributionService = &context.owned.Make<platform::LocalAttributionService>(
         folder / "attribution.jsonl", Setting(settings, "AttributionApiKey"));
-    context.analyticsConsentGate =
-        &context.owned.Make<AnalyticsConsentGate>(*context.userFlowController);
-    IUserFlowEventsProvider& steps = *context.analyticsConsentGate;
+    context.services.analyticsConsentGate =
+        &context.owned.Make<AnalyticsConsentGate>(*context.world.userFlowController);
+    IUserFlowEventsProvider& steps = *context.services.analyticsConsentGate;
     auto manager = std::make_unique<AnalyticsManager>();
-    manager->AddAnalyticsController(
-        std::make_unique<GameplayAnalyticsController>(*context.gameAnalyticsService, steps));
+    manager->AddAnalyticsController(std::make_unique<GameplayAnalyticsController>(
+        *context.services.gameAnalyticsService, steps));
     manager->AddAnalyticsController(std::make_unique<SocialAnalyticsController>(
-        *context.socialAppEventsService, context.app.GetTime()));
+        *context.services.socialAppEventsService, context.app.GetTime()));
     manager->AddAnalyticsController(
-        std::make_unique<AppAnalyticsController>(*context.appAnalyticsService, steps));
+        std::make_unique<AppAnalyticsController>(*context.services.appAnalyticsService, steps));
     // Purchases reach the attribution service as the purchase manager completes them.
-    if (context.purchaseManager != nullptr)
-        context.purchaseCompletedRelay =
-            &context.owned.Make<PurchaseCompletedRelay>(*context.purchaseManager);
+    if (context.store.purchaseManager != nullptr)
+        context.services.purchaseCompletedRelay =
+            &context.owned.Make<PurchaseCompletedRelay>(*context.store.purchaseManager);
     manager->AddAnalyticsController(std::make_unique<AttributionAnalyticsController>(
-        *context.attributionService, context.purchaseCompletedRelay, steps,
+        *context.services.attributionService, context.services.purchaseCompletedRelay, steps,
         AttributionUserFlowEvents()));
-    context.analyticsManager = context.owned.Adopt(std::move(manager));
-    if (context.privacyPolicyStatesProvider->States().Accepted()) StartAnalytics(context);
+    context.services.analyticsManager = context.owned.Adopt(std::move(manager));
+    if (context.states.privacyPolicyStatesProvider->States().Accepted()) StartAnalytics(context);
 }
 
 void ScheduleRetentionNotification(StartUpContext& context) {
     if (context.app.IsDevelopmentRun()) return;
-    context.notificationsManager->SheduleRetentionNotify();
-    context.notificationsManager->CancelRetentionNotifyIfNeed();
+    context.services.notificationsManager->SheduleRetentionNotify();
+    context.services.notificationsManager->CancelRetentionNotifyIfNeed();
 }
 
 void CreateSettingsWindows(StartUpContext& context, IProgressReseter& progressReseter,
                            const IVersionProvider& versionProvider) {
     const platform::BuildSettings settings = LoadBuildSettings(context);
-    CallbackStack& cancelStack = context.inputController->CancelStack();
-    context.resetProgressDialogWindowController =
+    CallbackStack& cancelStack = context.level.inputController->CancelStack();
+    context.services.resetProgressDialogWindowController =
         &context.owned.Make<ResetProgressDialogWindowController>(progressReseter, cancelStack);
     auto settingsWindow = std::make_unique<SettingsWindowController>(
-        *context.guiController, *context.resetProgressDialogWindowController, cancelStack,
-        versionProvider, *context.urlOpener, Setting(settings, "PrivacyPolicyUrl"));
-    settingsWindow->LoadModel(
-        SettingsWindowModel{context.settingsStatesProvider, &context.database->LocalizationData(),
-                            &context.database->SocialNetworksData(),
-                            context.settingsStatesProvider->States().SelectedLaunguage().Value()});
-    context.guiController->SetSettingsWindowController(std::move(settingsWindow));
-    context.privacyPolicyWindowController = &context.owned.Make<PrivacyPolicyWindowController>(
-        *context.privacyPolicyStatesProvider, cancelStack, *context.urlOpener);
-    context.privacyPolicyWindowController->LoadModel(PrivacyPolicyWindowModel{
+        *context.gui.guiController, *context.services.resetProgressDialogWindowController,
+        cancelStack, versionProvider, *context.services.urlOpener,
+        Setting(settings, "PrivacyPolicyUrl"));
+    settingsWindow->LoadModel(SettingsWindowModel{
+        context.states.settingsStatesProvider, &context.database->LocalizationData(),
+        &context.database->SocialNetworksData(),
+        context.states.settingsStatesProvider->States().SelectedLaunguage().Value()});
+    context.gui.guiController->SetSettingsWindowController(std::move(settingsWindow));
+    context.services.privacyPolicyWindowController =
+        &context.owned.Make<PrivacyPolicyWindowController>(
+            *context.states.privacyPolicyStatesProvider, cancelStack, *context.services.urlOpener);
+    context.services.privacyPolicyWindowController->LoadModel(PrivacyPolicyWindowModel{
         Setting(settings, "PrivacyPolicyUrl"), Setting(settings, "TermsOfUseUrl")});
-    context.privacyPolicyAccepted = context.privacyPolicyWindowController->Accepted.Subscribe(
-        [&context] { StartAnalytics(context); });
+    context.services.privacyPolicyAccepted =
+        context.services.privacyPolicyWindowController->Accepted.Subscribe(
+            [&context] { StartAnalytics(context); });
 }
 
 void AskBeforeQuitting(StartUpContext& context) {
     // Where the game cannot end itself, leaving it is not offered: the back key does nothing.
     if (!context.app.CanQuit()) return;
-    CallbackStack& cancelStack = context.inputController->CancelStack();
-    context.exitDialogWindowController =
+    CallbackStack& cancelStack = context.level.inputController->CancelStack();
+    context.services.exitDialogWindowController =
         &context.owned.Make<ExitDialogWindowController>(context.applicationQuiter, cancelStack);
-    ExitDialogWindowController& exitDialog = *context.exitDialogWindowController;
-    GuiController& facade = *context.guiController;
+    ExitDialogWindowController& exitDialog = *context.services.exitDialogWindowController;
+    GuiController& facade = *context.gui.guiController;
     // Windows may already be open (the piggy bank of the time away): the question whether to
     // quit goes under them.
-    context.exitQuestionEntry = cancelStack.PushBottom([&exitDialog, &facade] {
+    context.services.exitQuestionEntry = cancelStack.PushBottom([&exitDialog, &facade] {
         if (!exitDialog.HasView()) facade.ShowSimpleDialogWindow(exitDialog);
     });
 }
 
 void AskPrivacyPolicy(StartUpContext& context) {
-    if (context.privacyPolicyStatesProvider->States().Accepted()) return;
-    context.guiController->Open<PrivacyPolicyWindow>(*context.privacyPolicyWindowController);
+    if (context.states.privacyPolicyStatesProvider->States().Accepted()) return;
+    context.gui.guiController->Open<PrivacyPolicyWindow>(
+        *context.services.privacyPolicyWindowController);
 }
 
 void PauseServices(StartUpContext& context, bool paused) {
-    if (context.analyticsManager != nullptr) context.analyticsManager->Pause(paused);
-    if (!paused && context.notificationsManager != nullptr && !context.app.IsDevelopmentRun())
-        context.notificationsManager->CancelRetentionNotifyIfNeed();
+    if (context.services.analyticsManager != nullptr)
+        context.services.analyticsManager->Pause(paused);
+    if (!paused && context.services.notificationsManager != nullptr &&
+        !context.app.IsDevelopmentRun())
+        context.services.notificationsManager->CancelRetentionNotifyIfNeed();
 }
 
 }  // namespace game

@@ -26,71 +26,72 @@ void OpenPreferenceStore(StartUpContext& context) {
     if (device == nullptr) {
         platform::OpenedPreferenceStore opened =
             platform::OpenDevicePreferenceStore(context.launchOptions.dataDirectory);
-        context.damagedStoreMovedTo = std::move(opened.damagedFileMovedTo);
+        context.states.damagedStoreMovedTo = std::move(opened.damagedFileMovedTo);
         device = context.owned.Adopt(std::move(opened.store));
     }
     if (context.launchOptions.watchStore) device = &context.launchOptions.watchStore(*device);
-    context.savedRootsStore = &context.owned.Make<ClosablePreferenceStore>(*device);
-    context.preferenceStore = context.savedRootsStore;
+    context.states.savedRootsStore = &context.owned.Make<ClosablePreferenceStore>(*device);
+    context.states.preferenceStore = context.states.savedRootsStore;
     // The saves asked during a frame are written once, after it.
-    platform::PreferenceStore& frameStore = *context.preferenceStore;
-    context.frameEnded = context.app.FrameEnded.Subscribe([&frameStore] { frameStore.EndFrame(); });
+    platform::PreferenceStore& frameStore = *context.states.preferenceStore;
+    context.states.frameEnded =
+        context.app.FrameEnded.Subscribe([&frameStore] { frameStore.EndFrame(); });
 }
 
 void LoadSettingsStates(StartUpContext& context) {
-    context.settingsStatesProvider =
-        &context.owned.Make<PrefsSettingsStatesProvider>(*context.preferenceStore);
+    context.states.settingsStatesProvider =
+        &context.owned.Make<PrefsSettingsStatesProvider>(*context.states.preferenceStore);
     const std::string systemLanguage = context.launchOptions.language.value_or(
         platform::SdlSystemLanguageProvider().SystemLanguage());
-    context.settingsStatesProvider->Load(
+    context.states.settingsStatesProvider->Load(
         context.database->LocalizationData().GetLanguage(systemLanguage));
 }
 
 void LoadGameStates(StartUpContext& context) {
-    const DateTime startTime = context.worldTime.value_or(
+    const DateTime startTime = context.time.worldTime.value_or(
         context.launchOptions.deviceTimeAtStart.value_or(DateTime::Now()));
-    context.gameStatesProvider =
-        &context.owned.Make<PrefsGameStatesProvider>(*context.preferenceStore);
-    context.gameStatesProvider->Load(*context.database, startTime);
+    context.states.gameStatesProvider =
+        &context.owned.Make<PrefsGameStatesProvider>(*context.states.preferenceStore);
+    context.states.gameStatesProvider->Load(*context.database, startTime);
     // The clock runs on in the offset from universal time it was saved in, so a move to
     // another time zone or into daylight-saving time between two starts changes no timer.
     // A save from before the offset was kept counts in today's offset.
-    GameStates& states = context.gameStatesProvider->States();
+    GameStates& states = context.states.gameStatesProvider->States();
     if (!states.ClockUtcOffset()) states.SetClockUtcOffset(startTime.UtcOffset());
-    if (context.worldTime)
-        context.worldTime = context.worldTime->AtUtcOffset(*states.ClockUtcOffset());
-    context.progressReadWriter =
-        &context.owned.Make<PrefsProgressReadWriter>(*context.preferenceStore);
+    if (context.time.worldTime)
+        context.time.worldTime = context.time.worldTime->AtUtcOffset(*states.ClockUtcOffset());
+    context.states.progressReadWriter =
+        &context.owned.Make<PrefsProgressReadWriter>(*context.states.preferenceStore);
 }
 
 void LoadVipStates(StartUpContext& context) {
-    context.vipStatesProvider =
-        &context.owned.Make<PrefsVipStatesProvider>(*context.preferenceStore);
-    context.vipStatesProvider->Load();
+    context.states.vipStatesProvider =
+        &context.owned.Make<PrefsVipStatesProvider>(*context.states.preferenceStore);
+    context.states.vipStatesProvider->Load();
 }
 
 void LoadPrivacyPolicyStates(StartUpContext& context) {
-    context.privacyPolicyStatesProvider =
-        &context.owned.Make<PrefsPrivacyPolicyStatesProvider>(*context.preferenceStore);
-    context.privacyPolicyStatesProvider->Load();
+    context.states.privacyPolicyStatesProvider =
+        &context.owned.Make<PrefsPrivacyPolicyStatesProvider>(*context.states.preferenceStore);
+    context.states.privacyPolicyStatesProvider->Load();
 }
 
 void LoadUserFlowStates(StartUpContext& context) {
-    context.userFlowStatesProvider =
-        &context.owned.Make<PrefsUserFlowStatesProvider>(*context.preferenceStore);
-    context.userFlowStatesProvider->Load();
+    context.states.userFlowStatesProvider =
+        &context.owned.Make<PrefsUserFlowStatesProvider>(*context.states.preferenceStore);
+    context.states.userFlowStatesProvider->Load();
 }
 
 void CreateMissionsStates(StartUpContext& context) {
-    context.missionsStatesProvider =
-        &context.owned.Make<PrefsMissionsStatesProvider>(*context.preferenceStore);
+    context.states.missionsStatesProvider =
+        &context.owned.Make<PrefsMissionsStatesProvider>(*context.states.preferenceStore);
 }
 
 void RecordFirstEnterTime(StartUpContext& context) {
-    UserFlowStates& userFlow = context.userFlowStatesProvider->States();
+    UserFlowStates& userFlow = context.states.userFlowStatesProvider->States();
     if (userFlow.FirstEnterTime().Ticks() == 0) {
-        userFlow.SetFirstEnterTime(context.timeProvider->Time());
-        context.userFlowStatesProvider->Save();
+        userFlow.SetFirstEnterTime(context.time.timeProvider->Time());
+        context.states.userFlowStatesProvider->Save();
     }
 }
 

@@ -56,7 +56,7 @@ void LogSubscription(const platform::SubscriptionInfo& info) {
 // The store's price texts into the data the windows show.
 void FillPrices(StartUpContext& context) {
     Database& database = *context.database;
-    PurchaseManager& purchases = *context.purchaseManager;
+    PurchaseManager& purchases = *context.store.purchaseManager;
     database.MarketData().SetDisableAdsPrice(
         PriceOf(purchases, Constants::Purchase::DisableAdsProductId));
     for (HardCurrencyMarketEntryData& pack : database.MarketData().HardCurrencyMarketEntryDatas())
@@ -69,18 +69,18 @@ void FillPrices(StartUpContext& context) {
 }
 
 void PurchaseInitializedHandler(StartUpContext& context) {
-    PurchaseManager& purchases = *context.purchaseManager;
+    PurchaseManager& purchases = *context.store.purchaseManager;
     FillPrices(context);
     if (const auto info = purchases.SubscriptionInfo()) LogSubscription(*info);
-    context.vipController->Initialize(purchases);
-    context.waitingPurchaseService = false;
+    context.store.vipController->Initialize(purchases);
+    context.store.waitingPurchaseService = false;
 }
 
 }  // namespace
 
 void CreateVipController(StartUpContext& context) {
-    context.vipController = &context.owned.Make<VipController>(
-        context.database->VipData(), *context.vipStatesProvider, *context.timeProvider);
+    context.store.vipController = &context.owned.Make<VipController>(
+        context.database->VipData(), *context.states.vipStatesProvider, *context.time.timeProvider);
 }
 
 void StartPurchaseService(StartUpContext& context) {
@@ -88,7 +88,7 @@ void StartPurchaseService(StartUpContext& context) {
         platform::BuildSettings::Load(context.app.GetResources().Root() / "Settings.json");
     platform::DesktopPurchaseService::Options options;
     // Prices are written as the player's language writes money, and follow a change of it.
-    const auto& language = context.settingsStatesProvider->States().SelectedLaunguage();
+    const auto& language = context.states.settingsStatesProvider->States().SelectedLaunguage();
     options.languageCode = language.Value();
     if (context.launchOptions.storeOutcome) {
         options.outcome = *context.launchOptions.storeOutcome;
@@ -102,33 +102,35 @@ void StartPurchaseService(StartUpContext& context) {
                 OutcomeSetting, *text);
         }
     }
-    context.purchaseConfirmation = &context.owned.Make<PurchaseConfirmationWindowController>(
-        *context.guiController, context.inputController->CancelStack());
+    context.store.purchaseConfirmation = &context.owned.Make<PurchaseConfirmationWindowController>(
+        *context.gui.guiController, context.level.inputController->CancelStack());
     // The receipt key is never shipped: the environment's for development, else the install's own.
-    context.receiptSigner =
-        &context.owned.Make<platform::HmacReceiptSigner>(platform::InstallReceiptKey::Obtain(
-            *context.preferenceStore, platform::BuildSettings::ProcessEnvironment(
-                                          platform::InstallReceiptKey::EnvironmentVariable)));
-    context.purchaseService = &context.owned.Make<platform::DesktopPurchaseService>(
+    context.store.receiptSigner = &context.owned.Make<platform::HmacReceiptSigner>(
+        platform::InstallReceiptKey::Obtain(*context.states.preferenceStore,
+                                            platform::BuildSettings::ProcessEnvironment(
+                                                platform::InstallReceiptKey::EnvironmentVariable)));
+    context.store.purchaseService = &context.owned.Make<platform::DesktopPurchaseService>(
         platform::ProductCatalog::Load(context.app.GetResources().Root() / "Store" /
                                        "Products.json"),
-        *context.preferenceStore, *context.receiptSigner, context.purchaseConfirmation, options);
-    context.purchaseManager = &context.owned.Make<PurchaseManager>(
-        *context.purchaseService, *context.receiptSigner, context.gameStatesProvider->States(),
-        *context.gameStatesProvider, *context.preferenceStore);
-    context.waitingPurchaseService = true;
+        *context.states.preferenceStore, *context.store.receiptSigner,
+        context.store.purchaseConfirmation, options);
+    context.store.purchaseManager = &context.owned.Make<PurchaseManager>(
+        *context.store.purchaseService, *context.store.receiptSigner,
+        context.states.gameStatesProvider->States(), *context.states.gameStatesProvider,
+        *context.states.preferenceStore);
+    context.store.waitingPurchaseService = true;
     StartUpContext* startUp = &context;
-    context.purchaseManager->Initialized
+    context.store.purchaseManager->Initialized
         .Subscribe([startUp] { PurchaseInitializedHandler(*startUp); })
         .Release();
-    context.purchaseManager->InitializeFailed
-        .Subscribe([startUp] { startUp->waitingPurchaseService = false; })
+    context.store.purchaseManager->InitializeFailed
+        .Subscribe([startUp] { startUp->store.waitingPurchaseService = false; })
         .Release();
-    context.purchaseManager->Initialize();
-    context.storeLanguageChanged =
+    context.store.purchaseManager->Initialize();
+    context.store.storeLanguageChanged =
         language.SubscribeOnValueChanged([startUp](const std::string& code) {
-            startUp->purchaseService->SetLanguage(code);
-            if (startUp->purchaseManager->IsInitialized()) FillPrices(*startUp);
+            startUp->store.purchaseService->SetLanguage(code);
+            if (startUp->store.purchaseManager->IsInitialized()) FillPrices(*startUp);
         });
 }
 
@@ -136,37 +138,37 @@ void CreatePurchaseGrants(StartUpContext& context) {
     const Database& database = *context.database;
     // The starter kit counts as bought when the offers say so: its saved state, or the store's
     // receipt of the one-time product.
-    const OffersController* offers = context.offersController;
-    context.advertisementsSwitch = &context.owned.Make<AdvertisementsSwitch>(
-        *context.purchaseManager, *context.vipController, [offers] {
+    const OffersController* offers = context.offers.offersController;
+    context.store.advertisementsSwitch = &context.owned.Make<AdvertisementsSwitch>(
+        *context.store.purchaseManager, *context.store.vipController, [offers] {
             return offers != nullptr &&
                    offers->OfferWasBuyed(offers->GetStarterKitOfferData().Id());
         });
-    context.purchaseGrants = &context.owned.Make<PurchaseGrants>(
-        *context.purchaseManager, database.MarketData(), *context.currencyController,
-        *context.vipController, *context.advertisementsSwitch);
+    context.store.purchaseGrants = &context.owned.Make<PurchaseGrants>(
+        *context.store.purchaseManager, database.MarketData(), *context.economy.currencyController,
+        *context.store.vipController, *context.store.advertisementsSwitch);
 }
 
 void OpenStoreWindows(StartUpContext& context) {
-    context.storeWindows = &context.owned.Make<StoreWindows>(StoreWindows::Services{
-        .guiController = *context.guiController,
-        .cancelStack = context.inputController->CancelStack(),
+    context.store.storeWindows = &context.owned.Make<StoreWindows>(StoreWindows::Services{
+        .guiController = *context.gui.guiController,
+        .cancelStack = context.level.inputController->CancelStack(),
         .marketData = context.database->MarketData(),
-        .currencyController = *context.currencyController,
-        .gameStatesSaver = *context.gameStatesProvider,
-        .purchaseManager = *context.purchaseManager,
-        .vipController = *context.vipController,
+        .currencyController = *context.economy.currencyController,
+        .gameStatesSaver = *context.states.gameStatesProvider,
+        .purchaseManager = *context.store.purchaseManager,
+        .vipController = *context.store.vipController,
         .moreGoldData = context.database->MoreGoldData(),
     });
-    context.guiController->SetStoreWindows(context.storeWindows);
-    context.worldWindows.piggyBank = context.storeWindows;
+    context.gui.guiController->SetStoreWindows(context.store.storeWindows);
+    context.world.worldWindows.piggyBank = context.store.storeWindows;
 }
 
 void FinishStoreStartUp(StartUpContext& context) {
-    context.storeWindows->ConnectBoosters(*context.universeController);
-    context.purchaseManager->DeliverPendingPurchases();
-    context.storeWindows->OfferDailyVipReward();
-    context.updatables.push_back(context.storeWindows);
+    context.store.storeWindows->ConnectBoosters(*context.world.universeController);
+    context.store.purchaseManager->DeliverPendingPurchases();
+    context.store.storeWindows->OfferDailyVipReward();
+    context.updatables.push_back(context.store.storeWindows);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@ struct StartUpContext;
 void CreateVipController(StartUpContext& context);
 // Opens the desktop store on the catalogue resources/Store/Products.json, the build setting
 // "DesktopStoreOutcome" and the install's receipt key, and starts the purchase manager on it;
-// context.waitingPurchaseService stays true until the store has answered either way. On
+// context.store.waitingPurchaseService stays true until the store has answered either way. On
 // success the store's prices are written into the market, VIP and offer data and VIP is
 // initialized. Needs the game states, the VIP controller, the window facade and the input
 // controller (the confirmation sheet is a dialog).

@@ -9,10 +9,11 @@
 namespace game {
 
 void CreateTutorial(StartUpContext& context) {
-    context.tutorialManager = &context.owned.Make<TutorialManager>(context.database->TutorialData(),
-                                                                   *context.progressReadWriter);
-    context.tutorialManager->Initialize();
-    context.tutorialMoments = &context.owned.Make<TutorialMoments>(*context.tutorialManager);
+    context.tutorial.tutorialManager = &context.owned.Make<TutorialManager>(
+        context.database->TutorialData(), *context.states.progressReadWriter);
+    context.tutorial.tutorialManager->Initialize();
+    context.tutorial.tutorialMoments =
+        &context.owned.Make<TutorialMoments>(*context.tutorial.tutorialManager);
 }
 
 }  // namespace game

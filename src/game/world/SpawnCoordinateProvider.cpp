@@ -1,8 +1,10 @@
 #include "game/world/SpawnCoordinateProvider.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/scene/PropertyBinder.h"
 
@@ -19,9 +21,21 @@ void SpawnCoordinateProvider::SetArea(MinMaxFloat heightLimits, engine::Animatio
 
 RelativeScreenPosition SpawnCoordinateProvider::GetSpawnCoordinate() {
     if (random == nullptr) throw std::logic_error("SpawnCoordinateProvider has no random source");
-    const float y = random->Range(yLimits.Min, yLimits.Max);
-    const float left = leftLimitCurve.Evaluate(y);
-    const float right = rightLimitCurve.Evaluate(y);
+    const bool limited = freeArea.width > 0 && freeArea.height > 0;
+    // Where the authored band and the free area do not meet, the free area's nearest edge.
+    const auto within = [](float low, float high, float areaLow, float areaHigh) {
+        const float from = std::clamp(low, areaLow, areaHigh);
+        const float to = std::clamp(high, areaLow, areaHigh);
+        return std::pair{std::min(from, to), std::max(from, to)};
+    };
+    const auto [bottom, top] = limited
+                                   ? within(yLimits.Min, yLimits.Max, freeArea.y, freeArea.YMax())
+                                   : std::pair{yLimits.Min, yLimits.Max};
+    const float y = random->Range(bottom, top);
+    const auto [left, right] =
+        limited ? within(leftLimitCurve.Evaluate(y), rightLimitCurve.Evaluate(y), freeArea.x,
+                         freeArea.XMax())
+                : std::pair{leftLimitCurve.Evaluate(y), rightLimitCurve.Evaluate(y)};
     const float x = left + (right - left) * random->Range(0.0f, 1.0f);
     return {x, y};
 }

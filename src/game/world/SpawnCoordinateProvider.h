@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
 #include "game/data/MinMaxFloat.h"
 #include "game/foundation/Random.h"
@@ -23,7 +24,12 @@ public:
     void SetArea(MinMaxFloat heightLimits, engine::AnimationCurve leftLimits,
                  engine::AnimationCurve rightLimits);
 
-    // y uniform within the height limits, x uniform between the two limits at that height.
+    // The screen-relative rectangle of the field that nothing covers (the side buttons stand
+    // outside it); spawns keep within it too. Empty: the authored limits alone.
+    void SetFreeArea(engine::Rect relativeArea) { freeArea = relativeArea; }
+
+    // y uniform within the height limits, x uniform between the two limits at that height,
+    // both within the free area where one is set.
     // Throws std::logic_error when no random source was handed in.
     RelativeScreenPosition GetSpawnCoordinate() override;
 
@@ -35,6 +41,7 @@ private:
     MinMaxFloat yLimits{0.5f, 0.5f};
     engine::AnimationCurve leftLimitCurve = engine::AnimationCurve::Constant(0.5f);
     engine::AnimationCurve rightLimitCurve = engine::AnimationCurve::Constant(0.5f);
+    engine::Rect freeArea;
 };
 
 }  // namespace game

@@ -26,43 +26,44 @@ void CreateUniverse(StartUpContext& context) {
     if (spawnArea == nullptr)
         throw std::logic_error("The scene has no SpawnCoordinateProvider for eggs and boxes");
     spawnArea->Init(random);
-    context.universeController = &context.owned.Make<UniverseController>(UniverseControllerContext{
-        .database = *context.database,
-        .gameStatesProvider = *context.gameStatesProvider,
-        .timeProvider = *context.timeProvider,
-        .currencyController = *context.currencyController,
-        .vipController = *context.vipController,
-        .spawnCoordinateProvider = *spawnArea,
-        .random = random,
-        .windows = context.worldWindows,
-        .unitAIFactory = context.unitAIFactory,
-        .tutorial = context.tutorialMoments,
-    });
+    context.world.universeController =
+        &context.owned.Make<UniverseController>(UniverseControllerContext{
+            .database = *context.database,
+            .gameStatesProvider = *context.states.gameStatesProvider,
+            .timeProvider = *context.time.timeProvider,
+            .currencyController = *context.economy.currencyController,
+            .vipController = *context.store.vipController,
+            .spawnCoordinateProvider = *spawnArea,
+            .random = random,
+            .windows = context.world.worldWindows,
+            .unitAIFactory = context.level.unitAIFactory,
+            .tutorial = context.tutorial.tutorialMoments,
+        });
     spdlog::info("Universe of {} planets, selected {}",
-                 context.universeController->Planets().size(),
-                 context.universeController->SelectedPlanetId());
+                 context.world.universeController->Planets().size(),
+                 context.world.universeController->SelectedPlanetId());
 }
 
 void CreateUserFlow(StartUpContext& context) {
-    context.userFlowController = &context.owned.Make<UserFlowController>(
-        *context.userFlowStatesProvider, *context.userFlowStatesProvider,
-        *context.universeController, context.database->PlanetsData());
-    context.userFlowController->Initialize();
+    context.world.userFlowController = &context.owned.Make<UserFlowController>(
+        *context.states.userFlowStatesProvider, *context.states.userFlowStatesProvider,
+        *context.world.universeController, context.database->PlanetsData());
+    context.world.userFlowController->Initialize();
 }
 
 void SendFirstDayReturn(StartUpContext& context) {
-    const DateTime firstEnter = context.userFlowStatesProvider->States().FirstEnterTime();
-    if (context.timeProvider->Time() - firstEnter > TimeSpan::FromDays(1))
-        context.userFlowController->TrySendRetentionFirstDayUserFlowEvent();
+    const DateTime firstEnter = context.states.userFlowStatesProvider->States().FirstEnterTime();
+    if (context.time.timeProvider->Time() - firstEnter > TimeSpan::FromDays(1))
+        context.world.userFlowController->TrySendRetentionFirstDayUserFlowEvent();
 }
 
 void ConnectWorldToLevelScene(StartUpContext& context) {
-    if (context.levelScene != nullptr)
-        context.universeController->ConnectLevelSceneView(*context.levelScene);
+    if (context.level.levelScene != nullptr)
+        context.world.universeController->ConnectLevelSceneView(*context.level.levelScene);
     // Time away is only the time after the saved clock.
-    const DateTime saved = context.gameStatesProvider->States().LastIngameTime();
-    if (context.worldTime.has_value() && *context.worldTime > saved)
-        context.universeController->TryShowPiggyBank(*context.worldTime - saved);
+    const DateTime saved = context.states.gameStatesProvider->States().LastIngameTime();
+    if (context.time.worldTime.has_value() && *context.time.worldTime > saved)
+        context.world.universeController->TryShowPiggyBank(*context.time.worldTime - saved);
 }
 
 }  // namespace game
