@@ -1,12 +1,13 @@
-# Fails, naming each one, when a step the main component runs (a call `Step(*context...)` in
-# MAIN) is not named in backticks in DOC, so the start-up's page never falls behind its code.
+# Fails, naming each one, when a step the main component runs (a call `Step(*context...)` or
+# `Step(context->...)` in MAIN) is not named in backticks in DOC, so the start-up's page never
+# falls behind its code.
 #   cmake -DMAIN=src/game/app/MainController.cpp -DDOC=docs/StartUp.md -P CheckStartUpDocs.cmake
 file(READ "${MAIN}" code)
 file(READ "${DOC}" page)
-string(REGEX MATCHALL "[A-Z][A-Za-z0-9]*\\(\\*context" calls "${code}")
+string(REGEX MATCHALL "[A-Z][A-Za-z0-9]*\\((\\*context|context->)" calls "${code}")
 set(missing "")
 foreach(call ${calls})
-    string(REGEX REPLACE "\\(\\*context$" "" step "${call}")
+    string(REGEX REPLACE "\\((\\*context|context->)$" "" step "${call}")
     string(FIND "${page}" "`${step}`" at)
     if(at EQUAL -1)
         list(APPEND missing "${step}")

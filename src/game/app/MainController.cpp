@@ -65,19 +65,19 @@ void MainController::Awake() {
     spdlog::info("Hatchverse {} starting; saves in {}", Version(),
                  launchOptions.dataDirectory.string());
     context = std::make_unique<StartUpContext>(GetApp(), GetScene(), launchOptions, *this, *this);
-    OpenDeviceClock(*context);
+    OpenDeviceClock(*context, context->time);
     pauseClock = std::make_unique<PauseClock>(*context->time.deviceClock);
     LoadDatabase(*context);
     CheckTemplates(*context);
     OpenPreferenceStore(*context);
-    OpenNetworkClients(*context);
+    OpenNetworkClients(*context, context->time);
     LoadSettingsStates(*context);
-    StartLocalization(*context);
-    CreateCurrencyFormater(*context);
+    StartLocalization(*context, context->states, context->localization);
+    CreateCurrencyFormater(*context, context->economy);
     CreateAudio(*context);
-    StartAspectAdaptation(*context);
+    StartAspectAdaptation(*context, context->layout);
     CreateWindowFacade(*context);
-    AdaptWindowStack(*context);
+    AdaptWindowStack(context->gui, context->layout);
     ShowLoaderWindow(*context, *this);
 }
 
@@ -88,19 +88,19 @@ engine::Routine MainController::StartUp() {
     co_await engine::WaitSeconds{0.1f};
 
     RemoveDefaultBackground();
-    AskWorldTime(*context);
+    AskWorldTime(context->routineHost, context->time);
     while (context->time.waitingWorldTime) co_await engine::NextFrame{};
     context->time.worldTimeAtStart = context->time.worldTime.has_value();
 
     LoadGameStates(*context);
     CreateTutorial(*context);
-    StartIngameClock(*context);
+    StartIngameClock(*context, context->states, context->time);
     LoadVipStates(*context);
     CreateVipController(*context);
     LoadPrivacyPolicyStates(*context);
     LoadUserFlowStates(*context);
     CreateNotifications(*context);
-    CreateCurrencyController(*context);
+    CreateCurrencyController(*context, context->states, context->time, context->economy);
     CreateVibration(*context);
     FindInputController(*context);
     CreateAds(*context);
@@ -135,9 +135,9 @@ engine::Routine MainController::StartUp() {
 
     ConnectWorldToLevelScene(*context);
     ShowMainScreens(*context);
-    CatchUpWithWorldTime(*context);
+    CatchUpWithWorldTime(context->time, context->states);
     RestartInterstitionInterval(*context);
-    StartIncome(*context);
+    StartIncome(*context, context->time, context->economy);
     CreatePlanetWindows(*context);
     ScheduleRetentionNotification(*context);
     CreateSettingsWindows(*context, *this, *this);
@@ -156,6 +156,7 @@ engine::Routine MainController::StartUp() {
     co_await engine::NextFrame{};
     AskPrivacyPolicy(*context);
     ShowUnreadableProgressNotice(*context);
+    WarmWindowPictures(*context);
     spdlog::info("Start-up finished");
 }
 
@@ -214,7 +215,7 @@ void MainController::OnApplicationPause(bool paused) {
 engine::Routine MainController::SettleTimeAwayWithWorldTime(TimeSpan realTimeSpan,
                                                             TimeSpan measured) {
     const DateTime clockAtResume = TimeProvider()->Time();
-    AskWorldTime(*context);
+    AskWorldTime(context->routineHost, context->time);
     while (context->time.waitingWorldTime) co_await engine::NextFrame{};
     TimeSpan span = measured;
     if (context->time.worldTime.has_value()) {

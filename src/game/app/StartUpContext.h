@@ -1,9 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "game/ads/AdsHandles.h"
-#include "game/app/OwnershipStack.h"
+#include "game/app/StartUpBasics.h"
 #include "game/economy/EconomyHandles.h"
 #include "game/gui/GuiHandles.h"
 #include "game/layout/LayoutHandles.h"
@@ -20,50 +18,17 @@
 #include "game/tutorial/TutorialHandles.h"
 #include "game/world/WorldHandles.h"
 
-namespace engine {
-class App;
-class Scene;
-}  // namespace engine
-
 namespace game {
 
-class Database;
-class IApplicationQuiter;
-class IRoutineHost;
-class IUpdatable;
-class Random;
-struct LaunchOptions;
-
-// What the start-up has built so far. Each step of the start-up (a function in its subsystem's
-// folder, see docs/StartUp.md) reads the handles of what was made before it and makes its own
-// objects on `owned`, keeping a handle here. The stack destroys them in the reverse order they
-// were made, so a later object may hold on to an earlier one; the handles are plain pointers
-// and may be declared in any order. The values kept here (subscriptions, the cancel stack's
-// bottom entry) go before anything on the stack.
-struct StartUpContext {
-    StartUpContext(engine::App& app, engine::Scene& scene, const LaunchOptions& launchOptions,
-                   IRoutineHost& routineHost, IApplicationQuiter& applicationQuiter);
+// What the start-up has built so far: the basics every step may use and, for each folder, the
+// handles of what its steps made. A step names in its signature the handle structs it reads and
+// the one it fills (see docs/StartUp.md) and makes its objects on `owned`, which destroys them
+// in the reverse order they were made, so a later object may hold on to an earlier one; the
+// handles are plain pointers and may be declared in any order. The values kept in the handle
+// structs (subscriptions, the cancel stack's bottom entry) go before anything on the stack.
+struct StartUpContext final : StartUpBasics {
+    using StartUpBasics::StartUpBasics;
     ~StartUpContext();
-    StartUpContext(const StartUpContext&) = delete;
-    StartUpContext& operator=(const StartUpContext&) = delete;
-
-    // The game's one random source, made by the first step that needs it.
-    Random& SharedRandom();
-
-    // Given by the main component before the first step.
-    engine::App& app;
-    engine::Scene& scene;
-    const LaunchOptions& launchOptions;
-    IRoutineHost& routineHost;
-    IApplicationQuiter& applicationQuiter;
-    // Stepped every frame once loading is over, in the order they were added.
-    std::vector<IUpdatable*> updatables;
-    // Everything the steps make; destroyed last, the newest first.
-    OwnershipStack owned;
-
-    // What nearly every step reads.
-    Database* database = nullptr;
-    Random* random = nullptr;  // the game's one random source
 
     // What each folder's steps made.
     StatesHandles states;

@@ -1,30 +1,34 @@
 #include "game/economy/EconomyStartUp.h"
 
-#include "game/app/StartUpContext.h"
+#include "game/app/StartUpBasics.h"
 #include "game/data/Database.h"
 #include "game/economy/CurrencyController.h"
 #include "game/economy/CurrencyControllerUpdater.h"
 #include "game/economy/CurrencyFormater.h"
+#include "game/economy/EconomyHandles.h"
 #include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/StatesHandles.h"
 #include "game/time/LastIngameTimeProvider.h"
+#include "game/time/TimeHandles.h"
 
 namespace game {
 
-void CreateCurrencyFormater(StartUpContext& context) {
-    context.economy.currencyFormater = &context.owned.Make<CurrencyFormater>();
+void CreateCurrencyFormater(StartUpBasics& basics, EconomyHandles& economy) {
+    economy.currencyFormater = &basics.owned.Make<CurrencyFormater>();
 }
 
-void CreateCurrencyController(StartUpContext& context) {
-    GameStates& gameStates = context.states.gameStatesProvider->States();
-    context.economy.currencyController = &context.owned.Make<CurrencyController>(
-        context.database->CurrencyDatas(), gameStates.GetCurrencyStates(),
-        *context.states.gameStatesProvider, *context.time.timeProvider, gameStates);
+void CreateCurrencyController(StartUpBasics& basics, const StatesHandles& states,
+                              const TimeHandles& time, EconomyHandles& economy) {
+    GameStates& gameStates = states.gameStatesProvider->States();
+    economy.currencyController = &basics.owned.Make<CurrencyController>(
+        basics.database->CurrencyDatas(), gameStates.GetCurrencyStates(),
+        *states.gameStatesProvider, *time.timeProvider, gameStates);
 }
 
-void StartIncome(StartUpContext& context) {
-    context.economy.currencyControllerUpdater = &context.owned.Make<CurrencyControllerUpdater>(
-        context.routineHost, *context.economy.currencyController, *context.time.timeProvider);
-    context.economy.currencyControllerUpdater->Start();
+void StartIncome(StartUpBasics& basics, const TimeHandles& time, EconomyHandles& economy) {
+    economy.currencyControllerUpdater = &basics.owned.Make<CurrencyControllerUpdater>(
+        basics.routineHost, *economy.currencyController, *time.timeProvider);
+    economy.currencyControllerUpdater->Start();
 }
 
 }  // namespace game

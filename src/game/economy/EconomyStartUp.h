@@ -2,15 +2,19 @@
 
 namespace game {
 
-struct StartUpContext;
+struct StartUpBasics;
+struct EconomyHandles;
+struct StatesHandles;
+struct TimeHandles;
 
 // The start-up steps of the balances, in the order the start-up runs them.
 
-// Makes the amount formatter of every window. Needs nothing.
-void CreateCurrencyFormater(StartUpContext& context);
-// Makes the balances on the saved game. Needs the game states and the in-game clock.
-void CreateCurrencyController(StartUpContext& context);
+// Makes the amount formatter of every window.
+void CreateCurrencyFormater(StartUpBasics& basics, EconomyHandles& economy);
+// Makes the balances on the saved game, on the in-game clock.
+void CreateCurrencyController(StartUpBasics& basics, const StatesHandles& states,
+                              const TimeHandles& time, EconomyHandles& economy);
 // Starts the income routine on the main component. Runs once the world meets the level scene.
-void StartIncome(StartUpContext& context);
+void StartIncome(StartUpBasics& basics, const TimeHandles& time, EconomyHandles& economy);
 
 }  // namespace game

@@ -2,35 +2,37 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/Node.h"
-#include "game/app/StartUpContext.h"
+#include "game/app/StartUpBasics.h"
 #include "game/gui/Gui/GuiController.h"
+#include "game/gui/GuiHandles.h"
 #include "game/layout/AspectAdaptaionControllerUpdater.h"
 #include "game/layout/AspectAdaptationController.h"
 #include "game/layout/IAspectAdaptationListener.h"
 #include "game/layout/IAspectAdaptationSettingsRequirable.h"
+#include "game/layout/LayoutHandles.h"
 #include "game/layout/PathAspectAdaptationSettingsProvider.h"
 #include "game/layout/SceneScreenProvider.h"
 
 namespace game {
 
-void StartAspectAdaptation(StartUpContext& context) {
-    context.layout.screenProvider = &context.owned.Make<SceneScreenProvider>(context.scene);
-    context.layout.aspectAdaptationController =
-        &context.owned.Make<AspectAdaptationController>(context.layout.screenProvider);
-    context.layout.aspectAdaptationUpdater = &context.owned.Make<AspectAdaptaionControllerUpdater>(
-        *context.layout.aspectAdaptationController);
-    context.layout.aspectAdaptationUpdater->StartUpdate(context.routineHost);
-    context.layout.aspectAdaptationSettingsProvider =
-        &context.owned.Make<PathAspectAdaptationSettingsProvider>(context.app.GetResources(),
-                                                                  "AspectAdaptationSettings");
+void StartAspectAdaptation(StartUpBasics& basics, LayoutHandles& layout) {
+    layout.screenProvider = &basics.owned.Make<SceneScreenProvider>(basics.scene);
+    layout.aspectAdaptationController =
+        &basics.owned.Make<AspectAdaptationController>(layout.screenProvider);
+    layout.aspectAdaptationUpdater =
+        &basics.owned.Make<AspectAdaptaionControllerUpdater>(*layout.aspectAdaptationController);
+    layout.aspectAdaptationUpdater->StartUpdate(basics.routineHost);
+    layout.aspectAdaptationSettingsProvider =
+        &basics.owned.Make<PathAspectAdaptationSettingsProvider>(basics.app.GetResources(),
+                                                                 "AspectAdaptationSettings");
 }
 
-void AdaptWindowStack(StartUpContext& context) {
-    engine::Node& stack = context.gui.windowStack->GetNode();
+void AdaptWindowStack(const GuiHandles& gui, const LayoutHandles& layout) {
+    engine::Node& stack = gui.windowStack->GetNode();
     for (auto* control : stack.GetComponentsInChildren<IAspectAdaptationSettingsRequirable>(true))
-        control->SetSettingsProvider(context.layout.aspectAdaptationSettingsProvider);
+        control->SetSettingsProvider(layout.aspectAdaptationSettingsProvider);
     for (auto* control : stack.GetComponentsInChildren<IAspectAdaptationListener>(true))
-        control->SetController(context.layout.aspectAdaptationController);
+        control->SetController(layout.aspectAdaptationController);
 }
 
 }  // namespace game

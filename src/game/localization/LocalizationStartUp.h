@@ -2,10 +2,13 @@
 
 namespace game {
 
-struct StartUpContext;
+struct StartUpBasics;
+struct LocalizationHandles;
+struct StatesHandles;
 
 // Starts localization in the language the settings chose (a language given on the command line
-// is chosen for this run). Needs the database and the settings.
-void StartLocalization(StartUpContext& context);
+// is chosen for this run).
+void StartLocalization(StartUpBasics& basics, const StatesHandles& states,
+                       LocalizationHandles& localization);
 
 }  // namespace game
