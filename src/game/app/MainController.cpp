@@ -157,6 +157,7 @@ engine::Routine MainController::StartUp() {
     co_await engine::NextFrame{};
     AskPrivacyPolicy(*context);
     ShowUnreadableProgressNotice(*context);
+    WarmWindowPictures(*context);
     spdlog::info("Start-up finished");
 }
 
