@@ -19,3 +19,8 @@ target_link_options(hatchverse PRIVATE
     --js-library=${CMAKE_SOURCE_DIR}/src/web/library.js
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=hatchverse_sdl_page_functions
     "-sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,callMain]")
+# A phone downloads the WebAssembly before the first frame: the game's logic is compiled for size,
+# the engine (which draws every frame) for speed.
+target_compile_options(game PRIVATE -Os)
+target_compile_options(platform PRIVATE -Os)
+target_compile_options(autoplay PRIVATE -Os)

@@ -1,6 +1,7 @@
 // The saves of the web build: each saved text under its key in the browser's IndexedDB
 // (database "hatchverse", store "prefs"). The game hands over only the texts that changed
-// (platform/web/BrowserPreferenceStore); they are written together at most about once a second,
+// (platform/web/BrowserPreferenceStore); they are written together at most once every two seconds
+// (the income changes the game's text every second, and a phone's flash wears with each write),
 // and at once when the game flushes (the page hidden, left or frozen, a progress reset).
 //
 // A page that is left may end before its last IndexedDB write completes, so a flush also keeps
@@ -16,7 +17,7 @@ Module.hatchverseSaves = (function () {
   const UnsavedKey = "hatchverse.unsaved";
   const EarlierDatabase = "/saves";
   const EarlierFiles = ["/saves/prefs.db", "/saves/prefs.db-wal"];
-  const WriteIntervalMs = 1000;
+  const WriteIntervalMs = 2000;
 
   const saves = {
     values: new Map(),  // what the browser held at start, for the game to read once

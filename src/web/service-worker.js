@@ -7,6 +7,7 @@ const Version = "{{VERSION}}";
 const Files = {{FILES}};
 const CacheName = "hatchverse-" + Version;
 const Page = "./";
+const Hashed = /\.[0-9a-f]{12}\.[a-z]+$/;
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CacheName).then((cache) => cache.addAll([Page, ...Files]))
@@ -33,6 +34,14 @@ self.addEventListener("fetch", (event) => {
     }).catch(() => caches.match(Page, { cacheName: CacheName })));
     return;
   }
+  // A file not kept at install (a font only some languages need) is kept once it is fetched:
+  // its name carries its hash, so what is kept never goes stale.
   event.respondWith(caches.match(request, { cacheName: CacheName, ignoreSearch: true })
-    .then((kept) => kept || fetch(request)));
+    .then((kept) => kept || fetch(request).then((response) => {
+      if (response.ok && Hashed.test(new URL(request.url).pathname)) {
+        const copy = response.clone();
+        caches.open(CacheName).then((cache) => cache.put(request, copy));
+      }
+      return response;
+    })));
 });

@@ -4,8 +4,11 @@
 // moment at the same size. Then, by touch: the privacy question is accepted, the tutorial's two
 // eggs are hatched and the two creatures merged. It checks that a hidden tab pauses the income
 // and the resume counts the time away, that a rotation lays the screen out anew, that a change
-// made just before a reload is kept, and that the page plays offline after the first visit. It
-// measures the frame time on the field and what the saves write per minute.
+// made just before a reload is kept, that the back key offers no "Leave the game?" (a page cannot
+// close itself) and that the page plays offline after the first visit. It checks that the game
+// draws through WebGL where the browser offers it (software with ?renderer=software) and measures
+// the frame time on the field and in landscape and what the saves write per minute. The fonts only
+// Japanese, Korean and Chinese need are downloaded for a Japanese player and for no English one.
 //
 // usage: node play.mjs URL NATIVE_EXECUTABLE STAGED_RESOURCES OUTPUT_FOLDER
 import { execFileSync } from "node:child_process";
@@ -20,6 +23,7 @@ if (!url || !nativeExecutable || !stagedResources || !outFolder) {
   console.error("usage: node play.mjs URL NATIVE_EXECUTABLE STAGED_RESOURCES OUTPUT_FOLDER");
   process.exit(2);
 }
+const PhoneUserAgent = "Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36";
 const Phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const SlowLink = { offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 };
 const StartUpLine = "Start-up finished";
@@ -68,14 +72,14 @@ const browser = await puppeteer.launch({
   headless: true,
   timeout: 120000,
   protocolTimeout: 300000,
-  args: ["--no-sandbox", "--disable-dev-shm-usage", "--mute-audio", "--use-angle=swiftshader",
+  args: ["--no-sandbox", "--disable-dev-shm-usage", "--mute-audio", "--lang=en-US", "--use-angle=swiftshader",
     "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
 });
 try {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.emulate({
-    userAgent: "Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36",
+    userAgent: PhoneUserAgent,
     viewport: Phone,
   });
   const log = [];
@@ -85,6 +89,8 @@ try {
   await client.send("Network.enable");
   let downloaded = 0;
   client.on("Network.loadingFinished", (event) => { downloaded += event.encodedDataLength; });
+  const requested = [];
+  client.on("Network.requestWillBeSent", (event) => requested.push(event.request.url));
 
   // Scripts run in the page without counting as the player's gesture (puppeteer's evaluate
   // counts as one, which would let the sound start before any touch).
@@ -206,14 +212,28 @@ try {
   await waitForStartUp("first visit");
   results.firstFrameMs = await quiet(() => window.hatchverseFirstFrameAt);
   results.downloaded = downloaded;
+  // An English player's page fetches none of the fonts only other languages need.
+  const laterFiles = await quiet(() => Object.values(laterFonts.files || {}));
+  const fetchedLater = requested.filter((address) => laterFiles.some((file) => address.endsWith(file)));
+  if (fetchedLater.length) fail(`an English player's page downloaded ${fetchedLater.join(", ")}`);
   await client.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
-  const renderer = await quiet(() => window.hatchverseLog.find((l) => l.includes("renderer")) || "");
+  const renderer = await quiet(() => window.hatchverseLog.find((l) =>
+    l.includes("Drawing with SDL")) || "");
+  // Where the browser offers WebGL the game draws through it, unless software was asked for.
+  const software = new URL(url).searchParams.get("renderer") === "software";
+  const webgl = await quiet(() => !!document.createElement("canvas").getContext("webgl"));
+  const expected = software || !webgl ? "software" : "opengles2";
+  if (!renderer.includes(`SDL's ${expected} renderer`)) {
+    fail(`the page should draw with SDL's ${expected} renderer (WebGL ${webgl ? "offered" : "not offered"}), it says: ${renderer || "nothing"}`);
+  }
 
   // The picture of the moment, beside the native build's at the same size.
   step("the picture beside the native build's");
   await waitQuiet("the moment of the picture", (seconds) => window.hatchverseFirstFrameAt &&
     performance.now() - window.hatchverseFirstFrameAt >= seconds * 1000, 60000, MomentSeconds);
+  // Drawn and read in one task: a WebGL canvas keeps its pixels readable only until shown.
   const picture = await quiet(() => {
+    Module._hatchverse_draw_now();
     const canvas = document.getElementById("canvas");
     return { width: canvas.width, height: canvas.height, data: canvas.toDataURL("image/png") };
   });
@@ -265,6 +285,18 @@ try {
   await sleep(10000);
   results.storagePerMinute = ((await written()) - writtenBefore) * 60000 / (Date.now() - fieldStart);
 
+  // The back key: it closes the window the merge opened ("New creature!"), and then, with
+  // nothing open, offers no "Leave the game?", as a page cannot close itself.
+  step("the back key");
+  if ((await screen()).dialogs > 0) {
+    await page.keyboard.press("Escape");
+    await waitScreen("the back key closing the merge's window", (seen) => seen.dialogs === 0, 10000);
+  }
+  await page.keyboard.press("Escape");
+  await sleep(1000);
+  const afterBack = await screen();
+  if (afterBack.dialogs !== 0) fail(`the back key opened a dialog in the page: ${JSON.stringify(afterBack)}`);
+
   // A hidden tab: no income while away, and the resume counts the time.
   step("a hidden tab");
   const rateStart = await screen();
@@ -301,6 +333,7 @@ try {
     seen.canvas[0] > seen.canvas[1] && seen.screen[0] === seen.canvas[0] && seen.screen[1] === seen.canvas[1], 10000);
   await sleep(500);
   await page.screenshot({ path: path.join(outFolder, "landscape.png") });
+  results.landscapeFrames = await measureFrames(3);
   const inside = (seen) => seen.units.every(([x, y]) => x >= 0 && y >= 0 && x <= Phone.height && y <= Phone.width);
   if (!inside(await screen())) fail(`a creature is off the landscape screen: ${JSON.stringify(await screen())}`);
   await page.setViewport(Phone);
@@ -333,6 +366,39 @@ try {
   await page.setOfflineMode(false);
   results.offline = offline.units.length === 1;
 
+  // A Japanese player's first visit: the fonts of the Japanese letters come before the game starts.
+  step("a Japanese player");
+  await context.close();  // the English player's page stops drawing first
+  const japanese = await browser.createBrowserContext();
+  const japanesePage = await japanese.newPage();
+  await japanesePage.emulate({ userAgent: PhoneUserAgent, viewport: Phone });
+  await japanesePage.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, "languages", { get: () => ["ja-JP", "ja"] });
+    Object.defineProperty(navigator, "language", { get: () => "ja-JP" });
+    window.hatchverseLog = [];
+    const keep = (original) => function (...parts) {
+      window.hatchverseLog.push(parts.join(" "));
+      return original.apply(this, parts);
+    };
+    console.log = keep(console.log);
+    console.warn = keep(console.warn);
+  });
+  const japaneseRequests = [];
+  japanesePage.on("request", (request) => japaneseRequests.push(request.url()));
+  await japanesePage.goto(url, { waitUntil: "load" });
+  const japaneseLog = await japanesePage.waitForFunction((line) => window.hatchverseLog.some((l) =>
+    l.includes(line)) && window.hatchverseLog, { timeout: StartUpTimeoutMs, polling: 100 }, StartUpLine)
+    .then((handle) => handle.jsonValue());
+  if (!japaneseLog.some((line) => line.includes("Fonts for") && line.includes("downloaded"))) {
+    fail(`a Japanese player's page started without the Japanese fonts:\n  ${japaneseLog.slice(-20).join("\n  ")}`);
+  }
+  if (!laterFiles.every((file) => japaneseRequests.some((address) => address.endsWith(file)))) {
+    fail(`a Japanese player's page did not download ${laterFiles.join(", ")}`);
+  }
+  await sleep(1500);
+  await japanesePage.screenshot({ path: path.join(outFolder, "japanese.png") });
+  await japanese.close();
+
   const errors = log.filter((line) => /\[(error|critical)\]|page error|Aborted/.test(line) &&
     !/resolve|time service|no answer|HTTP status|Failed to load resource|net::/.test(line));
   if (errors.length) fail("the page reported errors:\n  " + errors.join("\n  "));
@@ -346,8 +412,13 @@ try {
     `${f.cost.toFixed(2)} ms per frame (95th percentile ${f.p95.toFixed(2)} ms), ${f.interval.toFixed(2)} ms between frames, ${f.over20} gaps over 20 ms`);
   console.log(`browser test: saves wrote ${Math.round(results.storagePerMinute)} bytes a minute; hidden ${HiddenSeconds} s: ` +
     `paused, resumed after ${results.hidden.awaySeconds} s, ${results.hidden.earnedAway} earned away at ${results.hidden.incomePerSecond}/s`);
+  const l = results.landscapeFrames;
+  console.log(`browser test: in landscape ${l.count} frames in 3 s, ${l.cost.toFixed(2)} ms per frame ` +
+    `(95th percentile ${l.p95.toFixed(2)} ms), ${l.interval.toFixed(2)} ms between frames, ${l.over20} gaps over 20 ms`);
   console.log(`browser test: rotation to ${results.rotation.landscape.join("x")} and back to ${results.rotation.portrait.join("x")} laid out; ` +
     `the change before the reload kept (${beforeReload} -> ${afterReload.soft}); played offline after the first visit`);
+  console.log(`browser test: the back key offered no dialog; a Japanese player's page fetched ${laterFiles.join(", ")} ` +
+    "before starting, an English player's none");
 } catch (error) {
   // What the page showed when it went wrong, to look at.
   for (const open of await browser.pages().catch(() => [])) {

@@ -125,6 +125,8 @@ void App::Frame(float frameSeconds, double realNow) {
     FrameInputTaken.Raise(taken);
     pointer->Process(*scene, std::move(taken.pointer));
     scene->Step();
+    // Pictures asked ahead are made a little at a time, between the step and the drawing.
+    if (resources->Sprites().WarmUpQueued() > 0) resources->Sprites().WarmUp(WarmUpPerFrame);
     textCache->EndFrame();
     FrameEnded.Raise();
     if (reloadRequested) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ public:
     // motion does not jump; real time still counts every second. The manual clock is cut
     // too, so a caller stepping longer frames raises the time scale to make up for it.
     static constexpr float MaxFrameSeconds = 0.25f;
+    // Time a frame gives to making sprites queued for warming up (at least one a frame).
+    static constexpr std::chrono::milliseconds WarmUpPerFrame{2};
     // Input events handled in one frame at most; the rest wait for the next frames.
     static constexpr int MaxInputEventsPerFrame = 64;
     // Pictures pixels per authored pixel at most: beyond it a picture would not look sharper.

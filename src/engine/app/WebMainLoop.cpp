@@ -77,6 +77,10 @@ int App::Run() {
         }
     };
     pageApp = this;
+    SDL_RendererInfo renderer;
+    if (SDL_GetRendererInfo(graphics->Renderer(), &renderer) == 0) {
+        spdlog::info("Drawing with SDL's {} renderer", renderer.name);
+    }
     WatchPageLifecycle();
     // 0 frames per second: at the display's refresh. The loop never returns into main.
     emscripten_set_main_loop_arg(frame, loop, 0, 1);
@@ -93,6 +97,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void hatchverse_page_resized(int width, int heig
     SDL_Window* window = engine::pageApp->Graphics().Window();
     const engine::App::OutputSize drawn = engine::pageApp->CappedOutputSizeOf(width, height);
     if (window != nullptr) SDL_SetWindowSize(window, drawn.width, drawn.height);
+}
+
+// Called by the browser test outside any frame: the screen drawn and handed to the canvas now, so
+// that the page can read the canvas in the same task (a WebGL canvas keeps its pixels readable only
+// until the browser has shown them).
+extern "C" EMSCRIPTEN_KEEPALIVE void hatchverse_draw_now() {
+    if (engine::pageApp == nullptr) return;
+    engine::pageApp->RenderFrame();
+    engine::pageApp->Graphics().Present();
 }
 
 // Called by the page (WatchPageLifecycle) outside any frame.

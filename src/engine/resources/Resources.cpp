@@ -1,5 +1,7 @@
 #include "engine/resources/Resources.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -53,6 +55,34 @@ std::vector<std::string> Resources::JsonPaths(std::string_view folder) const {
     }
     std::sort(paths.begin(), paths.end());
     return paths;
+}
+
+void Resources::QueueSpritesNamedIn(std::string_view path) {
+    std::shared_ptr<const nlohmann::json> document;
+    try {
+        document = LoadJson(path);
+    } catch (const ResourceError& error) {
+        // Only a warm-up: the resource's own use reports it where it matters.
+        spdlog::warn("Pictures of {} not made ahead: {}", path, error.what());
+        return;
+    }
+    std::vector<const nlohmann::json*> open{document.get()};
+    while (!open.empty()) {
+        const nlohmann::json& value = *open.back();
+        open.pop_back();
+        if (value.is_array()) {
+            for (const nlohmann::json& item : value) open.push_back(&item);
+            continue;
+        }
+        if (!value.is_object()) continue;
+        for (const auto& [key, item] : value.items()) {
+            if (key == "sprite" && item.is_string()) {
+                sprites.QueueWarmUp(item.get<std::string>());
+            } else {
+                open.push_back(&item);
+            }
+        }
+    }
 }
 
 std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path) {

@@ -48,6 +48,10 @@ public:
     }
     const AudioClip& GetAudioClip(std::string_view name);
     SpriteLibrary& Sprites() { return sprites; }
+    // Queues for warming up (SpriteLibrary::WarmUp) every sprite a JSON resource names under a
+    // "sprite" key, at any depth (a window's or an object's template). One that cannot be read
+    // is said and left out.
+    void QueueSpritesNamedIn(std::string_view path);
     FontLibrary& Fonts() { return fonts; }
     SoundLibrary& Sounds();
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
@@ -184,6 +185,29 @@ void SpriteLibrary::SetPictureScale(float scale) {
         const auto found = definitions.find(name);
         if (found == definitions.end()) continue;  // added at run time
         sprite->Replace(Build(name, found->second).picture);
+    }
+}
+
+void SpriteLibrary::QueueWarmUp(const std::string& name) {
+    if (sprites.contains(name)) return;
+    LoadIndex();
+    if (!definitions.contains(name)) return;
+    if (std::find(warmUpQueue.begin(), warmUpQueue.end(), name) != warmUpQueue.end()) return;
+    warmUpQueue.push_back(name);
+}
+
+void SpriteLibrary::WarmUp(std::chrono::steady_clock::duration budget) {
+    const auto started = std::chrono::steady_clock::now();
+    while (!warmUpQueue.empty()) {
+        const std::string name = std::move(warmUpQueue.front());
+        warmUpQueue.pop_front();
+        if (sprites.contains(name)) continue;
+        try {
+            Get(name);
+        } catch (const ResourceError& error) {
+            spdlog::warn("{}", error.what());
+        }
+        if (std::chrono::steady_clock::now() - started >= budget) return;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -49,6 +51,14 @@ public:
     // Pictures pixels per authored pixel; setting another remakes every emoji and shape made.
     float PictureScale() const { return pictureScale; }
     void SetPictureScale(float scale);
+    // Asks for the sprite to be made ahead of its first use, by WarmUp; a name made already or
+    // not defined is left out.
+    void QueueWarmUp(const std::string& name);
+    // Makes queued sprites until `budget` is spent (at least one when any is queued), so that a
+    // window opened later finds its pictures made; one that cannot be made is said and skipped.
+    void WarmUp(std::chrono::steady_clock::duration budget);
+    // Sprites waiting to be made ahead.
+    std::size_t WarmUpQueued() const { return warmUpQueue.size(); }
     // A sprite made at run time from a picture (pixels copied); kept under its name.
     const Sprite& Add(const std::string& name, SDL_Surface& picture, Vector2 pivot = {0.5f, 0.5f},
                       float pixelsPerUnit = 100.0f, Sprite::Border border = {});
@@ -87,6 +97,7 @@ private:
     float pictureScale = 1.0f;
     std::map<std::string, Definition> definitions;
     std::map<std::string, std::unique_ptr<Sprite>> sprites;
+    std::deque<std::string> warmUpQueue;
 };
 
 }  // namespace engine

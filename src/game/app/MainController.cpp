@@ -135,6 +135,7 @@ engine::Routine MainController::StartUp() {
 
     ConnectWorldToLevelScene(*context);
     ShowMainScreens(*context);
+    StartMergeHint(*context);
     CatchUpWithWorldTime(context->time, context->states);
     RestartInterstitionInterval(*context);
     StartIncome(*context, context->time, context->economy);
@@ -156,6 +157,7 @@ engine::Routine MainController::StartUp() {
     co_await engine::NextFrame{};
     AskPrivacyPolicy(*context);
     ShowUnreadableProgressNotice(*context);
+    WarmWindowPictures(*context);
     spdlog::info("Start-up finished");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/app/MainController.h"
 #include "game/economy/CurrencyController.h"
+#include "game/gui/GuiController.h"
 #include "game/level/EggView.h"
 #include "game/level/EraView.h"
 #include "game/level/LevelSceneController.h"
@@ -28,7 +29,8 @@ std::string ScreenProbe::Describe() const {
                                 {"tutorialPointer", nullptr},
                                 {"units", nlohmann::json::array()},
                                 {"eggs", nlohmann::json::array()},
-                                {"soft", nullptr}};
+                                {"soft", nullptr},
+                                {"dialogs", 0}};
     const MainController* main = scene.FindComponent<MainController>();
     const LevelSceneController* level = scene.FindComponent<LevelSceneController>();
     if (main == nullptr || level == nullptr) return described.dump();
@@ -58,6 +60,8 @@ std::string ScreenProbe::Describe() const {
         for (const EggView* egg : era.Eggs())
             described["eggs"].push_back(touchPoint(egg->Position()));
     }
+    if (const GuiController* gui = main->GetGuiController())
+        described["dialogs"] = gui->DialogWindowCount();
     if (const CurrencyController* currency = main->GetCurrencyController()) {
         described["soft"] = currency->SoftCurrency().Value().ToString();
     }

@@ -11,7 +11,8 @@ namespace game {
 // What a player sees and where they would touch it, read off the running game for a test that
 // plays it from outside (the browser test drives the web build by touch): the screen's size,
 // the privacy question's accept button, where the tutorial points, the creatures and eggs of the
-// field on screen, the soft balance and whether the game is paused. Points are screen pixels
+// field on screen, the soft balance, how many dialog windows are open and whether the game is
+// paused. Points are screen pixels
 // from the top left, as a touch lands.
 class ScreenProbe final {
 public:
@@ -19,7 +20,7 @@ public:
 
     // One JSON object: {"screen": [w, h], "paused": bool, "loading": bool, "privacyAccept": [x, y]
     // or null, "tutorialPointer": [x, y] or null, "units": [[x, y], ...], "eggs": [[x, y], ...],
-    // "soft": "balance" or null}.
+    // "soft": "balance" or null, "dialogs": count}.
     std::string Describe() const;
 
 private:

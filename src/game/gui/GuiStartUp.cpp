@@ -29,6 +29,14 @@ void CheckTemplates(StartUpContext& context) {
     engine::TemplateCheck::CheckFolders(context.app.GetResources(), {"Scenes", "GUI", "Level"});
 }
 
+void WarmWindowPictures(StartUpContext& context) {
+    engine::Resources& resources = context.app.GetResources();
+    for (const char* folder : {"GUI", "Level"}) {
+        for (const std::string& path : resources.JsonPaths(folder))
+            resources.QueueSpritesNamedIn(path);
+    }
+}
+
 void CreateWindowFacade(StartUpContext& context) {
     context.gui.windowStack = &context.scene.Instantiate<Gui::GuiController>(
         context.app.GetResources().LoadTemplate("Gui"), nullptr);

@@ -19,6 +19,9 @@ void ShowLoaderWindow(StartUpContext& context, const IVersionProvider& versionPr
 // Moves the loader's bar towards the progress (0 to 1).
 void SetLoaderProgress(StartUpContext& context, float progress);
 void CloseLoaderWindow(StartUpContext& context);
+// Asks the pictures of every window and object template to be made ahead, a little in each
+// frame, so that a window opened for the first time (the roulette's cabinet) does not hitch.
+void WarmWindowPictures(StartUpContext& context);
 // Opens the income panel and makes the era-full dialog's opener, and hands both to the world.
 // Runs before the universe is made.
 void OpenWorldWindows(StartUpContext& context);

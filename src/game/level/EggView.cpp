@@ -116,11 +116,13 @@ void EggView::PlayLanding() {
                     .SetEase(engine::Ease::Linear);
 }
 
-// Every few seconds the landed egg rocks from side to side, as if something inside wants out.
+// Every few seconds the landed egg rocks from side to side, as if something inside wants out;
+// after a few rocks it rests, so that a field left alone comes to stillness (and costs no
+// drawing) until the egg is shown again.
 engine::Routine EggView::Idle() {
     co_await engine::WaitSeconds{0.8f};
     engine::Node* egg = body;
-    while (true) {
+    for (int rock = 0; rock < RocksBeforeRest; ++rock) {
         bodyTween = GetScene()
                         .Tweens()
                         .Value(this, 0, 1, 0.6f,

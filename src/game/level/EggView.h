@@ -32,6 +32,9 @@ class EggView final : public engine::Component,
                       public IPositionable,
                       public engine::IPointerDownHandler {
 public:
+    // Rocks of a landed egg before it rests.
+    static constexpr int RocksBeforeRest = 4;
+
     engine::Vector2 Position() const override;
     void SetPosition(engine::Vector2 position) override;
     void SetOrderIndex(int index) override;

@@ -174,3 +174,36 @@ TEST(SpriteLibraryTest, BrokenDefinitionsNameTheFileTheSpriteAndTheFault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpriteLibraryTest, SpritesATemplateNamesAreMadeAheadAFewEachFrame) {
+    const char* sprites = R"({"sprites": {
+        "Panel": {"shape": "roundedPanel", "color": "#FF0000", "radius": 10, "width": 60, "height": 30},
+        "Dot": {"shape": "circle", "color": "#00FF00", "diameter": 20},
+        "Unused": {"shape": "circle", "color": "#0000FF", "diameter": 20}
+    }})";
+    const char* window = R"({"root": {"name": "Window", "children": [
+        {"name": "Back", "components": [{"type": "Image", "sprite": "Panel"}]},
+        {"name": "Dots", "children": [
+            {"components": [{"type": "Image", "sprite": "Dot"}]},
+            {"components": [{"type": "Image", "sprite": "Dot"}]},
+            {"components": [{"type": "Image", "sprite": "NotASprite"}]}]}]}})";
+    engine::App app(OptionsWith({{"Sprites/Test.json", sprites},
+                                 {"GUI/Window.json", window},
+                                 {"GUI/Broken.json", "{\"root\": {"}}));
+    engine::SpriteLibrary& library = app.GetResources().Sprites();
+    app.GetResources().QueueSpritesNamedIn("GUI/Window");
+    EXPECT_EQ(library.WarmUpQueued(), 2u) << "each named sprite once; an unknown name left out";
+    app.StepFrames(2);
+    EXPECT_EQ(library.WarmUpQueued(), 0u) << "made in the frames";
+    app.GetResources().QueueSpritesNamedIn("GUI/Window");
+    EXPECT_EQ(library.WarmUpQueued(), 0u) << "made already, so not asked again";
+    EXPECT_NO_THROW(app.GetResources().QueueSpritesNamedIn("GUI/Broken"))
+        << "a template that cannot be read is no reason to stop the game";
+    EXPECT_EQ(library.WarmUpQueued(), 0u);
+    library.QueueWarmUp("Unused");
+    EXPECT_EQ(library.WarmUpQueued(), 1u) << "one not made yet is asked";
+}
+
+}  // namespace
