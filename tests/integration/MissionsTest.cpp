@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/MainController.h"
 #include "game/data/Database.h"
@@ -173,10 +174,20 @@ TEST_F(MissionsTest, AMissionRunsWhileTheGameIsClosedAndIsPaidOnceOnThePlanetOnS
     UseLanguage("ru", 0);
     Screenshot("MissionRewardWindow_ru", 20);
     UseLanguage("en", 0);
+    // Where the button is drawn: headless, the layout runs as a frame is drawn.
+    const auto claimRect = [&] {
+        app.RenderFrame();
+        return rewards->ClaimButton().GetNode().AttachedRectTransform()->WorldRect();
+    };
+    const engine::Rect claimAtFirst = claimRect();
     Press(rewards->ClaimButton());
     EXPECT_EQ(Label(*rewards, "Panel/Counter/Value"), "2/2");
     Press(rewards->ClaimButton());
-    EXPECT_FALSE(rewards->GetNode().Find("Panel/Counter")->ActiveSelf()) << "all together";
+    EXPECT_FALSE(rewards->GetNode().Find("Panel/Counter/Value")->ActiveSelf()) << "all together";
+    const engine::Rect claimAtLast = claimRect();
+    EXPECT_FLOAT_EQ(claimAtLast.x, claimAtFirst.x) << "the Claim button stays under the finger";
+    EXPECT_FLOAT_EQ(claimAtLast.y, claimAtFirst.y) << "the Claim button stays under the finger";
+    EXPECT_FLOAT_EQ(claimAtLast.width, claimAtFirst.width);
     Press(rewards->ClaimButton());
     EXPECT_EQ(OpenView<game::MissionRewardWindow>(), nullptr);
     EXPECT_NE(OpenView<game::SelectMissionWindow>(), nullptr) << "the list comes back";
