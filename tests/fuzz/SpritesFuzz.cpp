@@ -1,8 +1,6 @@
 // Reads the input as a sprite description file (Sprites/*.json) in a resources folder of its
 // own, then makes every sprite it names at two picture scales: each becomes a picture or is
 // refused with a ResourceError naming it.
-#include <SDL2/SDL.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteLibrary.h"
+#include "fuzz/FuzzApp.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -25,13 +24,7 @@ std::filesystem::path root;        // holds Sprites/Fuzz.json, the input
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::SilenceLog();
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::AppOptions options;
-    options.headless = true;
-    options.audio = false;
-    options.resources = HATCHVERSE_RESOURCES_DIR;
-    app = std::make_unique<engine::App>(options);
+    app = fuzz_support::MakeHeadlessApp();
     root = std::filesystem::temp_directory_path() / "hatchverse-fuzz-sprites";
     std::filesystem::create_directories(root / "Sprites");
     return 0;

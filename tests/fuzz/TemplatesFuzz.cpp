@@ -2,8 +2,6 @@
 // component of the engine and the game registered, then runs and draws a frame of it. A template
 // either becomes a part of the scene or is refused with its error; the next input starts again
 // on an empty scene.
-#include <SDL2/SDL.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -15,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "fuzz/FuzzApp.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/app/GameComponents.h"
 #include "platform/storage/InMemoryPreferenceStore.h"
@@ -31,13 +30,7 @@ std::unique_ptr<engine::App> app;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::SilenceLog();
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::AppOptions options;
-    options.headless = true;
-    options.audio = false;
-    options.resources = HATCHVERSE_RESOURCES_DIR;
-    app = std::make_unique<engine::App>(options);
+    app = fuzz_support::MakeHeadlessApp();
     game::LaunchOptions launch;
     launch.dataDirectory = std::filesystem::temp_directory_path() / "hatchverse-fuzz";
     std::filesystem::create_directories(launch.dataDirectory);

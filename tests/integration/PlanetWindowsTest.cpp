@@ -35,6 +35,7 @@
 #include "game/screens/PlanetControl.h"
 #include "game/screens/PlanetWindows.h"
 #include "game/screens/PooledScrollList.h"
+#include "game/screens/UniverseWindow.h"
 #include "game/screens/UpgradeControl.h"
 #include "game/screens/UpgradesWindow.h"
 #include "game/screens/UpgradesWindowModel.h"
@@ -316,6 +317,10 @@ TEST_F(PlanetWindowsTest, APlanetBoughtOnTheMapAndChosenIsSavedAndShown) {
     EXPECT_FALSE(terra.IsLocked());
     EXPECT_TRUE(terra.IsSelected());
     EXPECT_TRUE(moonvale.IsLocked());
+    EXPECT_EQ(Label(moonvale.GetNode(), "PlanetGroup/Tap/Label"), "👆x2");
+    EXPECT_EQ(Label(*OpenView<game::UniverseWindow>(), "Safe/Legend/Label"),
+              "x2, x3: a tap on a creature there earns that many times more")
+        << "the map says what its badges mean";
     Screenshot("UniverseWindow_en", 2);
 
     // Too little: nothing changes.

@@ -79,6 +79,11 @@ TEST_F(SettingsWindowTest, EachSwitchIsSavedAtOnceAndObeyed) {
     EXPECT_FALSE(SavedSettings()["_vibrationEnabled"]);
     EXPECT_TRUE(SavedSettings()["_selectedLaunguage"] == "en");
 
+    EXPECT_TRUE(window->MergeHintToggle().Value()) << "the merge hint is on at first";
+    window->MergeHintToggle().Press();
+    EXPECT_FALSE(SavedSettings()["_mergeHintEnabled"]);
+    EXPECT_FALSE(Main().SettingsStatesProvider()->States().MergeHintEnabled().Value());
+
     app.GetInput().InjectBackKey();
     app.StepFrames(2);
     EXPECT_EQ(Window(), nullptr) << "the back key closes it";
@@ -86,6 +91,12 @@ TEST_F(SettingsWindowTest, EachSwitchIsSavedAtOnceAndObeyed) {
     EXPECT_FALSE(window->MusicToggle().Value()) << "it opens again on the saved switches";
     EXPECT_FALSE(window->SoundsToggle().Value());
     EXPECT_FALSE(window->VibrationToggle().Value());
+    EXPECT_FALSE(window->MergeHintToggle().Value());
+
+    Reboot();
+    ASSERT_TRUE(StepUntilStarted());
+    EXPECT_FALSE(Main().SettingsStatesProvider()->States().MergeHintEnabled().Value())
+        << "the switch survives a restart";
 }
 
 TEST_F(SettingsWindowTest, TheLanguageButtonCyclesThroughEveryShippedLanguageAndTheScreenReTexts) {

@@ -69,9 +69,9 @@ void MainController::Awake() {
     pauseClock = std::make_unique<PauseClock>(*context->time.deviceClock);
     LoadDatabase(*context);
     CheckTemplates(*context);
-    OpenPreferenceStore(*context);
+    OpenPreferenceStore(*context, context->states);
     OpenNetworkClients(*context, context->time);
-    LoadSettingsStates(*context);
+    LoadSettingsStates(*context, context->states);
     StartLocalization(*context, context->states, context->localization);
     CreateCurrencyFormater(*context, context->economy);
     CreateAudio(*context);
@@ -92,17 +92,17 @@ engine::Routine MainController::StartUp() {
     while (context->time.waitingWorldTime) co_await engine::NextFrame{};
     context->time.worldTimeAtStart = context->time.worldTime.has_value();
 
-    LoadGameStates(*context);
-    CreateTutorial(*context);
+    LoadGameStates(*context, context->time, context->states);
+    CreateTutorial(*context, context->states, context->tutorial);
     StartIngameClock(*context, context->states, context->time);
-    LoadVipStates(*context);
+    LoadVipStates(*context, context->states);
     CreateVipController(*context);
-    LoadPrivacyPolicyStates(*context);
-    LoadUserFlowStates(*context);
+    LoadPrivacyPolicyStates(*context, context->states);
+    LoadUserFlowStates(*context, context->states);
     CreateNotifications(*context);
     CreateCurrencyController(*context, context->states, context->time, context->economy);
     CreateVibration(*context);
-    FindInputController(*context);
+    FindInputController(*context, context->level);
     CreateAds(*context);
     StartPurchaseService(*context);
     while (context->store.waitingPurchaseService) co_await engine::NextFrame{};
@@ -111,7 +111,7 @@ engine::Routine MainController::StartUp() {
     FollowAdvertisementsSwitch(*context);
     WatchSaveFailures(*context);
     CreateRateUs(*context);
-    PrepareLevelScene(*context);
+    PrepareLevelScene(*context, context->level);
     SetLoaderProgress(*context, 0.6f);
 
     OpenWorldWindows(*context);
@@ -122,10 +122,10 @@ engine::Routine MainController::StartUp() {
     CreateUniverse(*context);
     ConnectRewardWindows(*context);
     OpenOfferWindows(*context);
-    CreateMissionsStates(*context);
+    CreateMissionsStates(*context, context->states);
     CreateMissions(*context);
     ConnectAdsToUniverse(*context);
-    RecordFirstEnterTime(*context);
+    RecordFirstEnterTime(context->time, context->states);
     CreateUserFlow(*context);
     WatchRatingMoments(*context);
     CreateAnalytics(*context);
@@ -135,6 +135,7 @@ engine::Routine MainController::StartUp() {
 
     ConnectWorldToLevelScene(*context);
     ShowMainScreens(*context);
+    StartMergeHint(*context);
     CatchUpWithWorldTime(context->time, context->states);
     RestartInterstitionInterval(*context);
     StartIncome(*context, context->time, context->economy);

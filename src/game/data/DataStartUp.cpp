@@ -2,7 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/resources/Resources.h"
-#include "game/app/StartUpContext.h"
+#include "game/app/StartUpBasics.h"
 #include "game/data/Database.h"
 #include "game/data/DatabaseAssetCheck.h"
 #include "game/data/DatabaseFactory.h"
@@ -10,12 +10,12 @@
 
 namespace game {
 
-void LoadDatabase(StartUpContext& context) {
+void LoadDatabase(StartUpBasics& basics) {
     // A broken data file throws here, naming the file, the field and what is wrong, and nothing
     // else of the game starts.
-    engine::Resources& resources = context.app.GetResources();
-    context.database = context.owned.Adopt(DatabaseFactory(resources.Root()).Construct());
-    DatabaseAssetCheck::Check(*context.database, resources,
+    engine::Resources& resources = basics.app.GetResources();
+    basics.database = basics.owned.Adopt(DatabaseFactory(resources.Root()).Construct());
+    DatabaseAssetCheck::Check(*basics.database, resources,
                               PathDatabaseContainerProvider(resources.Root()).FilePath().string());
 }
 

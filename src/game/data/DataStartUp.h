@@ -2,9 +2,9 @@
 
 namespace game {
 
-struct StartUpContext;
+struct StartUpBasics;
 
 // The start-up step of the authored data: reads the database from the resources.
-void LoadDatabase(StartUpContext& context);
+void LoadDatabase(StartUpBasics& basics);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/level/FlyingChestView.h"
 #include "game/level/InputController.h"
 #include "game/level/LevelSceneController.h"
+#include "game/level/MergeHintView.h"
 #include "game/level/ParticlesVfx.h"
 #include "game/level/UnitAnimationController.h"
 #include "game/level/UnitView.h"
@@ -26,6 +27,7 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
     registry.Register<UnitViewInput>("UnitViewInput");
     registry.Register<UnitAnimationController>("UnitAnimationController");
     registry.Register<EggView>("EggView");
+    registry.Register<MergeHintView>("MergeHintView");
     registry.Register<BoxView>("BoxView");
     registry.Register<FlyingChestView>("FlyingChestView");
     registry.Register<ParticlesVfx>("ParticlesVfx");

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/app/App.h"
@@ -422,14 +423,17 @@ namespace {
 constexpr engine::Vector2 ButtonHoleSize{112, 112};
 constexpr engine::Vector2 CreatureHoleSize{150, 150};
 
-TutorialPanel::WorldTarget CentreOf(const NotificationButton& button) {
-    const engine::Node* node = &button.GetNode();
+TutorialPanel::WorldTarget CentreOf(const engine::Node* node) {
     return [node]() -> std::optional<engine::Vector2> {
         if (!node->ActiveInHierarchy()) return std::nullopt;
         const engine::RectTransform* rect = node->AttachedRectTransform();
         if (rect == nullptr) return std::nullopt;
         return rect->WorldRect().Center();
     };
+}
+
+TutorialPanel::WorldTarget CentreOf(const NotificationButton& button) {
+    return CentreOf(&button.GetNode());
 }
 }  // namespace
 
@@ -492,6 +496,36 @@ void EraPanelController::RefreshButtonHint() {
                                        Caption::TapButton);
             break;
     }
+}
+
+// The merge hint's pointer out of a full field: it never catches a touch, so the player may
+// just as well go on playing.
+void EraPanelController::ShowEraWithRoom(const EraController& era) {
+    EraPanelView* view = View();
+    const auto pair = std::find_if(eraControllerButtonPairs.begin(), eraControllerButtonPairs.end(),
+                                   [&era](const std::unique_ptr<EraControllerButtonPair>& p) {
+                                       return p->Controller == &era;
+                                   });
+    if (view == nullptr || pair == eraControllerButtonPairs.end()) return;
+    fieldFullHintShown = true;
+    view->GetTutorialPanel().StartPointerTutorial(
+        CentreOf(&(*pair)->Button->GetNode()), {.holeSize = ButtonHoleSize, .guardsTouches = false},
+        TutorialPanel::Caption::TapButton);
+}
+
+void EraPanelController::ShowShop() {
+    EraPanelView* view = View();
+    if (view == nullptr) return;
+    fieldFullHintShown = true;
+    view->GetTutorialPanel().StartPointerTutorial(
+        CentreOf(view->CreaturesButton()), {.holeSize = ButtonHoleSize, .guardsTouches = false},
+        TutorialPanel::Caption::TapButton);
+}
+
+void EraPanelController::HideFieldFull() {
+    if (!fieldFullHintShown) return;
+    fieldFullHintShown = false;
+    if (EraPanelView* view = View()) view->GetTutorialPanel().StopPointerTutorial();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/screens/EraPanelModel.h"
 #include "game/screens/EraPanelView.h"
 #include "game/world/IEraPanelLink.h"
+#include "game/world/IFieldFullHint.h"
 #include "game/world/ITutorialHints.h"
 
 namespace engine {
@@ -37,7 +38,8 @@ struct ScreenWindowSlots;
 // its buttons open come through the screen window slots.
 class EraPanelController final : public WindowControllerValueBase<EraPanelModel, EraPanelView>,
                                  public IEraPanelLink,
-                                 public ITutorialHints {
+                                 public ITutorialHints,
+                                 public IFieldFullHint {
 public:
     // Made before the world, which talks to it from its first planet on.
     EraPanelController(const Database& database, ICurrencyController& currencyController,
@@ -78,6 +80,11 @@ public:
     void StartMergeTutorial(WorldTarget from, WorldTarget to,
                             const std::string& unitDataId) override;
     void StopMergeTutorial() override;
+    // IFieldFullHint: the same pointer at an era's button or the creatures button, letting
+    // every touch through.
+    void ShowEraWithRoom(const EraController& era) override;
+    void ShowShop() override;
+    void HideFieldFull() override;
     // The tutorial branches whose steps the panel points out; none: nothing is taught.
     void SetTutorial(IScreensTutorial* screensTutorial) { tutorial = screensTutorial; }
     // Asked every frame by the tutorial panel: true while a dialog covers the screen.
@@ -146,6 +153,7 @@ private:
     // What the pointer shows while no field hint is asked for.
     enum class ButtonHint { None, TapCreature, Creatures, Roulette, Map };
     ButtonHint buttonHint = ButtonHint::None;
+    bool fieldFullHintShown = false;
     IScreensTutorial* tutorial = nullptr;
     std::function<bool()> screenBusy;
 };

@@ -44,7 +44,8 @@ void PlanetControl::Setup(const std::string& sprite, const std::string& nameKey,
     tapModificatorGroup->SetActive(tapModificator > 1);
     if (tapModificator > 1) {
         const FormatArgument args[] = {tapModificator};
-        tapModificatorText->SetText(CompositeFormat("x{0}", args));
+        // The finger ties the badge to the map's legend: taps earn that many times more.
+        tapModificatorText->SetText(CompositeFormat("👆x{0}", args));
     }
     ShowName();
 }

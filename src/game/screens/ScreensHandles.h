@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 namespace game {
 
 class AnnouncementWindows;
 class EraFullWindowOpener;
 class EraPanelController;
+class MergeHintController;
 class MoneyIncomeController;
 class PlanetWindows;
 struct ScreenWindowSlots;
@@ -26,6 +29,9 @@ struct ScreensHandles {
     TopPanelController* topPanelController = nullptr;  // on the universe's boosters
     // The shop, catalog, map and upgrades; the facade holds on to them until they go.
     PlanetWindows* planetWindows = nullptr;
+    // The merge hint over the field, and the touches that withdraw it.
+    MergeHintController* mergeHint = nullptr;
+    engine::Subscription mergeHintTouches;
 };
 
 }  // namespace game

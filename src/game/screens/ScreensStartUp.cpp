@@ -1,7 +1,10 @@
 #include "game/screens/ScreensStartUp.h"
 
 #include <memory>
+#include <stdexcept>
 
+#include "engine/app/App.h"
+#include "engine/app/FrameInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +14,7 @@
 #include "game/gui/GuiController.h"
 #include "game/gui/LoaderWindowController.h"
 #include "game/level/InputController.h"
+#include "game/level/MergeHintView.h"
 #include "game/missions/MissionsManager.h"
 #include "game/roulette/RouletteWindowController.h"
 #include "game/screens/AnnouncementWindows.h"
@@ -21,9 +25,11 @@
 #include "game/screens/TopPanelController.h"
 #include "game/services/AudioManager.h"
 #include "game/states/PrefsGameStatesProvider.h"
+#include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/store/VipController.h"
 #include "game/tutorial/TutorialMoments.h"
 #include "game/world/ILevelScene.h"
+#include "game/world/MergeHintController.h"
 #include "game/world/PlanetController.h"
 #include "game/world/SpawnCoordinateProvider.h"
 #include "game/world/UniverseController.h"
@@ -145,6 +151,32 @@ void ShowMainScreens(StartUpContext& context) {
     context.screens.topPanelController->ShowModel(TopPanelModel{&planet.CombineCreaturesReward()});
     eraPanel.ShowPlanet(planet);
     eraPanel.AnnounceFreeField();
+}
+
+void StartMergeHint(StartUpContext& context) {
+    MergeHintView* view = context.scene.FindComponent<MergeHintView>();
+    if (view == nullptr) throw std::logic_error("The scene has no MergeHintView");
+    context.screens.mergeHint = &context.owned.Make<MergeHintController>(
+        *context.world.universeController,
+        context.states.settingsStatesProvider->States().MergeHintEnabled(),
+        [&context] {
+            const GuiController& facade = *context.gui.guiController;
+            const LoaderWindowController* loader = facade.GetLoaderWindowController();
+            return facade.HasDialogWindows() || (loader != nullptr && loader->HasView()) ||
+                   (context.tutorial.tutorialMoments != nullptr &&
+                    context.tutorial.tutorialMoments->AnyStepRunning());
+        },
+        context.app.GetTime(), *view, context.screens.eraPanelController);
+    context.screens.mergeHintTouches =
+        context.app.FrameInputTaken.Subscribe([&context](const engine::FrameInput& frame) {
+            for (const engine::Input::PointerSample& sample : frame.pointer) {
+                if (sample.phase == engine::Input::Phase::Down)
+                    context.screens.mergeHint->PointerPressed();
+                if (sample.phase == engine::Input::Phase::Up)
+                    context.screens.mergeHint->PointerReleased();
+            }
+        });
+    context.updatables.push_back(context.screens.mergeHint);
 }
 
 }  // namespace game

@@ -14,4 +14,10 @@ void CreateMainScreens(StartUpContext& context);
 // between them. Runs once the world has met the level scene.
 void ShowMainScreens(StartUpContext& context);
 
+// Starts the merge hint over the field: the scene's hint view, the era panel's pointer for a
+// full field, the settings' switch, and every touch to withdraw it. It keeps quiet during a
+// tutorial step, under a dialog and while the loader shows. Needs the universe, the tutorial,
+// the main screens and the window facade.
+void StartMergeHint(StartUpContext& context);
+
 }  // namespace game

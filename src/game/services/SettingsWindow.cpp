@@ -14,6 +14,7 @@ void SettingsWindow::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("musicToggle", musicToggle);
     binder.Reference("soundsToggle", soundsToggle);
     binder.Reference("vibrationToggle", vibrationToggle);
+    binder.Reference("mergeHintToggle", mergeHintToggle);
     binder.Reference("languageButton", languageButton);
     binder.Reference("progressResetButton", progressResetButton);
     binder.Reference("privacyPolicyButton", privacyPolicyButton);
@@ -30,6 +31,8 @@ void SettingsWindow::Awake() {
         [this](bool value) { SoundsToggleValueChanged.Raise(value); }));
     subscriptions.push_back(vibrationToggle->ToggleValueChanged.Subscribe(
         [this](bool value) { VibrationToggleValueChanged.Raise(value); }));
+    subscriptions.push_back(mergeHintToggle->ToggleValueChanged.Subscribe(
+        [this](bool value) { MergeHintToggleValueChanged.Raise(value); }));
     subscriptions.push_back(
         languageButton->Clicked.Subscribe([this] { LanguageButtonClicked.Raise(); }));
     subscriptions.push_back(

@@ -20,10 +20,10 @@ namespace game {
 class SettingsToggleControl;
 class SocialNetworkButton;
 
-// The settings dialog: switches for music, sounds and vibration, the language button (it shows
-// the current language's own name and moves to the next language), the privacy policy link,
-// the progress reset, the social network buttons and the game's version. It only reports what
-// the player touched.
+// The settings dialog: switches for music, sounds, vibration and the merge hint, the language
+// button (it shows the current language's own name and moves to the next language), the
+// privacy policy link, the progress reset, the social network buttons and the game's version.
+// It only reports what the player touched.
 class SettingsWindow final : public DialogWindowBase {
 public:
     static constexpr WindowKind Kind{
@@ -32,6 +32,7 @@ public:
     engine::Event<bool> MusicToggleValueChanged;
     engine::Event<bool> SoundsToggleValueChanged;
     engine::Event<bool> VibrationToggleValueChanged;
+    engine::Event<bool> MergeHintToggleValueChanged;
     engine::Event<> LanguageButtonClicked;
     engine::Event<> ProgressResetClicked;
     engine::Event<> PrivacyPolicyClicked;
@@ -39,6 +40,7 @@ public:
     SettingsToggleControl& MusicToggle() const { return *musicToggle; }
     SettingsToggleControl& SoundsToggle() const { return *soundsToggle; }
     SettingsToggleControl& VibrationToggle() const { return *vibrationToggle; }
+    SettingsToggleControl& MergeHintToggle() const { return *mergeHintToggle; }
     engine::Button& LanguageButton() const { return *languageButton; }
     engine::Button& ProgressResetButton() const { return *progressResetButton; }
     engine::Button& PrivacyPolicyButton() const { return *privacyPolicyButton; }
@@ -55,6 +57,7 @@ private:
     SettingsToggleControl* musicToggle = nullptr;
     SettingsToggleControl* soundsToggle = nullptr;
     SettingsToggleControl* vibrationToggle = nullptr;
+    SettingsToggleControl* mergeHintToggle = nullptr;
     engine::Button* languageButton = nullptr;
     engine::Button* progressResetButton = nullptr;
     engine::Button* privacyPolicyButton = nullptr;

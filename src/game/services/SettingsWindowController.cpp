@@ -42,6 +42,7 @@ void SettingsWindowController::InternalConnectView(SettingsWindow& view) {
     view.MusicToggle().SetToggleValue(settings.MusicEnabled().Value());
     view.SoundsToggle().SetToggleValue(settings.SoundsEnabled().Value());
     view.VibrationToggle().SetToggleValue(settings.VibrationEnabled().Value());
+    view.MergeHintToggle().SetToggleValue(settings.MergeHintEnabled().Value());
 
     viewEvents.push_back(view.MusicToggleValueChanged.Subscribe([&provider](bool value) {
         provider.States().SetMusicEnabled(value);
@@ -53,6 +54,10 @@ void SettingsWindowController::InternalConnectView(SettingsWindow& view) {
     }));
     viewEvents.push_back(view.VibrationToggleValueChanged.Subscribe([&provider](bool value) {
         provider.States().SetVibrationEnabled(value);
+        provider.Save();
+    }));
+    viewEvents.push_back(view.MergeHintToggleValueChanged.Subscribe([&provider](bool value) {
+        provider.States().SetMergeHintEnabled(value);
         provider.Save();
     }));
     viewEvents.push_back(

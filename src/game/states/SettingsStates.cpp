@@ -7,7 +7,8 @@ namespace game {
 SettingsStates::SettingsStates()
     : _soundsEnabledNotifyProperty(true),
       _musicEnabledNotifyProperty(true),
-      _vibrationEnabledNotifyProperty(true) {}
+      _vibrationEnabledNotifyProperty(true),
+      _mergeHintEnabledNotifyProperty(true) {}
 
 void SettingsStates::Write(JsonWriter& writer) {
     BeforeSave();
@@ -24,6 +25,7 @@ void SettingsStates::BeforeSave() {
     _musicEnabled = _musicEnabledNotifyProperty.Value();
     _vibrationEnabled = _vibrationEnabledNotifyProperty.Value();
     _selectedLaunguage = _selectedLaunguageNotifyProperty.Value();
+    _mergeHintEnabled = _mergeHintEnabledNotifyProperty.Value();
 }
 
 void SettingsStates::AfterLoad() {
@@ -31,6 +33,7 @@ void SettingsStates::AfterLoad() {
     _musicEnabledNotifyProperty.SetValue(_musicEnabled);
     _vibrationEnabledNotifyProperty.SetValue(_vibrationEnabled);
     _selectedLaunguageNotifyProperty.SetValue(_selectedLaunguage);
+    _mergeHintEnabledNotifyProperty.SetValue(_mergeHintEnabled);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/app/App.h"
 #include "game/app/LaunchOptions.h"
-#include "game/app/StartUpContext.h"
+#include "game/app/StartUpBasics.h"
 #include "game/data/Database.h"
 #include "game/states/ClosablePreferenceStore.h"
 #include "game/states/PrefsGameStatesProvider.h"
@@ -12,86 +12,85 @@
 #include "game/states/PrefsSettingsStatesProvider.h"
 #include "game/states/PrefsUserFlowStatesProvider.h"
 #include "game/states/PrefsVipStatesProvider.h"
+#include "game/states/StatesHandles.h"
 #include "game/time/LastIngameTimeProvider.h"
+#include "game/time/TimeHandles.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/locale/SdlSystemLanguageProvider.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace game {
 
-void OpenPreferenceStore(StartUpContext& context) {
+void OpenPreferenceStore(StartUpBasics& basics, StatesHandles& states) {
     // A store that cannot be opened or written stops the start here, naming the file and why:
     // the game never runs on without saving. A damaged one has been moved aside by now.
-    platform::PreferenceStore* device = context.launchOptions.preferenceStore;
+    platform::PreferenceStore* device = basics.launchOptions.preferenceStore;
     if (device == nullptr) {
         platform::OpenedPreferenceStore opened =
-            platform::OpenDevicePreferenceStore(context.launchOptions.dataDirectory);
-        context.states.damagedStoreMovedTo = std::move(opened.damagedFileMovedTo);
-        device = context.owned.Adopt(std::move(opened.store));
+            platform::OpenDevicePreferenceStore(basics.launchOptions.dataDirectory);
+        states.damagedStoreMovedTo = std::move(opened.damagedFileMovedTo);
+        device = basics.owned.Adopt(std::move(opened.store));
     }
-    if (context.launchOptions.watchStore) device = &context.launchOptions.watchStore(*device);
-    context.states.savedRootsStore = &context.owned.Make<ClosablePreferenceStore>(*device);
-    context.states.preferenceStore = context.states.savedRootsStore;
+    if (basics.launchOptions.watchStore) device = &basics.launchOptions.watchStore(*device);
+    states.savedRootsStore = &basics.owned.Make<ClosablePreferenceStore>(*device);
+    states.preferenceStore = states.savedRootsStore;
     // The saves asked during a frame are written once, after it.
-    platform::PreferenceStore& frameStore = *context.states.preferenceStore;
-    context.states.frameEnded =
-        context.app.FrameEnded.Subscribe([&frameStore] { frameStore.EndFrame(); });
+    platform::PreferenceStore& frameStore = *states.preferenceStore;
+    states.frameEnded = basics.app.FrameEnded.Subscribe([&frameStore] { frameStore.EndFrame(); });
 }
 
-void LoadSettingsStates(StartUpContext& context) {
-    context.states.settingsStatesProvider =
-        &context.owned.Make<PrefsSettingsStatesProvider>(*context.states.preferenceStore);
-    const std::string systemLanguage = context.launchOptions.language.value_or(
+void LoadSettingsStates(StartUpBasics& basics, StatesHandles& states) {
+    states.settingsStatesProvider =
+        &basics.owned.Make<PrefsSettingsStatesProvider>(*states.preferenceStore);
+    const std::string systemLanguage = basics.launchOptions.language.value_or(
         platform::SdlSystemLanguageProvider().SystemLanguage());
-    context.states.settingsStatesProvider->Load(
-        context.database->LocalizationData().GetLanguage(systemLanguage));
+    states.settingsStatesProvider->Load(
+        basics.database->LocalizationData().GetLanguage(systemLanguage));
 }
 
-void LoadGameStates(StartUpContext& context) {
-    const DateTime startTime = context.time.worldTime.value_or(
-        context.launchOptions.deviceTimeAtStart.value_or(DateTime::Now()));
-    context.states.gameStatesProvider =
-        &context.owned.Make<PrefsGameStatesProvider>(*context.states.preferenceStore);
-    context.states.gameStatesProvider->Load(*context.database, startTime);
+void LoadGameStates(StartUpBasics& basics, TimeHandles& time, StatesHandles& states) {
+    const DateTime startTime =
+        time.worldTime.value_or(basics.launchOptions.deviceTimeAtStart.value_or(DateTime::Now()));
+    states.gameStatesProvider =
+        &basics.owned.Make<PrefsGameStatesProvider>(*states.preferenceStore);
+    states.gameStatesProvider->Load(*basics.database, startTime);
     // The clock runs on in the offset from universal time it was saved in, so a move to
     // another time zone or into daylight-saving time between two starts changes no timer.
     // A save from before the offset was kept counts in today's offset.
-    GameStates& states = context.states.gameStatesProvider->States();
-    if (!states.ClockUtcOffset()) states.SetClockUtcOffset(startTime.UtcOffset());
-    if (context.time.worldTime)
-        context.time.worldTime = context.time.worldTime->AtUtcOffset(*states.ClockUtcOffset());
-    context.states.progressReadWriter =
-        &context.owned.Make<PrefsProgressReadWriter>(*context.states.preferenceStore);
+    GameStates& gameStates = states.gameStatesProvider->States();
+    if (!gameStates.ClockUtcOffset()) gameStates.SetClockUtcOffset(startTime.UtcOffset());
+    if (time.worldTime) time.worldTime = time.worldTime->AtUtcOffset(*gameStates.ClockUtcOffset());
+    states.progressReadWriter =
+        &basics.owned.Make<PrefsProgressReadWriter>(*states.preferenceStore);
 }
 
-void LoadVipStates(StartUpContext& context) {
-    context.states.vipStatesProvider =
-        &context.owned.Make<PrefsVipStatesProvider>(*context.states.preferenceStore);
-    context.states.vipStatesProvider->Load();
+void LoadVipStates(StartUpBasics& basics, StatesHandles& states) {
+    states.vipStatesProvider = &basics.owned.Make<PrefsVipStatesProvider>(*states.preferenceStore);
+    states.vipStatesProvider->Load();
 }
 
-void LoadPrivacyPolicyStates(StartUpContext& context) {
-    context.states.privacyPolicyStatesProvider =
-        &context.owned.Make<PrefsPrivacyPolicyStatesProvider>(*context.states.preferenceStore);
-    context.states.privacyPolicyStatesProvider->Load();
+void LoadPrivacyPolicyStates(StartUpBasics& basics, StatesHandles& states) {
+    states.privacyPolicyStatesProvider =
+        &basics.owned.Make<PrefsPrivacyPolicyStatesProvider>(*states.preferenceStore);
+    states.privacyPolicyStatesProvider->Load();
 }
 
-void LoadUserFlowStates(StartUpContext& context) {
-    context.states.userFlowStatesProvider =
-        &context.owned.Make<PrefsUserFlowStatesProvider>(*context.states.preferenceStore);
-    context.states.userFlowStatesProvider->Load();
+void LoadUserFlowStates(StartUpBasics& basics, StatesHandles& states) {
+    states.userFlowStatesProvider =
+        &basics.owned.Make<PrefsUserFlowStatesProvider>(*states.preferenceStore);
+    states.userFlowStatesProvider->Load();
 }
 
-void CreateMissionsStates(StartUpContext& context) {
-    context.states.missionsStatesProvider =
-        &context.owned.Make<PrefsMissionsStatesProvider>(*context.states.preferenceStore);
+void CreateMissionsStates(StartUpBasics& basics, StatesHandles& states) {
+    states.missionsStatesProvider =
+        &basics.owned.Make<PrefsMissionsStatesProvider>(*states.preferenceStore);
 }
 
-void RecordFirstEnterTime(StartUpContext& context) {
-    UserFlowStates& userFlow = context.states.userFlowStatesProvider->States();
+void RecordFirstEnterTime(const TimeHandles& time, StatesHandles& states) {
+    UserFlowStates& userFlow = states.userFlowStatesProvider->States();
     if (userFlow.FirstEnterTime().Ticks() == 0) {
-        userFlow.SetFirstEnterTime(context.time.timeProvider->Time());
-        context.states.userFlowStatesProvider->Save();
+        userFlow.SetFirstEnterTime(time.timeProvider->Time());
+        states.userFlowStatesProvider->Save();
     }
 }
 

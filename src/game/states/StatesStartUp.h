@@ -2,24 +2,27 @@
 
 namespace game {
 
-struct StartUpContext;
+struct StartUpBasics;
+struct StatesHandles;
+struct TimeHandles;
 
 // The start-up steps of the saved roots, in the order the start-up runs them.
 
 // Opens the store the roots are saved in, unless the launch gave one, and hands the saves asked
 // during each frame to it at the frame's end.
-void OpenPreferenceStore(StartUpContext& context);
-// Loads the settings in the language of the launch, else of the system. Needs the database.
-void LoadSettingsStates(StartUpContext& context);
-// Loads the game's progress, dated by the world time when the time server answered, and makes
-// the reader-writer of the rest of the progress.
-void LoadGameStates(StartUpContext& context);
-void LoadVipStates(StartUpContext& context);
-void LoadPrivacyPolicyStates(StartUpContext& context);
-void LoadUserFlowStates(StartUpContext& context);
+void OpenPreferenceStore(StartUpBasics& basics, StatesHandles& states);
+// Loads the settings in the language of the launch, else of the system.
+void LoadSettingsStates(StartUpBasics& basics, StatesHandles& states);
+// Loads the game's progress, dated by the world time when the time server answered (which it
+// puts into the clock's saved offset from universal time), and makes the reader-writer of the
+// rest of the progress.
+void LoadGameStates(StartUpBasics& basics, TimeHandles& time, StatesHandles& states);
+void LoadVipStates(StartUpBasics& basics, StatesHandles& states);
+void LoadPrivacyPolicyStates(StartUpBasics& basics, StatesHandles& states);
+void LoadUserFlowStates(StartUpBasics& basics, StatesHandles& states);
 // Makes the missions root; the mission controller loads it when it initializes.
-void CreateMissionsStates(StartUpContext& context);
-// Notes the in-game time of the very first start. Needs the in-game clock.
-void RecordFirstEnterTime(StartUpContext& context);
+void CreateMissionsStates(StartUpBasics& basics, StatesHandles& states);
+// Notes the in-game time of the very first start.
+void RecordFirstEnterTime(const TimeHandles& time, StatesHandles& states);
 
 }  // namespace game

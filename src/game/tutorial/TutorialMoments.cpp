@@ -1,5 +1,7 @@
 #include "game/tutorial/TutorialMoments.h"
 
+#include <algorithm>
+
 #include "game/tutorial/BaseTutorialBranchController.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -114,6 +116,13 @@ void TutorialMoments::FinishStartMission() {
     StartMissionTutorial& startMission = tutorialManager.GetStartMissionTutorial();
     startMission.Finish();
     Save(startMission);
+}
+
+bool TutorialMoments::AnyStepRunning() const {
+    const auto& branches = tutorialManager.Progress().branches;
+    return std::any_of(branches.begin(), branches.end(), [](const TutorialBranchProgress& branch) {
+        return branch.status == TutorialBranchStatus::Started;
+    });
 }
 
 }  // namespace game

@@ -48,6 +48,9 @@ public:
     // IStartMissionTutorial
     void FinishStartMission() override;
 
+    // Some branch has started and not yet finished: the player is being taught a step.
+    bool AnyStepRunning() const;
+
 private:
     void TryStart(BaseTutorialBranchController& branch);
     void Save(const BaseTutorialBranchController& branch);

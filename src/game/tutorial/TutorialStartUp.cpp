@@ -1,19 +1,20 @@
 #include "game/tutorial/TutorialStartUp.h"
 
-#include "game/app/StartUpContext.h"
+#include "game/app/StartUpBasics.h"
 #include "game/data/Database.h"
 #include "game/states/PrefsProgressReadWriter.h"
+#include "game/states/StatesHandles.h"
+#include "game/tutorial/TutorialHandles.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialMoments.h"
 
 namespace game {
 
-void CreateTutorial(StartUpContext& context) {
-    context.tutorial.tutorialManager = &context.owned.Make<TutorialManager>(
-        context.database->TutorialData(), *context.states.progressReadWriter);
-    context.tutorial.tutorialManager->Initialize();
-    context.tutorial.tutorialMoments =
-        &context.owned.Make<TutorialMoments>(*context.tutorial.tutorialManager);
+void CreateTutorial(StartUpBasics& basics, const StatesHandles& states, TutorialHandles& tutorial) {
+    tutorial.tutorialManager = &basics.owned.Make<TutorialManager>(basics.database->TutorialData(),
+                                                                   *states.progressReadWriter);
+    tutorial.tutorialManager->Initialize();
+    tutorial.tutorialMoments = &basics.owned.Make<TutorialMoments>(*tutorial.tutorialManager);
 }
 
 }  // namespace game

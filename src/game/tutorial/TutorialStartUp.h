@@ -2,10 +2,12 @@
 
 namespace game {
 
-struct StartUpContext;
+struct StartUpBasics;
+struct StatesHandles;
+struct TutorialHandles;
 
-// Makes the tutorial on its saved progress and the moments that drive it. Needs the database
-// and the tutorial's progress reader-writer (made with the game states).
-void CreateTutorial(StartUpContext& context);
+// Makes the tutorial on its saved progress (read and written through the states' progress
+// reader-writer) and the moments that drive it.
+void CreateTutorial(StartUpBasics& basics, const StatesHandles& states, TutorialHandles& tutorial);
 
 }  // namespace game

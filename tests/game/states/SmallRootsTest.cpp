@@ -35,8 +35,8 @@ std::function<std::string(platform::PreferenceStore&)> LoadWith() {
 
 const RootCase roots[] = {
     {"SettingsStates",
-     R"({"_soundsEnabled":true,"_musicEnabled":true,"_vibrationEnabled":true,"_selectedLaunguage":"ru"})",
-     R"({"_soundsEnabled":false,"_musicEnabled":true,"_vibrationEnabled":false,"_selectedLaunguage":"en"})",
+     R"({"_soundsEnabled":true,"_musicEnabled":true,"_vibrationEnabled":true,"_selectedLaunguage":"ru","_mergeHintEnabled":true})",
+     R"({"_soundsEnabled":false,"_musicEnabled":true,"_vibrationEnabled":false,"_selectedLaunguage":"en","_mergeHintEnabled":false})",
      [](platform::PreferenceStore& store) {
          PrefsSettingsStatesProvider provider(store);
          provider.Load("ru");
@@ -161,6 +161,7 @@ TEST(SettingsStatesTest, LiveValuesFollowTheSavedOnesAndAreSavedBack) {
     SettingsStates& settings = provider.States();
     EXPECT_FALSE(settings.SoundsEnabled().Value());
     EXPECT_TRUE(settings.MusicEnabled().Value()) << "a missing switch stays on";
+    EXPECT_TRUE(settings.MergeHintEnabled().Value()) << "a text saved before the hint keeps it on";
     EXPECT_EQ(settings.SelectedLaunguage().Value(), "xx")
         << "a code without a language still loads";
 
@@ -174,7 +175,7 @@ TEST(SettingsStatesTest, LiveValuesFollowTheSavedOnesAndAreSavedBack) {
     EXPECT_EQ(seen, std::vector<bool>{false});
     EXPECT_EQ(
         store.GetString("SettingsStates"),
-        R"({"_soundsEnabled":false,"_musicEnabled":true,"_vibrationEnabled":false,"_selectedLaunguage":"ru"})");
+        R"({"_soundsEnabled":false,"_musicEnabled":true,"_vibrationEnabled":false,"_selectedLaunguage":"ru","_mergeHintEnabled":true})");
     EXPECT_TRUE(store.IsSaved());
 }
 
