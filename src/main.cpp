@@ -21,6 +21,7 @@
 #include "engine/core/BoundedLogFormatter.h"
 #include "game/app/CommandLine.h"
 #include "game/app/GameComponents.h"
+#include "game/app/ProgressCommand.h"
 #include "game/app/ScreenProbe.h"
 #include "game/authoring/LiveReload.h"
 #include "game/replay/ReplayRun.h"
@@ -89,6 +90,18 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+#ifndef __EMSCRIPTEN__
+    if (flags.exportProgress || flags.importProgress || flags.undoImport) {
+        game::ProgressCommandOptions progress;
+        progress.action = flags.exportProgress   ? game::ProgressCommandOptions::Action::Export
+                          : flags.importProgress ? game::ProgressCommandOptions::Action::Import
+                                                 : game::ProgressCommandOptions::Action::UndoImport;
+        progress.dataDirectory = flags.dataDirectory;
+        progress.file = flags.exportProgress.value_or(flags.importProgress.value_or(""));
+        progress.resources = resourcesFolder;
+        return game::RunProgressCommand(progress, std::cout, std::cerr);
+    }
+#endif
     if (flags.replayFile) {
         try {
             const game::ReplayOutcome outcome =

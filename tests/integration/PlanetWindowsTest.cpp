@@ -26,6 +26,7 @@
 #include "game/economy/CurrencyController.h"
 #include "game/economy/FormulaUtils.h"
 #include "game/gui/GuiController.h"
+#include "game/gui/NoticeDialogWindow.h"
 #include "game/level/InputController.h"
 #include "game/screens/CreatureControl.h"
 #include "game/screens/CreaturesCatalogWindow.h"
@@ -323,11 +324,26 @@ TEST_F(PlanetWindowsTest, APlanetBoughtOnTheMapAndChosenIsSavedAndShown) {
         << "the map says what its badges mean";
     Screenshot("UniverseWindow_en", 2);
 
-    // Too little: nothing changes.
+    // Too little: nothing changes; a notice says why, and its OK leads on to the market.
     SetBalance("Soft", third.Price().Value - BigInteger(1));
     map.PlanetClicked(third.Id());
     EXPECT_EQ(Main().Universe()->GetPlanetController(third.Id()), nullptr);
     EXPECT_EQ(Balance("Soft"), third.Price().Value - BigInteger(1));
+    app.StepFrames(2);
+    game::NoticeDialogWindow* notice = OpenView<game::NoticeDialogWindow>();
+    ASSERT_NE(notice, nullptr) << "the map says why before the market";
+    EXPECT_EQ(OpenView<game::MarketWindow>(), nullptr);
+    EXPECT_EQ(Label(*notice, "Panel/Message"),
+              "This planet costs more coins than you have. Let your creatures earn more, or get "
+              "coins in the market.");
+    Screenshot("UniverseWindowPlanetTooDear", 2);
+    app.GetInput().InjectBackKey();
+    app.StepFrames(2);
+    EXPECT_EQ(OpenView<game::NoticeDialogWindow>(), nullptr);
+    ASSERT_NE(OpenView<game::MarketWindow>(), nullptr) << "then the market";
+    app.GetInput().InjectBackKey();
+    app.StepFrames(2);
+    ASSERT_EQ(OpenView<game::MarketWindow>(), nullptr);
 
     // Bought: unlocked, paid, the map stays and the field does not switch yet.
     SetBalance("Soft", second.Price().Value + BigInteger(5));

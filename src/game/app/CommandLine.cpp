@@ -202,6 +202,21 @@ CommandLineOutcome CommandLine::Parse(const std::vector<std::string>& arguments)
         ->check(CLI::PositiveNumber)
         ->needs(replayOption);
 
+    std::optional<std::string> exportProgress;
+    CLI::Option* exportOption = cli.add_option(
+        "--export-progress", exportProgress,
+        "Write the progress of the data folder to this file (signed and checksummed) and exit");
+    std::optional<std::string> importProgress;
+    CLI::Option* importOption =
+        cli.add_option("--import-progress", importProgress,
+                       "Replace the progress of the data folder with this progress file and exit; "
+                       "a damaged, edited or foreign file is refused and replaces nothing")
+            ->excludes(exportOption);
+    cli.add_flag("--undo-import", flags.undoImport,
+                 "Put back the progress the last --import-progress replaced and exit")
+        ->excludes(exportOption)
+        ->excludes(importOption);
+
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     CommandLineOutcome outcome;
     try {
@@ -221,6 +236,8 @@ CommandLineOutcome CommandLine::Parse(const std::vector<std::string>& arguments)
     if (record) flags.recordFile = *record;
     if (tour) flags.tourFolder = *tour;
     if (replay) flags.replayFile = *replay;
+    if (exportProgress) flags.exportProgress = *exportProgress;
+    if (importProgress) flags.importProgress = *importProgress;
     flags.language = language;
     if (seconds) flags.seconds = PositiveFinite(*seconds);
     if (autoplayMinutes) flags.autoplayMinutes = PositiveFinite(*autoplayMinutes);

@@ -38,6 +38,11 @@ struct CommandLine {
     std::optional<std::filesystem::path> recordFile;
     std::optional<std::filesystem::path> replayFile;
     std::optional<std::size_t> untilFrame;  // with replayFile
+    // Instead of playing: the progress of the data folder written to, or replaced from, a file,
+    // or the last import undone.
+    std::optional<std::filesystem::path> exportProgress;
+    std::optional<std::filesystem::path> importProgress;
+    bool undoImport = false;
 
     // `arguments` without the program's name.
     static CommandLineOutcome Parse(const std::vector<std::string>& arguments);

@@ -118,7 +118,7 @@ public:
     std::unique_ptr<MoneyIncomeController> ShowMoneyIncomePanel();
     // The notice of the caller's controller, its model loaded already; nothing while that
     // notice is open, so a notice raised again and again never stacks.
-    void ShowNoticeDialog(NoticeDialogWindowController& controller);
+    void ShowNoticeDialog(NoticeDialogWindowController& controller) override;
     template <typename TModel>
     void ShowSimpleDialogWindow(SimpleDialogWindowControllerBase<TModel>& controller) {
         Open<SimpleDialogWindow>(controller);

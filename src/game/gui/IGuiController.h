@@ -13,6 +13,7 @@ class IMission;
 class LoaderWindowController;
 class MissionInfoWindowController;
 class MissionRewardWindowController;
+class NoticeDialogWindowController;
 class RewardBase;
 class SelectMissionWindowController;
 struct CurrencyValue;
@@ -71,6 +72,8 @@ public:
     // The player is short of `price`: the market at the section of its currency (crystals or
     // coins), over the window the player tried to buy in.
     virtual void ShowMarketFor(const CurrencyValue& price) = 0;
+    // A notice dialog of the controller's model, unless it is open already.
+    virtual void ShowNoticeDialog(NoticeDialogWindowController& controller) = 0;
     // The slot machine for the selected planet; the era panel's roulette button opens it. An
     // open one is kept as it is. None when the roulette is not part of the game yet.
     virtual RouletteWindowController* ShowRoulette() = 0;

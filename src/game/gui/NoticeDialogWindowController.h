@@ -6,7 +6,8 @@
 
 namespace game {
 
-// Shows one notice of its model; OK, a tap beside it or the back key close it.
+// Shows one notice of its model; OK, a tap beside it or the back key close it, and what the
+// model says follows then.
 class NoticeDialogWindowController final
     : public DialogWindowControllerBase<NoticeDialogWindowModel, NoticeDialogWindow> {
 public:
@@ -17,6 +18,10 @@ protected:
     void InternalConnectView(NoticeDialogWindow& view) override {
         DialogWindowControllerBase::InternalConnectView(view);
         view.SetNotice(Model().icon, Model().messageKey);
+    }
+    void InternalDisconnectView(NoticeDialogWindow& view) override {
+        DialogWindowControllerBase::InternalDisconnectView(view);
+        if (Model().closed) Model().closed();
     }
 };
 

@@ -10,8 +10,10 @@ StoreNotices::StoreNotices(platform::PreferenceStore& store, GuiController& guiC
     : guiController(guiController),
       saveFailedNotice(cancelStack),
       progressUnreadableNotice(cancelStack) {
-    saveFailedNotice.LoadModel({"💾", "NoticeDialogWindow_saveFailed"});
-    progressUnreadableNotice.LoadModel({"🥚", "NoticeDialogWindow_progressUnreadable"});
+    saveFailedNotice.LoadModel(
+        {.icon = "💾", .messageKey = "NoticeDialogWindow_saveFailed", .closed = {}});
+    progressUnreadableNotice.LoadModel(
+        {.icon = "🥚", .messageKey = "NoticeDialogWindow_progressUnreadable", .closed = {}});
     saveFailed = store.SaveFailed.Subscribe(
         [this](const std::string&) { this->guiController.ShowNoticeDialog(saveFailedNotice); });
 }

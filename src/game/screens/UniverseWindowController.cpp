@@ -19,7 +19,8 @@ UniverseWindowController::UniverseWindowController(IGuiController& guiController
       planetsData(planetsData),
       universeController(universeController),
       currencyController(currencyController),
-      cancelStack(cancelStack) {}
+      cancelStack(cancelStack),
+      priceNotice(cancelStack) {}
 
 void UniverseWindowController::InternalLoadModel(const UniverseWindowModel& model) {
     WindowControllerValueBase::InternalLoadModel(model);
@@ -134,7 +135,13 @@ void UniverseWindowController::PlanetClicked(const std::string& planetId) {
     }
     const CurrencyValue& price = planetsData.GetData(planetId).Price();
     if (!currencyController.EnoughtCurrency(price)) {
-        guiController.ShowMarketFor(price);
+        // It says why first; its OK leads on to the market.
+        if (priceNotice.HasView()) return;
+        priceNotice.UnloadModel();
+        priceNotice.LoadModel({.icon = "🔒",
+                               .messageKey = "UniverseWindow_planetTooDear",
+                               .closed = [this, price] { guiController.ShowMarketFor(price); }});
+        guiController.ShowNoticeDialog(priceNotice);
         return;
     }
     universeController.BuyPlanet(planetId);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Subscription.h"
+#include "game/gui/NoticeDialogWindowController.h"
 #include "game/gui/WindowControllerValueBase.h"
 #include "game/level/CallbackStack.h"
 #include "game/level/CallbackStackEntry.h"
@@ -57,6 +58,7 @@ private:
     ICurrencyController& currencyController;
     CallbackStack& cancelStack;
     CallbackStackEntry backEntry;
+    NoticeDialogWindowController priceNotice;
     std::map<PlanetControl*, std::string> planetIdsDictionary;
     engine::Subscription closeClicked;
     engine::Subscription missionsClicked;

@@ -6,7 +6,7 @@ namespace game {
 
 WaitingBoxNotice::WaitingBoxNotice(GuiController& guiController, CallbackStack& cancelStack)
     : guiController(guiController), notice(cancelStack) {
-    notice.LoadModel({"📦", "NoticeDialogWindow_boxWaits"});
+    notice.LoadModel({.icon = "📦", .messageKey = "NoticeDialogWindow_boxWaits", .closed = {}});
 }
 
 void WaitingBoxNotice::ShowBoxWaits() { guiController.ShowNoticeDialog(notice); }
