@@ -76,7 +76,8 @@ void MainController::Awake() {
     CreateCurrencyFormater(*context, context->economy);
     CreateAudio(*context);
     StartAspectAdaptation(*context, context->layout);
-    CreateWindowFacade(*context);
+    CreateWindowFacade(*context, context->localization, context->economy, context->layout,
+                       context->services, context->gui);
     AdaptWindowStack(context->gui, context->layout);
     ShowLoaderWindow(*context, *this);
 }
@@ -109,12 +110,12 @@ engine::Routine MainController::StartUp() {
     CreateOffers(*context);
     CreatePurchaseGrants(*context);
     FollowAdvertisementsSwitch(*context);
-    WatchSaveFailures(*context);
+    WatchSaveFailures(*context, context->level, context->states, context->gui);
     CreateRateUs(*context);
     PrepareLevelScene(*context, context->level);
     SetLoaderProgress(*context, 0.6f);
 
-    OpenWorldWindows(*context);
+    OpenWorldWindows(*context, context->gui, context->level, context->screens, context->world);
     OpenStoreWindows(*context);
     OfferStoreVideos(*context);
     OpenRewardWindows(*context);
@@ -153,10 +154,10 @@ engine::Routine MainController::StartUp() {
     loading = false;
     co_await engine::WaitSeconds{0.3f};
 
-    CloseLoaderWindow(*context);
+    CloseLoaderWindow(context->gui);
     co_await engine::NextFrame{};
     AskPrivacyPolicy(*context);
-    ShowUnreadableProgressNotice(*context);
+    ShowUnreadableProgressNotice(context->states, context->gui);
     WarmWindowPictures(*context);
     spdlog::info("Start-up finished");
 }

@@ -25,8 +25,8 @@
 
 namespace game {
 
-void CheckTemplates(StartUpContext& context) {
-    engine::TemplateCheck::CheckFolders(context.app.GetResources(), {"Scenes", "GUI", "Level"});
+void CheckTemplates(StartUpBasics& basics) {
+    engine::TemplateCheck::CheckFolders(basics.app.GetResources(), {"Scenes", "GUI", "Level"});
 }
 
 void WarmWindowPictures(StartUpContext& context) {
@@ -37,17 +37,18 @@ void WarmWindowPictures(StartUpContext& context) {
     }
 }
 
-void CreateWindowFacade(StartUpContext& context) {
-    context.gui.windowStack = &context.scene.Instantiate<Gui::GuiController>(
-        context.app.GetResources().LoadTemplate("Gui"), nullptr);
-    WindowServices services;
-    services.localizator = &context.localization.localizationManager->Localizator();
-    services.currencyFormater = context.economy.currencyFormater;
-    services.aspectAdaptationController = context.layout.aspectAdaptationController;
-    services.aspectAdaptationSettingsProvider = context.layout.aspectAdaptationSettingsProvider;
-    services.audioManager = context.services.audioManager;
-    context.gui.guiController =
-        &context.owned.Make<GuiController>(*context.gui.windowStack, services);
+void CreateWindowFacade(StartUpBasics& basics, const LocalizationHandles& localization,
+                        const EconomyHandles& economy, const LayoutHandles& layout,
+                        const ServicesHandles& services, GuiHandles& gui) {
+    gui.windowStack = &basics.scene.Instantiate<Gui::GuiController>(
+        basics.app.GetResources().LoadTemplate("Gui"), nullptr);
+    WindowServices windowServices;
+    windowServices.localizator = &localization.localizationManager->Localizator();
+    windowServices.currencyFormater = economy.currencyFormater;
+    windowServices.aspectAdaptationController = layout.aspectAdaptationController;
+    windowServices.aspectAdaptationSettingsProvider = layout.aspectAdaptationSettingsProvider;
+    windowServices.audioManager = services.audioManager;
+    gui.guiController = &basics.owned.Make<GuiController>(*gui.windowStack, windowServices);
 }
 
 void ShowLoaderWindow(StartUpContext& context, const IVersionProvider& versionProvider) {
@@ -60,45 +61,41 @@ void SetLoaderProgress(StartUpContext& context, float progress) {
     context.gui.guiController->GetLoaderWindowController()->SetProgress(progress);
 }
 
-void CloseLoaderWindow(StartUpContext& context) {
-    context.gui.guiController->GetLoaderWindowController()->Close();
+void CloseLoaderWindow(const GuiHandles& gui) {
+    gui.guiController->GetLoaderWindowController()->Close();
 }
 
-void OpenWorldWindows(StartUpContext& context) {
-    context.screens.eraFullWindowOpener = &context.owned.Make<EraFullWindowOpener>(
-        *context.gui.guiController, context.level.inputController->CancelStack());
-    context.screens.moneyIncomeController =
-        context.owned.Adopt(context.gui.guiController->ShowMoneyIncomePanel());
-    context.world.worldWindows.eraFull = context.screens.eraFullWindowOpener;
-    context.world.worldWindows.moneyIncome = context.screens.moneyIncomeController;
-    context.screens.waitingBoxNotice = &context.owned.Make<WaitingBoxNotice>(
-        *context.gui.guiController, context.level.inputController->CancelStack());
-    context.world.worldWindows.waitingBox = context.screens.waitingBoxNotice;
+void OpenWorldWindows(StartUpBasics& basics, const GuiHandles& gui, const LevelHandles& level,
+                      ScreensHandles& screens, WorldHandles& world) {
+    screens.eraFullWindowOpener = &basics.owned.Make<EraFullWindowOpener>(
+        *gui.guiController, level.inputController->CancelStack());
+    screens.moneyIncomeController = basics.owned.Adopt(gui.guiController->ShowMoneyIncomePanel());
+    world.worldWindows.eraFull = screens.eraFullWindowOpener;
+    world.worldWindows.moneyIncome = screens.moneyIncomeController;
+    screens.waitingBoxNotice = &basics.owned.Make<WaitingBoxNotice>(
+        *gui.guiController, level.inputController->CancelStack());
+    world.worldWindows.waitingBox = screens.waitingBoxNotice;
 }
 
-void WatchSaveFailures(StartUpContext& context) {
-    context.gui.storeNotices = &context.owned.Make<StoreNotices>(
-        *context.states.preferenceStore, *context.gui.guiController,
-        context.level.inputController->CancelStack());
+void WatchSaveFailures(StartUpBasics& basics, const LevelHandles& level,
+                       const StatesHandles& states, GuiHandles& gui) {
+    gui.storeNotices = &basics.owned.Make<StoreNotices>(*states.preferenceStore, *gui.guiController,
+                                                        level.inputController->CancelStack());
 }
 
-void ShowUnreadableProgressNotice(StartUpContext& context) {
+void ShowUnreadableProgressNotice(const StatesHandles& states, const GuiHandles& gui) {
     // The log has named the file it was moved to, or the key its text was kept under; the
     // player needs only to know what happened.
-    const bool rootReplaced = (context.states.gameStatesProvider &&
-                               context.states.gameStatesProvider->ReplacedUnreadable()) ||
-                              (context.states.settingsStatesProvider &&
-                               context.states.settingsStatesProvider->ReplacedUnreadable()) ||
-                              (context.states.vipStatesProvider &&
-                               context.states.vipStatesProvider->ReplacedUnreadable()) ||
-                              (context.states.privacyPolicyStatesProvider &&
-                               context.states.privacyPolicyStatesProvider->ReplacedUnreadable()) ||
-                              (context.states.userFlowStatesProvider &&
-                               context.states.userFlowStatesProvider->ReplacedUnreadable()) ||
-                              (context.states.missionsStatesProvider &&
-                               context.states.missionsStatesProvider->ReplacedUnreadable());
-    if (context.states.damagedStoreMovedTo.has_value() || rootReplaced)
-        context.gui.storeNotices->ShowProgressUnreadable();
+    const bool rootReplaced =
+        (states.gameStatesProvider && states.gameStatesProvider->ReplacedUnreadable()) ||
+        (states.settingsStatesProvider && states.settingsStatesProvider->ReplacedUnreadable()) ||
+        (states.vipStatesProvider && states.vipStatesProvider->ReplacedUnreadable()) ||
+        (states.privacyPolicyStatesProvider &&
+         states.privacyPolicyStatesProvider->ReplacedUnreadable()) ||
+        (states.userFlowStatesProvider && states.userFlowStatesProvider->ReplacedUnreadable()) ||
+        (states.missionsStatesProvider && states.missionsStatesProvider->ReplacedUnreadable());
+    if (states.damagedStoreMovedTo.has_value() || rootReplaced)
+        gui.storeNotices->ShowProgressUnreadable();
 }
 
 }  // namespace game
