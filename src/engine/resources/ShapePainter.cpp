@@ -111,6 +111,32 @@ SurfacePtr ShapePainter::Circle(int diameter, Color fill, Color outline, float o
     return surface;
 }
 
+SurfacePtr ShapePainter::RoundedHole(int width, int height, float radius, float feather,
+                                     Color color) {
+    SurfacePtr surface = CreateRgbaSurface(width, height);
+    const float hx = width * 0.5f;
+    const float hy = height * 0.5f;
+    feather = std::clamp(feather, 0.0f, std::min(hx, hy));
+    const float holeX = hx - feather;
+    const float holeY = hy - feather;
+    radius = std::clamp(radius, 0.0f, std::min(holeX, holeY));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float outside =
+                RoundedBoxDistance(x + 0.5f - hx, y + 0.5f - hy, holeX, holeY, radius);
+            float amount = 1.0f - Coverage(outside);
+            if (feather > 1) {
+                // Smoothstep across the feather, full on the outermost pixels so that the
+                // picture meets flat dim of its colour without a seam.
+                const float t = std::clamp(outside / (feather - 0.5f), 0.0f, 1.0f);
+                amount = t * t * (3.0f - 2.0f * t);
+            }
+            Put(*surface, x, y, color.r, color.g, color.b, color.a * amount);
+        }
+    }
+    return surface;
+}
+
 SurfacePtr ShapePainter::Glow(int diameter, Color color) {
     SurfacePtr surface = CreateRgbaSurface(diameter, diameter);
     const float radius = diameter * 0.5f;

@@ -19,6 +19,9 @@ public:
     static SurfacePtr RoundedPanel(int width, int height, float radius, Color fill,
                                    Color fillBottom, Color outline, float outlineWidth);
     static SurfacePtr Circle(int diameter, Color fill, Color outline, float outlineWidth);
+    // `color` everywhere but a rounded hole inset `feather` from every edge, which it fades
+    // into across those `feather` pixels; sliced, it frames any rectangle with a soft opening.
+    static SurfacePtr RoundedHole(int width, int height, float radius, float feather, Color color);
     // A soft round light fading from the centre to transparent at the edge.
     static SurfacePtr Glow(int diameter, Color color);
 };

@@ -249,11 +249,14 @@ SpriteLibrary::Built SpriteLibrary::Build(const std::string& name, const Definit
             reader.Fail("\"border\" must be [left, bottom, right, top]");
         border = {scaled(value[0].get<int>()), scaled(value[1].get<int>()),
                   scaled(value[2].get<int>()), scaled(value[3].get<int>())};
-    } else if (definition.description.value("shape", "") == "roundedPanel") {
-        const int corner = static_cast<int>(std::ceil(std::max(
-                               definition.description.value("radius", 0.0f) * resolution,
-                               definition.description.value("outlineWidth", 0.0f) * resolution))) +
-                           1;
+    } else if (const std::string shape = definition.description.value("shape", "");
+               shape == "roundedPanel" || shape == "roundedHole") {
+        const nlohmann::json& described = definition.description;
+        const float reach =
+            shape == "roundedHole"
+                ? described.value("radius", 0.0f) + described.value("feather", 0.0f)
+                : std::max(described.value("radius", 0.0f), described.value("outlineWidth", 0.0f));
+        const int corner = static_cast<int>(std::ceil(reach * resolution)) + 1;
         const int limitX = picture->w / 2;
         const int limitY = picture->h / 2;
         border = {std::min(corner, limitX), std::min(corner, limitY), std::min(corner, limitX),
@@ -346,6 +349,11 @@ SpriteLibrary::Painted SpriteLibrary::Paint(const Definition& definition,
                                                  fill, reader.ColorOf("colorBottom", fill),
                                                  reader.ColorOf("outline", Color::Clear()),
                                                  reader.Number("outlineWidth", 0) * scale);
+        } else if (shape == "roundedHole") {
+            picture = ShapePainter::RoundedHole(
+                scaled(reader.Size("width")), scaled(reader.Size("height")),
+                reader.Number("radius", 0) * scale, reader.Number("feather", 0) * scale,
+                reader.ColorOf("color"));
         } else if (shape == "circle") {
             picture = ShapePainter::Circle(scaled(reader.Size("diameter")), reader.ColorOf("color"),
                                            reader.ColorOf("outline", Color::Clear()),
@@ -355,7 +363,8 @@ SpriteLibrary::Painted SpriteLibrary::Paint(const Definition& definition,
             picture = ShapePainter::Glow(scaled(reader.Size("diameter")), reader.ColorOf("color"));
             round = true;
         } else {
-            reader.Fail("unknown shape \"" + shape + "\" (gradient, roundedPanel, circle, glow)");
+            reader.Fail("unknown shape \"" + shape +
+                        "\" (gradient, roundedPanel, roundedHole, circle, glow)");
         }
     } else {
         reader.Fail("needs \"emoji\", \"file\" or \"shape\"");

@@ -27,6 +27,10 @@ class GraphicsDevice;
 //                                          (or "stops": [[0, "#.."], [0.5, "#.."], [1, "#.."]])
 //   {"shape": "roundedPanel", "color": "#RRGGBBAA", "radius": R, "width": W, "height": H,
 //    "outline": "#..", "outlineWidth": px, "colorBottom": "#.."}   (sliced by its corners)
+//   {"shape": "roundedHole", "color": "#..", "radius": R, "feather": F, "width": W, "height": H}
+//                                          the colour around a transparent rounded hole inset F
+//                                          from each edge, faded across F (sliced by its corners:
+//                                          drawn over any rectangle, it leaves a soft opening)
 //   {"shape": "circle", "color": "#..", "diameter": D, "outline": "#..", "outlineWidth": px}
 //   {"shape": "glow", "color": "#..", "diameter": D}               a soft light for particles
 // each optionally with "pivot": [x, y] (fractions from the lower-left, centre by default),

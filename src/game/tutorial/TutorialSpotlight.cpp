@@ -1,8 +1,12 @@
 #include "game/tutorial/TutorialSpotlight.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/app/App.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/scene/Scene.h"
@@ -14,15 +18,18 @@ namespace game {
 
 void TutorialSpotlight::BindProperties(engine::PropertyBinder& binder) {
     binder.TemplateRef("piece", pieceTemplate, true);
+    binder.Reference("frame", frame);
     binder.References("spared", spared);
     binder.Value("color", color);
     binder.Value("padding", padding);
+    binder.Value("easeRate", easeRate);
 }
 
 void TutorialSpotlight::Awake() { Hide(); }
 
 void TutorialSpotlight::Show(const engine::Node& shownTarget, const engine::Node* shownPointer) {
     if (target == &shownTarget && pointer == shownPointer) return;
+    if (target != &shownTarget) drawnFrame.reset();
     target = &shownTarget;
     pointer = shownPointer;
     LateUpdate();
@@ -33,7 +40,9 @@ void TutorialSpotlight::Hide() {
     target = nullptr;
     pointer = nullptr;
     shown = false;
+    drawnFrame.reset();
     for (engine::Image* piece : pieces) piece->GetNode().SetActive(false);
+    frame->GetNode().SetActive(false);
 }
 
 void TutorialSpotlight::LateUpdate() {
@@ -45,18 +54,32 @@ void TutorialSpotlight::LateUpdate() {
     if (own == nullptr || !lit) {
         // The control is not on screen (yet): nothing to guard.
         shown = false;
+        drawnFrame.reset();
         Place({});
+        frame->GetNode().SetActive(false);
         return;
     }
     const engine::Vector2 pad{padding, padding};
-    std::vector<engine::Rect> open{engine::Rect::FromMinMax(lit->Min() - pad, lit->Max() + pad)};
+    const engine::Rect wanted = engine::Rect::FromMinMax(lit->Min() - pad, lit->Max() + pad);
+    if (!drawnFrame) {
+        drawnFrame = wanted;
+    } else {
+        // Exponential smoothing: the same glide at any frame rate.
+        const float delta = GetApp().GetTime().UnscaledDeltaTime();
+        const float step = 1.0f - std::exp(-easeRate * delta);
+        drawnFrame =
+            engine::Rect::FromMinMax(engine::Vector2::Lerp(drawnFrame->Min(), wanted.Min(), step),
+                                     engine::Vector2::Lerp(drawnFrame->Max(), wanted.Max(), step));
+    }
+    std::vector<engine::Rect> passing{*lit};
     for (const engine::Node* control : spared)
-        if (std::optional<engine::Rect> rect = LocalRectOf(*control)) open.push_back(*rect);
-    std::vector<engine::Rect> hand;
+        if (std::optional<engine::Rect> rect = LocalRectOf(*control)) passing.push_back(*rect);
+    std::vector<engine::Rect> clear{*drawnFrame};
     if (pointer != nullptr)
-        if (std::optional<engine::Rect> rect = LocalRectOf(*pointer)) hand.push_back(*rect);
+        if (std::optional<engine::Rect> rect = LocalRectOf(*pointer)) clear.push_back(*rect);
     shown = true;
-    Place(Cover(own->LocalRect(), open, hand));
+    Place(Cover(own->LocalRect(), passing, clear));
+    PlaceFrame(*drawnFrame);
 }
 
 std::optional<engine::Rect> TutorialSpotlight::LocalRectOf(const engine::Node& node) const {
@@ -72,15 +95,15 @@ std::optional<engine::Rect> TutorialSpotlight::LocalRectOf(const engine::Node& n
                                     {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
-// The area is cut on a grid of every rectangle's edges; each cell is open, clear or dimmed by
-// where its centre lies. Cells of one kind are joined along a row, then rows of equal pieces
-// are joined upwards, which leaves a handful of pieces for one or two holes.
+// The area is cut on a grid of every rectangle's edges; each cell is dimmed or clear, catching
+// or passing, by where its centre lies. Cells of one kind are joined along a row, then rows of
+// equal pieces are joined upwards, which leaves a handful of pieces for one or two holes.
 std::vector<TutorialSpotlight::Piece> TutorialSpotlight::Cover(
-    const engine::Rect& area, const std::vector<engine::Rect>& open,
+    const engine::Rect& area, const std::vector<engine::Rect>& passing,
     const std::vector<engine::Rect>& lit) {
     std::vector<float> xs{area.x, area.XMax()};
     std::vector<float> ys{area.y, area.YMax()};
-    for (const std::vector<engine::Rect>* rects : {&open, &lit}) {
+    for (const std::vector<engine::Rect>* rects : {&passing, &lit}) {
         for (const engine::Rect& rect : *rects) {
             xs.push_back(std::clamp(rect.x, area.x, area.XMax()));
             xs.push_back(std::clamp(rect.XMax(), area.x, area.XMax()));
@@ -96,7 +119,9 @@ std::vector<TutorialSpotlight::Piece> TutorialSpotlight::Cover(
         return std::any_of(rects.begin(), rects.end(),
                            [point](const engine::Rect& rect) { return rect.Contains(point); });
     };
-    enum class Kind { Open, Clear, Dimmed };
+    // A cell's kind: whether it is dimmed, whether it catches touches.
+    using Kind = std::pair<bool, bool>;
+    const Kind uncovered{false, false};
     std::vector<Piece> pieces;
     std::vector<std::size_t> previousRow;  // pieces that end at the current row's bottom
     for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
@@ -107,28 +132,26 @@ std::vector<TutorialSpotlight::Piece> TutorialSpotlight::Cover(
         while (column + 1 < xs.size()) {
             const auto kindAt = [&](std::size_t i) {
                 const engine::Vector2 centre{(xs[i] + xs[i + 1]) * 0.5f, (bottom + top) * 0.5f};
-                if (inside(open, centre)) return Kind::Open;
-                return inside(lit, centre) ? Kind::Clear : Kind::Dimmed;
+                return Kind{!inside(lit, centre), !inside(passing, centre)};
             };
             const Kind kind = kindAt(column);
             std::size_t end = column + 1;
             while (end + 1 < xs.size() && kindAt(end) == kind) ++end;
-            if (kind != Kind::Open) {
+            if (kind != uncovered) {
                 const engine::Rect rect =
                     engine::Rect::FromMinMax({xs[column], bottom}, {xs[end], top});
-                const bool dimmed = kind == Kind::Dimmed;
                 const auto below =
                     std::find_if(previousRow.begin(), previousRow.end(), [&](std::size_t index) {
                         const Piece& piece = pieces[index];
-                        return piece.dimmed == dimmed && piece.rect.x == rect.x &&
-                               piece.rect.XMax() == rect.XMax();
+                        return Kind{piece.dimmed, piece.catches} == kind &&
+                               piece.rect.x == rect.x && piece.rect.XMax() == rect.XMax();
                     });
                 if (below != previousRow.end()) {
                     Piece& grown = pieces[*below];
                     grown.rect = engine::Rect::FromMinMax(grown.rect.Min(), rect.Max());
                     thisRow.push_back(*below);
                 } else {
-                    pieces.push_back({rect, dimmed});
+                    pieces.push_back({rect, kind.first, kind.second});
                     thisRow.push_back(pieces.size() - 1);
                 }
             }
@@ -157,10 +180,23 @@ void TutorialSpotlight::Place(const std::vector<Piece>& cover) {
         engine::RectTransform& rect = *image.GetNode().AttachedRectTransform();
         image.GetNode().SetActive(true);
         image.SetColor(cover[i].dimmed ? color : engine::Color::Clear());
+        image.SetRaycastTarget(cover[i].catches);
         rect.SetPivot({0, 0});
         rect.SetAnchoredPosition(cover[i].rect.Min() - centre);
         rect.SetSizeDelta(cover[i].rect.Size());
     }
+}
+
+void TutorialSpotlight::PlaceFrame(const engine::Rect& rect) {
+    const engine::RectTransform* own = GetNode().AttachedRectTransform();
+    engine::RectTransform* placed = frame->GetNode().AttachedRectTransform();
+    if (own == nullptr || placed == nullptr) return;
+    frame->GetNode().SetActive(true);
+    frame->SetColor(color);
+    frame->SetRaycastTarget(false);
+    placed->SetPivot({0, 0});
+    placed->SetAnchoredPosition(rect.Min() - own->LocalRect().Center());
+    placed->SetSizeDelta(rect.Size());
 }
 
 }  // namespace game

@@ -18,10 +18,12 @@ namespace game {
 
 // Dims a window around the control a tutorial step waits for and catches every touch outside
 // it, so only that control and the window's spared controls (its close button: nobody is
-// trapped) can be used; the back key is not touched. The dim is a few flat rectangles, which
-// the painter fills fast. The hand on the control is drawn below the dim, so the area it
-// covers stays lit too; where it reaches past the control, clear pieces still catch touches.
-// Targets are read anew each frame; while the target is hidden everything is let through.
+// trapped) can be used; the back key is not touched. Around the target one sliced picture,
+// the dim with a soft rounded hole, is drawn over a frame a little larger than the target;
+// flat rectangles dim the rest, which the painter fills fast. Touches open exactly at the
+// target while the drawn frame eases after it, so a moving target is followed smoothly. The
+// spared controls are dimmed like the rest but still answer. Targets are read anew each frame;
+// while the target is hidden everything is let through.
 class TutorialSpotlight final : public engine::Component {
 public:
     // Lights `target` (and `pointer`, the hand on it, when given) until Hide.
@@ -29,19 +31,25 @@ public:
     void Hide();
     bool IsShown() const { return shown; }
 
-    // One rectangle of the cover, in the spotlight's local units: dimmed, or clear but still
-    // catching touches.
+    // One rectangle of the cover, in the spotlight's local units: dimmed or clear, catching
+    // touches or letting them through.
     struct Piece {
         engine::Rect rect;
         bool dimmed = true;
+        bool catches = true;
     };
-    // `area` less the `open` rectangles, cut into pieces: dimmed outside the `lit` ones, clear
-    // inside them.
-    static std::vector<Piece> Cover(const engine::Rect& area, const std::vector<engine::Rect>& open,
+    // `area` cut into pieces: touches pass inside the `passing` rectangles and are caught
+    // elsewhere; dimmed outside the `lit` ones, clear inside them. Where both hold, nothing is
+    // left to cover.
+    static std::vector<Piece> Cover(const engine::Rect& area,
+                                    const std::vector<engine::Rect>& passing,
                                     const std::vector<engine::Rect>& lit);
 
-    // "piece" (the template of one flat rectangle), "spared" (controls that stay usable),
-    // "color" (the dim), "padding" (lit around the target, in local units).
+    // "piece" (the template of one flat rectangle), "frame" (the image of the soft hole, a
+    // sliced sprite whose opening leaves `padding` free around the target; it catches no
+    // touches), "spared" (controls that stay usable), "color" (the dim), "padding" (the frame
+    // around the target, in local units), "easeRate" (how fast the drawn frame follows a
+    // moving target, per second of unscaled time).
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -51,19 +59,23 @@ protected:
 
 private:
     void Place(const std::vector<Piece>& pieces);
+    void PlaceFrame(const engine::Rect& rect);
     std::optional<engine::Rect> LocalRectOf(const engine::Node& node) const;
 
     // Authored
     const engine::Template* pieceTemplate = nullptr;
     std::vector<engine::Node*> spared;
     engine::Color color{0.08f, 0.05f, 0.2f, 0.6f};
-    float padding = 8;
+    engine::Image* frame = nullptr;
+    float padding = 16;
+    float easeRate = 12;
 
     // Running
     const engine::Node* target = nullptr;
     const engine::Node* pointer = nullptr;
     bool shown = false;
-    std::vector<engine::Image*> pieces;  // grown as needed, hidden when unused
+    std::optional<engine::Rect> drawnFrame;  // where the frame is drawn, easing to the target's
+    std::vector<engine::Image*> pieces;      // grown as needed, hidden when unused
 };
 
 }  // namespace game
