@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderPass.h"
@@ -30,6 +31,7 @@ void TutorialSpotlight::Awake() { Hide(); }
 void TutorialSpotlight::Show(const engine::Node& shownTarget, const engine::Node* shownPointer) {
     if (target == &shownTarget && pointer == shownPointer) return;
     if (target != &shownTarget) drawnFrame.reset();
+    LowerPointer();
     target = &shownTarget;
     pointer = shownPointer;
     LateUpdate();
@@ -37,6 +39,7 @@ void TutorialSpotlight::Show(const engine::Node& shownTarget, const engine::Node
 
 void TutorialSpotlight::Hide() {
     if (target == nullptr && !shown) return;
+    LowerPointer();
     target = nullptr;
     pointer = nullptr;
     shown = false;
@@ -74,12 +77,27 @@ void TutorialSpotlight::LateUpdate() {
     std::vector<engine::Rect> passing{*lit};
     for (const engine::Node* control : spared)
         if (std::optional<engine::Rect> rect = LocalRectOf(*control)) passing.push_back(*rect);
-    std::vector<engine::Rect> clear{*drawnFrame};
-    if (pointer != nullptr)
-        if (std::optional<engine::Rect> rect = LocalRectOf(*pointer)) clear.push_back(*rect);
     shown = true;
-    Place(Cover(own->LocalRect(), passing, clear));
+    Place(Cover(own->LocalRect(), passing, {*drawnFrame}));
     PlaceFrame(*drawnFrame);
+    RaisePointer();
+}
+
+// The hand's canvas is drawn as a layer of its own at the window's order, so it comes right
+// after the window, dim included, and below any window opened over it. It takes no touches.
+void TutorialSpotlight::RaisePointer() {
+    if (pointer == nullptr) return;
+    const engine::Canvas* window = GetNode().GetComponentInParent<engine::Canvas>();
+    engine::Canvas* layer = pointer->GetComponent<engine::Canvas>();
+    if (window == nullptr || layer == nullptr) return;
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(window->EffectiveSortingOrder());
+}
+
+void TutorialSpotlight::LowerPointer() {
+    if (pointer == nullptr || pointer->IsDestroyed()) return;
+    if (engine::Canvas* layer = pointer->GetComponent<engine::Canvas>())
+        layer->SetOverrideSorting(false);
 }
 
 std::optional<engine::Rect> TutorialSpotlight::LocalRectOf(const engine::Node& node) const {

@@ -22,11 +22,12 @@ namespace game {
 // the dim with a soft rounded hole, is drawn over a frame a little larger than the target;
 // flat rectangles dim the rest, which the painter fills fast. Touches open exactly at the
 // target while the drawn frame eases after it, so a moving target is followed smoothly. The
-// spared controls are dimmed like the rest but still answer. Targets are read anew each frame;
-// while the target is hidden everything is let through.
+// spared controls are dimmed like the rest but still answer; the hand is drawn above the dim.
+// Targets are read anew each frame; while the target is hidden everything is let through.
 class TutorialSpotlight final : public engine::Component {
 public:
-    // Lights `target` (and `pointer`, the hand on it, when given) until Hide.
+    // Lights `target` until Hide; `pointer`, the hand on it when given, is drawn above the dim
+    // when it has a Canvas (GUI/TutorialPointer has one).
     void Show(const engine::Node& target, const engine::Node* pointer);
     void Hide();
     bool IsShown() const { return shown; }
@@ -60,6 +61,8 @@ protected:
 private:
     void Place(const std::vector<Piece>& pieces);
     void PlaceFrame(const engine::Rect& rect);
+    void RaisePointer();
+    void LowerPointer();
     std::optional<engine::Rect> LocalRectOf(const engine::Node& node) const;
 
     // Authored
