@@ -17,6 +17,7 @@ void TutorialPanel::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("creatureGroup", _creatureGroup);
     binder.Reference("creatureImage", creatureImage);
     binder.References("blockers", blockers);
+    binder.Reference("holeFrame", holeFrame);
     binder.Reference("caption", caption);
     binder.Reference("eggText", eggText);
     binder.Reference("mergeText", mergeText);
@@ -115,6 +116,7 @@ void TutorialPanel::Update() {
         PlaceBlockers(hole);
     } else {
         for (engine::RectTransform* blocker : blockers) blocker->GetNode().SetActive(false);
+        holeFrame->GetNode().SetActive(false);
     }
     PlaceCaption(hole);
 }
@@ -140,6 +142,7 @@ void TutorialPanel::Hide() {
     hole = {};
     _group->SetActive(false);
     for (engine::RectTransform* blocker : blockers) blocker->GetNode().SetActive(false);
+    holeFrame->GetNode().SetActive(false);
     caption->GetNode().SetActive(false);
 }
 
@@ -182,6 +185,11 @@ void TutorialPanel::PlaceBlockers(const engine::Rect& target) {
         blocker.SetAnchoredPosition(pieces[i].Min() - centre);
         blocker.SetSizeDelta(pieces[i].Size());
     }
+    // The hole's hard edge is softened and its corners rounded by the frame drawn over it.
+    holeFrame->GetNode().SetActive(true);
+    holeFrame->SetPivot({0, 0});
+    holeFrame->SetAnchoredPosition(target.Min() - centre);
+    holeFrame->SetSizeDelta(target.Size());
 }
 
 // The text goes above the hole, or below it when the hole is near the top of the screen.

@@ -54,7 +54,8 @@ public:
     engine::Rect HoleWorldRect() const;
 
     // "group" (the hand), "creatureGroup" and "creatureImage" (the carried picture),
-    // "blockers" (four dimmed rectangles: top, bottom, left, right),
+    // "blockers" (four dimmed rectangles: top, bottom, left, right), "holeFrame" (drawn over
+    // the hole: the dim with a soft rounded opening, catching no touches),
     // "caption" with "eggText", "mergeText", "buttonText", "creatureText"; "pingPongTime",
     // "pingPongOffset", "mergeTutorialLoopTime", "holePadding".
     void BindProperties(engine::PropertyBinder& binder) override;
@@ -79,6 +80,7 @@ private:
     engine::Node* _creatureGroup = nullptr;
     engine::Image* creatureImage = nullptr;
     std::vector<engine::RectTransform*> blockers;
+    engine::RectTransform* holeFrame = nullptr;
     engine::RectTransform* caption = nullptr;
     engine::Node* eggText = nullptr;
     engine::Node* mergeText = nullptr;
