@@ -27,6 +27,7 @@ void TutorialPanel::BindProperties(engine::PropertyBinder& binder) {
     binder.Value("pingPongOffset", _pingPongOffset);
     binder.Value("mergeTutorialLoopTime", _mergeTutorialLoopTime);
     binder.Value("holePadding", holePadding);
+    binder.Value("holeEaseRate", holeEaseRate);
 }
 
 void TutorialPanel::Awake() { Hide(); }
@@ -107,7 +108,17 @@ void TutorialPanel::Update() {
         const engine::Vector2 low{std::min(start->x, end->x), std::min(start->y, end->y)};
         const engine::Vector2 high{std::max(start->x, end->x), std::max(start->y, end->y)};
         const engine::Vector2 pad{holePadding * 2.5f, holePadding * 2.5f};
-        hole = engine::Rect::FromMinMax(low - pad, high + pad);
+        const engine::Rect wanted = engine::Rect::FromMinMax(low - pad, high + pad);
+        if (shown && hole.width > 0) {
+            // The creatures wander: the hole and its caption glide after them (exponential
+            // smoothing, the same at any frame rate); the padding keeps both creatures inside.
+            const float step =
+                1.0f - std::exp(-holeEaseRate * GetScene().GetTime().UnscaledDeltaTime());
+            hole = engine::Rect::FromMinMax(engine::Vector2::Lerp(hole.Min(), wanted.Min(), step),
+                                            engine::Vector2::Lerp(hole.Max(), wanted.Max(), step));
+        } else {
+            hole = wanted;
+        }
     }
     shown = true;
     _group->SetActive(true);

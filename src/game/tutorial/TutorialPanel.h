@@ -57,7 +57,7 @@ public:
     // "blockers" (four dimmed rectangles: top, bottom, left, right), "holeFrame" (drawn over
     // the hole: the dim with a soft rounded opening, catching no touches),
     // "caption" with "eggText", "mergeText", "buttonText", "creatureText"; "pingPongTime",
-    // "pingPongOffset", "mergeTutorialLoopTime", "holePadding".
+    // "pingPongOffset", "mergeTutorialLoopTime", "holePadding", "holeEaseRate".
     void BindProperties(engine::PropertyBinder& binder) override;
 
 protected:
@@ -90,6 +90,7 @@ private:
     engine::Vector2 _pingPongOffset{0, -24};
     float _mergeTutorialLoopTime = 1.6f;
     float holePadding = 24;
+    float holeEaseRate = 12;  // per second, how fast the merge lesson's hole follows
 
     // Running
     Mode mode = Mode::None;
