@@ -20,7 +20,6 @@
 #include "game/missions/MissionControl.h"
 #include "game/missions/MissionInfoWindow.h"
 #include "game/missions/MissionRewardWindow.h"
-#include "game/missions/MissionTimerControl.h"
 #include "game/missions/SelectMissionControl.h"
 #include "game/missions/SelectMissionWindow.h"
 #include "game/screens/EraPanelView.h"

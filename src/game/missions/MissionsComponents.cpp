@@ -6,7 +6,6 @@
 #include "game/missions/MissionInfoWindow.h"
 #include "game/missions/MissionRewardControl.h"
 #include "game/missions/MissionRewardWindow.h"
-#include "game/missions/MissionTimerControl.h"
 #include "game/missions/SelectMissionControl.h"
 #include "game/missions/SelectMissionWindow.h"
 
@@ -19,7 +18,6 @@ void RegisterMissionsComponents(engine::ComponentRegistry& registry) {
     registry.Register<MissionControl>("MissionControl");
     RegisterWindow<MissionInfoWindow>(registry, "MissionInfoWindow");
     RegisterWindow<MissionRewardWindow>(registry, "MissionRewardWindow");
-    registry.Register<MissionTimerControl>("MissionTimerControl");
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/localization/ILocalizator.h"
-#include "game/screens/BoosterTimerControl.h"
+#include "game/screens/CountdownControl.h"
 #include "game/world/IEggTimerView.h"
 
 namespace game {

@@ -13,7 +13,7 @@ class Text;
 
 namespace game {
 
-class BoosterTimerControl;
+class CountdownControl;
 class IEggTimerView;
 
 // The era panel's countdown to the next egg: whole seconds left and a bar that fills towards
@@ -24,7 +24,7 @@ class EggTimerControl final : public LocalizationControlBase {
 public:
     void SetEggTimer(const IEggTimerView* timer);
     void SetLocalizator(ILocalizator* localizator) override;
-    BoosterTimerControl& GetBoosterTimerControl() const { return *boosterTimerControl; }
+    CountdownControl& GetCountdownControl() const { return *boosterTimerControl; }
 
     // "text", "progress" (a slider 0..1), "boosterTimerControl" (the birth-rate booster).
     void BindProperties(engine::PropertyBinder& binder) override;
@@ -39,7 +39,7 @@ private:
 
     engine::Text* text = nullptr;
     engine::Slider* progress = nullptr;
-    BoosterTimerControl* boosterTimerControl = nullptr;
+    CountdownControl* boosterTimerControl = nullptr;
     const IEggTimerView* eggTimer = nullptr;
     engine::Subscription languageChanged;
     bool showingFull = false;

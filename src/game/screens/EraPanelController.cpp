@@ -12,7 +12,7 @@
 #include "game/data/Database.h"
 #include "game/economy/BoosterController.h"
 #include "game/economy/ICurrencyController.h"
-#include "game/screens/BoosterTimerControl.h"
+#include "game/screens/CountdownControl.h"
 #include "game/screens/EggTimerControl.h"
 #include "game/screens/EraButtonControl.h"
 #include "game/screens/IEraPanelOfferIcons.h"
@@ -103,14 +103,14 @@ void EraPanelController::InternalConnectView(EraPanelView& view) {
     viewSubscriptions.push_back(
         eggTimerBooster->TimeLeft().SubscribeOnValueChanged([this](const TimeSpan& left) {
             if (EraPanelView* shown = View())
-                shown->TimerControl().GetBoosterTimerControl().SetTimer(left);
+                shown->TimerControl().GetCountdownControl().SetTimer(left);
         }));
-    view.TimerControl().GetBoosterTimerControl().SetTimer(eggTimerBooster->TimeLeft().Value());
+    view.TimerControl().GetCountdownControl().SetTimer(eggTimerBooster->TimeLeft().Value());
     viewSubscriptions.push_back(
         creaturesSaleBooster->TimeLeft().SubscribeOnValueChanged([this](const TimeSpan& left) {
-            if (EraPanelView* shown = View()) shown->CreaturesBoosterTimerControl().SetTimer(left);
+            if (EraPanelView* shown = View()) shown->CreaturesCountdownControl().SetTimer(left);
         }));
-    view.CreaturesBoosterTimerControl().SetTimer(creaturesSaleBooster->TimeLeft().Value());
+    view.CreaturesCountdownControl().SetTimer(creaturesSaleBooster->TimeLeft().Value());
     for (BoosterController* booster : {moneyIncomeX2Booster, moneyIncomeX4Booster}) {
         viewSubscriptions.push_back(booster->TimeLeft().SubscribeOnValueChanged(
             [this](const TimeSpan&) { RefreshMoreGoldButton(); }));

@@ -6,7 +6,7 @@
 #include "engine/scene/PropertyBinder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/screens/BoosterTimerControl.h"
+#include "game/screens/CountdownControl.h"
 #include "game/screens/EggTimerControl.h"
 #include "game/screens/EraButtonControl.h"
 #include "game/screens/FlyingPicturePanel.h"

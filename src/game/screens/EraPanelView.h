@@ -20,7 +20,7 @@ class Text;
 
 namespace game {
 
-class BoosterTimerControl;
+class CountdownControl;
 class EggTimerControl;
 class EraButtonControl;
 class FlyingPicturePanel;
@@ -51,7 +51,7 @@ public:
     engine::Event<> FreeFieldChanged;
 
     EggTimerControl& TimerControl() const { return *timerControl; }
-    BoosterTimerControl& CreaturesBoosterTimerControl() const { return *creaturesBoosterTimer; }
+    CountdownControl& CreaturesCountdownControl() const { return *creaturesBoosterTimer; }
     NotificationButton& CreaturesButton() const { return *creaturesButton; }
     NotificationButton& UpgradesButton() const { return *upgradesButton; }
     NotificationButton& BoostersButton() const { return *boostersButton; }
@@ -98,7 +98,7 @@ protected:
 
 private:
     EggTimerControl* timerControl = nullptr;
-    BoosterTimerControl* creaturesBoosterTimer = nullptr;
+    CountdownControl* creaturesBoosterTimer = nullptr;
     NotificationButton* creaturesButton = nullptr;
     NotificationButton* upgradesButton = nullptr;
     NotificationButton* boostersButton = nullptr;

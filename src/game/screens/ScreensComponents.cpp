@@ -2,7 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/gui/RegisterWindow.h"
-#include "game/screens/BoosterTimerControl.h"
+#include "game/screens/CountdownControl.h"
 #include "game/screens/CountingAmountText.h"
 #include "game/screens/CreatureCatalogControl.h"
 #include "game/screens/CreatureControl.h"
@@ -40,7 +40,7 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     // The top panel
     RegisterWindow<TopPanelView>(registry, "TopPanelView");
     registry.Register<CountingAmountText>("CountingAmountText");
-    registry.Register<BoosterTimerControl>("BoosterTimerControl");
+    registry.Register<CountdownControl>("CountdownControl");
     registry.Register<ProgressRewardView>("ProgressRewardView");
     registry.Register<FlyingPicturePanel>("FlyingPicturePanel");
     registry.Register<MergeStarsPanel>("MergeStarsPanel");

@@ -3,7 +3,7 @@
 #include "game/economy/BoosterController.h"
 #include "game/economy/IBoosterControllersProvider.h"
 #include "game/economy/ICurrencyController.h"
-#include "game/screens/BoosterTimerControl.h"
+#include "game/screens/CountdownControl.h"
 #include "game/screens/ProgressRewardView.h"
 #include "game/screens/ScreenWindowSlots.h"
 #include "game/states/IGameStatesSaver.h"
@@ -52,7 +52,7 @@ void TopPanelController::InternalConnectView(TopPanelView& view) {
     viewSubscriptions.push_back(moneyIncomeX4Booster.TimeLeft().SubscribeOnValueChanged(
         [this](const TimeSpan&) { RefreshBoosterTimer(); }));
     // The view is stored only after this hook; the timer is shown on the argument.
-    view.MoneyIncomeBoosterTimerControl().SetTimer(ShownBoosterTime());
+    view.MoneyIncomeCountdownControl().SetTimer(ShownBoosterTime());
 }
 
 void TopPanelController::InternalDisconnectView(TopPanelView& view) {
@@ -103,7 +103,7 @@ void TopPanelController::InternalUnloadModel(const TopPanelModel& model) {
 
 void TopPanelController::RefreshBoosterTimer() {
     TopPanelView* view = View();
-    if (view != nullptr) view->MoneyIncomeBoosterTimerControl().SetTimer(ShownBoosterTime());
+    if (view != nullptr) view->MoneyIncomeCountdownControl().SetTimer(ShownBoosterTime());
 }
 
 TimeSpan TopPanelController::ShownBoosterTime() const {

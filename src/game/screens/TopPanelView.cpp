@@ -6,7 +6,7 @@
 #include "engine/scene/PropertyBinder.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/CurrencyValue.h"
-#include "game/screens/BoosterTimerControl.h"
+#include "game/screens/CountdownControl.h"
 #include "game/screens/CountingAmountText.h"
 #include "game/screens/FlyingPicturePanel.h"
 #include "game/screens/MergeStarsPanel.h"

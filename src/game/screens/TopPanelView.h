@@ -17,7 +17,7 @@ class Node;
 
 namespace game {
 
-class BoosterTimerControl;
+class CountdownControl;
 class CountingAmountText;
 class FlyingPicturePanel;
 class MergeStarsPanel;
@@ -44,7 +44,7 @@ public:
     void PlayMergeUnitsVfx(engine::Vector3 position);
 
     ProgressRewardView& GetProgressRewardView() const { return *progressRewardView; }
-    BoosterTimerControl& MoneyIncomeBoosterTimerControl() const { return *boosterTimer; }
+    CountdownControl& MoneyIncomeCountdownControl() const { return *boosterTimer; }
     CountingAmountText& SoftCurrencyText() const { return *softCurrency; }
     CountingAmountText& SoftCurrencyIncomeText() const { return *softCurrencyIncome; }
     CountingAmountText& HardCurrencyText() const { return *hardCurrency; }
@@ -67,7 +67,7 @@ private:
     engine::Node* softTarget = nullptr;
     engine::Node* hardTarget = nullptr;
     ProgressRewardView* progressRewardView = nullptr;
-    BoosterTimerControl* boosterTimer = nullptr;
+    CountdownControl* boosterTimer = nullptr;
     FlyingPicturePanel* flyingRewards = nullptr;
     MergeStarsPanel* mergeStars = nullptr;
     std::vector<engine::Subscription> subscriptions;

@@ -3,7 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
 #include "engine/ui/Button.h"
-#include "game/missions/MissionTimerControl.h"
+#include "game/screens/CountdownControl.h"
 #include "game/screens/NotificationButton.h"
 #include "game/screens/PlanetControl.h"
 

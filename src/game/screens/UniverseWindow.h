@@ -15,7 +15,7 @@ class Template;
 
 namespace game {
 
-class MissionTimerControl;
+class CountdownControl;
 class NotificationButton;
 class PlanetControl;
 struct CurrencyValue;
@@ -58,7 +58,7 @@ private:
     NotificationButton* missionsButton = nullptr;
     engine::Node* startMissionTutorialGroup = nullptr;
     engine::Node* missionButtonGroup = nullptr;
-    MissionTimerControl* missionTimer = nullptr;
+    CountdownControl* missionTimer = nullptr;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/screens/BoosterTimerControl.h"
+#include "game/screens/CountdownControl.h"
 
 #include "engine/scene/Node.h"
 #include "engine/scene/PropertyBinder.h"
@@ -8,12 +8,12 @@
 
 namespace game {
 
-void BoosterTimerControl::BindProperties(engine::PropertyBinder& binder) {
+void CountdownControl::BindProperties(engine::PropertyBinder& binder) {
     binder.Reference("timerText", timerText);
     binder.OptionalReference("root", root);
 }
 
-void BoosterTimerControl::SetLocalizator(ILocalizator* localizator) {
+void CountdownControl::SetLocalizator(ILocalizator* localizator) {
     LocalizationControlBase::SetLocalizator(localizator);
     languageChanged.Reset();
     if (localizator != nullptr) {
@@ -24,7 +24,7 @@ void BoosterTimerControl::SetLocalizator(ILocalizator* localizator) {
     }
 }
 
-void BoosterTimerControl::SetTimer(TimeSpan timeLeft) {
+void CountdownControl::SetTimer(TimeSpan timeLeft) {
     engine::Node& shown = root != nullptr ? *root : GetNode();
     if (timeLeft <= TimeSpan::Zero()) {
         shown.SetActive(false);
@@ -35,7 +35,7 @@ void BoosterTimerControl::SetTimer(TimeSpan timeLeft) {
     ShowTime();
 }
 
-void BoosterTimerControl::ShowTime() {
+void CountdownControl::ShowTime() {
     const long long totalSeconds = static_cast<long long>(shownTime.TotalSeconds());
     if (totalSeconds == shownSeconds || timerText == nullptr) return;
     shownSeconds = totalSeconds;

@@ -10,8 +10,9 @@ class Text;
 
 namespace game {
 
-// The time left of a running booster, "09m 05s": hidden while no time is left.
-class BoosterTimerControl final : public LocalizationControlBase {
+// The time left of a running booster or mission, written as every duration reads ("09m 05s"):
+// hidden while no time is left.
+class CountdownControl final : public LocalizationControlBase {
 public:
     void SetTimer(TimeSpan timeLeft);
     void SetLocalizator(ILocalizator* localizator) override;
